@@ -1,0 +1,139 @@
+// Host back end of the platform primitives: the memory and devices of the virtual PC.
+// Kept freestanding, because the core modules include it.
+//
+// Memory is 1 MiB + 64 KiB so that every segment:offset pair, FFFF:FFFF included, lands inside
+// it. An observer, when installed, sees every access before it happens: the virtual PC uses it
+// for its store log, its guard and its keyboard interrupt injection. Without one, a store is a
+// plain store.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::platform {
+
+enum class Access : uint8_t {
+    readByte,
+    readWord,
+    writeByte,
+    writeWord,
+    portIn,
+    portOut,
+    interrupt,
+    disableInterrupts,
+    enableInterrupts,
+};
+
+namespace host {
+
+constexpr uint32_t memorySize = 0x110000;
+extern uint8_t memory[memorySize];
+
+class Observer {
+public:
+    // address: segment:offset for memory, the port for port accesses, the interrupt number
+    // (in offset) for service calls; value: what a write stores.
+    virtual void access(Access kind, uint16_t segment, uint16_t offset, uint16_t value) = 0;
+
+protected:
+    ~Observer() = default;
+};
+
+extern Observer* observer;
+extern bool interruptFlag;
+
+uint8_t portIn(uint16_t port);
+void portOut(uint16_t port, uint8_t value);
+void interruptService(uint8_t number, Registers& registers);
+
+inline uint32_t linear(uint16_t segment, uint16_t offset) {
+    return (static_cast<uint32_t>(segment) << 4) + offset;
+}
+
+inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
+    if (observer != nullptr) {
+        observer->access(kind, segment, offset, value);
+    }
+}
+
+// A word at offset FFFFh takes its high byte from offset 0 of the same segment.
+inline uint16_t loadWord(uint16_t segment, uint16_t offset) {
+    return makeWord(memory[linear(segment, static_cast<uint16_t>(offset + 1))],
+                    memory[linear(segment, offset)]);
+}
+
+inline void storeWord(uint16_t segment, uint16_t offset, uint16_t value) {
+    memory[linear(segment, offset)] = static_cast<uint8_t>(value);
+    memory[linear(segment, static_cast<uint16_t>(offset + 1))] = static_cast<uint8_t>(value >> 8);
+}
+
+}  // namespace host
+
+inline uint8_t peekByte(uint16_t segment, uint16_t offset) {
+    host::notify(Access::readByte, segment, offset);
+    return host::memory[host::linear(segment, offset)];
+}
+
+inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
+    host::notify(Access::readWord, segment, offset);
+    return host::loadWord(segment, offset);
+}
+
+inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
+    host::notify(Access::writeByte, segment, offset, value);
+    host::memory[host::linear(segment, offset)] = value;
+}
+
+inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
+    host::notify(Access::writeWord, segment, offset, value);
+    host::storeWord(segment, offset, value);
+}
+
+inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
+    if (host::observer != nullptr) {
+        for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
+            pokeWord(segment, offset, value);
+        }
+        return;
+    }
+    const uint8_t low = static_cast<uint8_t>(value);
+    const uint8_t high = static_cast<uint8_t>(value >> 8);
+    if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
+        // No wrap inside the segment: one straight run the compiler can widen.
+        uint8_t* cell = &host::memory[host::linear(segment, offset)];
+        for (uint16_t i = 0; i != count; ++i, cell += 2) {
+            cell[0] = low;
+            cell[1] = high;
+        }
+        return;
+    }
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
+        host::storeWord(segment, offset, value);
+    }
+}
+
+inline uint8_t inPort(Port port) {
+    host::notify(Access::portIn, 0, port);
+    return host::portIn(port);
+}
+
+inline void outPort(Port port, uint8_t value) {
+    host::notify(Access::portOut, 0, port, value);
+    host::portOut(port, value);
+}
+
+inline void callInterrupt(uint8_t number, Registers& registers) {
+    host::notify(Access::interrupt, 0, number, registers.ax);
+    host::interruptService(number, registers);
+}
+
+inline void disableInterrupts() {
+    host::notify(Access::disableInterrupts, 0, 0);
+    host::interruptFlag = false;
+}
+
+inline void enableInterrupts() {
+    host::notify(Access::enableInterrupts, 0, 0);
+    host::interruptFlag = true;
+}
+
+}  // namespace pcscreen::platform

@@ -1,0 +1,639 @@
+#include "platform/host/virtual_pc.h"
+
+#include <cstring>
+
+#include "platform/bios_data.h"
+#include "platform/ports.h"
+
+namespace pcscreen::platform::host {
+
+uint8_t memory[memorySize];
+Observer* observer = nullptr;
+bool interruptFlag = true;
+
+}  // namespace pcscreen::platform::host
+
+namespace pcscreen::vpc {
+
+namespace {
+
+using platform::Access;
+using platform::Registers;
+namespace host = platform::host;
+
+VirtualPC* currentMachine = nullptr;
+
+constexpr uint32_t videoMemoryStart = 0xB0000;
+constexpr uint32_t videoMemoryEnd = 0xC0000;
+constexpr uint32_t textWindowBytes = 0x8000;
+constexpr uint16_t blankCell = 0x0720;
+
+constexpr uint16_t equipmentColour = 0xD426;     // 80x25 colour, as DOSBox reports
+constexpr uint16_t equipmentMono = 0xD436;       // 80x25 monochrome
+
+// Where the vectors point: the first byte tells the library whether a driver is there.
+constexpr uint16_t mouseHandlerSegment = 0xC7FF;
+constexpr uint16_t mouseHandlerOffset = 0x0010;
+constexpr uint8_t mouseHandlerFirstByte = 0xEB;
+constexpr uint16_t iretSegment = 0xF000;
+constexpr uint16_t iretOffset = 0xFF53;
+
+constexpr uint16_t ringStart = 0x001E;
+constexpr uint16_t ringEnd = 0x003E;
+
+struct AdapterTraits {
+    const char* name;
+    std::optional<uint8_t> displayCode;   // answer of INT 10h AX=1A00h, colour display
+    bool egaInfo;                          // answers INT 10h AH=12h BL=10h
+    bool crtcReadsBack;                    // register 0Fh of the CRT controller reads back
+    uint16_t characterHeight;
+};
+
+// Indexed by Adapter.
+constexpr AdapterTraits adapterTraits[] = {
+    {"vga", 0x08, false, false, 16},
+    {"mcga", 0x0C, false, false, 16},
+    {"ega", std::nullopt, true, false, 14},
+    {"cga", std::nullopt, false, true, 8},
+    {"mda", std::nullopt, false, false, 14},
+    {"pgc", 0x06, false, false, 16},
+    {"unknown", std::nullopt, false, false, 16},
+};
+static_assert(sizeof(adapterTraits) / sizeof(adapterTraits[0]) == 7);
+
+const AdapterTraits& traits(Adapter adapter) {
+    return adapterTraits[static_cast<int>(adapter)];
+}
+
+uint8_t defaultMode(const Config& config) {
+    return config.mode.value_or(config.adapter == Adapter::mda ? 7 : 3);
+}
+
+bool isMonochrome(const Config& config) {
+    return config.monochrome.value_or(config.adapter == Adapter::mda);
+}
+
+// Page size as a BIOS mode set computes it: the screen's bytes rounded up to 2 KiB.
+uint32_t pageBytes(const Config& config) {
+    const uint32_t bytes = 2u * config.rows * config.columns;
+    return (bytes + 0x7FFu) & ~0x7FFu;
+}
+
+uint32_t lin(uint16_t segment, uint16_t offset) {
+    return host::linear(segment, offset);
+}
+
+unsigned buttonIndex(uint16_t button) {
+    return button < 3 ? button : 0;
+}
+
+}  // namespace
+
+std::optional<Adapter> adapterFromName(const std::string& name) {
+    for (int i = 0; i < 7; ++i) {
+        if (name == adapterTraits[i].name) {
+            return static_cast<Adapter>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+const char* adapterName(Adapter adapter) {
+    return traits(adapter).name;
+}
+
+std::string validate(const Config& config) {
+    if (config.columns == 0 || config.columns > 255) {
+        return "columns must be 1 to 255";
+    }
+    if (config.rows == 0 || config.rows > 256) {
+        return "rows must be 1 to 256";
+    }
+    if (config.page > 7) {
+        return "page must be 0 to 7";
+    }
+    const uint32_t size = pageBytes(config);
+    if ((config.page + 1u) * size > textWindowBytes) {
+        return "page " + std::to_string(config.page) + " of " + std::to_string(config.columns) +
+               "x" + std::to_string(config.rows) + " does not fit in 32 KiB of text video memory";
+    }
+    return "";
+}
+
+VirtualPC::VirtualPC(const Config& config) : config_(config) {
+    std::memset(host::memory, 0, sizeof host::memory);
+    for (uint32_t a = videoMemoryStart; a < videoMemoryEnd; a += 2) {
+        host::memory[a] = static_cast<uint8_t>(blankCell);
+        host::memory[a + 1] = static_cast<uint8_t>(blankCell >> 8);
+    }
+    const uint16_t d = bios::dataSegment;
+    setWord(d, bios::equipmentWord, isMonochrome(config) ? equipmentMono : equipmentColour);
+    setByte(d, bios::videoModeByte, defaultMode(config));
+    setWord(d, bios::screenColumns, config.columns);
+    setWord(d, bios::pageSize, static_cast<uint16_t>(pageBytes(config)));
+    setWord(d, bios::pageOffset, static_cast<uint16_t>(config.page * pageBytes(config)));
+    setByte(d, bios::activePage, config.page);
+    setWord(d, bios::crtcBasePort, isMonochrome(config) ? 0x3B4 : 0x3D4);
+    setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(config.rows - 1));
+    setWord(d, bios::characterHeight, traits(config.adapter).characterHeight);
+    setWord(d, bios::keyBufferStart, ringStart);
+    setWord(d, bios::keyBufferEnd, ringEnd);
+    setWord(d, bios::keyBufferHead, ringStart);
+    setWord(d, bios::keyBufferTail, ringStart);
+    setTicks(config.ticks);
+
+    switch (config.mouse) {
+    case MouseDriver::installed:
+        setWord(bios::vectorSegment, bios::mouseVectorOffset, mouseHandlerOffset);
+        setWord(bios::vectorSegment, bios::mouseVectorSegment, mouseHandlerSegment);
+        setByte(mouseHandlerSegment, mouseHandlerOffset, mouseHandlerFirstByte);
+        break;
+    case MouseDriver::iretVector:
+        setWord(bios::vectorSegment, bios::mouseVectorOffset, iretOffset);
+        setWord(bios::vectorSegment, bios::mouseVectorSegment, iretSegment);
+        break;
+    case MouseDriver::absent:
+        break;
+    }
+    setByte(iretSegment, iretOffset, bios::iretOpcode);
+    mouse_ = {config.mouseButtonsDown, config.mouseX, config.mouseY};
+
+    crtc_.fill(0);
+    host::interruptFlag = true;
+    currentMachine = this;
+    host::observer = this;
+    for (uint16_t key : config.keys) {
+        typeKey(key);
+    }
+    for (const MemoryPoke& poke : config.pokes) {
+        if (poke.word) {
+            setWord(poke.segment, poke.offset, poke.value);
+        } else {
+            setByte(poke.segment, poke.offset, static_cast<uint8_t>(poke.value));
+        }
+    }
+}
+
+VirtualPC::~VirtualPC() {
+    if (currentMachine == this) {
+        currentMachine = nullptr;
+        host::observer = nullptr;
+        host::interruptFlag = true;
+    }
+}
+
+VirtualPC* VirtualPC::current() {
+    return currentMachine;
+}
+
+uint8_t VirtualPC::byteAt(uint16_t segment, uint16_t offset) const {
+    return host::memory[lin(segment, offset)];
+}
+
+uint16_t VirtualPC::wordAt(uint16_t segment, uint16_t offset) const {
+    return host::loadWord(segment, offset);
+}
+
+void VirtualPC::setByte(uint16_t segment, uint16_t offset, uint8_t value) {
+    host::memory[lin(segment, offset)] = value;
+}
+
+void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
+    host::storeWord(segment, offset, value);
+}
+
+uint16_t VirtualPC::textSegment() const {
+    const bool mono = (wordAt(bios::dataSegment, bios::equipmentWord) & 0x30) == 0x30;
+    return mono ? bios::monoTextSegment : bios::colourTextSegment;
+}
+
+unsigned VirtualPC::serviceCalls(uint8_t interrupt, uint16_t function) const {
+    const auto it = calls_.find((static_cast<uint32_t>(interrupt) << 16) | function);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+unsigned VirtualPC::portReads(platform::Port port) const {
+    const auto it = portReads_.find(port);
+    return it == portReads_.end() ? 0 : it->second;
+}
+
+void VirtualPC::setLogging(bool on) {
+    logging_ = on;
+}
+
+// --- observation ----------------------------------------------------------------------------
+
+bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes) const {
+    const uint32_t first = lin(segment, offset);
+    const uint32_t last = lin(segment, static_cast<uint16_t>(offset + bytes - 1));
+    const uint32_t window = static_cast<uint32_t>(textSegment()) << 4;
+    auto inside = [&](uint32_t a) {
+        if (a >= window && a < window + textWindowBytes) {
+            return true;
+        }
+        const uint32_t bda = static_cast<uint32_t>(bios::dataSegment) << 4;
+        if (a >= bda + bios::keyBufferHead && a < bda + bios::keyBufferTail + 2) {
+            return true;
+        }
+        const uint16_t start = wordAt(bios::dataSegment, bios::keyBufferStart);
+        const uint16_t end = wordAt(bios::dataSegment, bios::keyBufferEnd);
+        return a >= bda + start && a < bda + end;
+    };
+    return inside(first) && inside(last);
+}
+
+void VirtualPC::access(Access kind, uint16_t segment, uint16_t offset, uint16_t value) {
+    ++accesses_;
+    auto due = scheduledKeys_.begin();
+    while (due != scheduledKeys_.end() && due->first <= accesses_) {
+        pendingKeys_.push_back(due->second);
+        due = scheduledKeys_.erase(due);
+    }
+    if (kind == Access::enableInterrupts) {
+        host::interruptFlag = true;
+    }
+    if (host::interruptFlag) {
+        fireDueInterrupts();
+    }
+    const AccessRecord record{kind, segment, offset, value, host::interruptFlag};
+    if (logging_) {
+        log_.push_back(record);
+    }
+    if (kind == Access::writeByte || kind == Access::writeWord) {
+        if (!isAllowedStore(segment, offset, kind == Access::writeWord ? 2 : 1)) {
+            stray_.push_back(record);
+        }
+    }
+}
+
+void VirtualPC::fireDueInterrupts() {
+    while (!pendingKeys_.empty()) {
+        const uint16_t word = pendingKeys_.front();
+        pendingKeys_.pop_front();
+        typeKey(word);
+    }
+}
+
+// --- keyboard -------------------------------------------------------------------------------
+
+bool VirtualPC::typeKey(uint16_t word) {
+    const uint16_t d = bios::dataSegment;
+    const uint16_t start = wordAt(d, bios::keyBufferStart);
+    const uint16_t end = wordAt(d, bios::keyBufferEnd);
+    const uint16_t tail = wordAt(d, bios::keyBufferTail);
+    uint16_t next = static_cast<uint16_t>(tail + 2);
+    if (next == end) {
+        next = start;
+    }
+    if (next == wordAt(d, bios::keyBufferHead)) {
+        ++dropped_;   // a real BIOS beeps and forgets the key
+        return false;
+    }
+    setWord(d, tail, word);
+    setWord(d, bios::keyBufferTail, next);
+    return true;
+}
+
+void VirtualPC::typeKeyAtAccess(uint64_t n, uint16_t word) {
+    scheduledKeys_.emplace(n, word);
+}
+
+std::vector<uint16_t> VirtualPC::waitingKeys() const {
+    std::vector<uint16_t> words;
+    const uint16_t d = bios::dataSegment;
+    const uint16_t start = wordAt(d, bios::keyBufferStart);
+    const uint16_t end = wordAt(d, bios::keyBufferEnd);
+    uint16_t head = wordAt(d, bios::keyBufferHead);
+    const uint16_t tail = wordAt(d, bios::keyBufferTail);
+    // Bounded by the ring's size, whatever the head and tail words hold.
+    for (unsigned guard = 0; head != tail && guard < 0x8000u; ++guard) {
+        words.push_back(wordAt(d, head));
+        head = static_cast<uint16_t>(head + 2);
+        if (head == end) {
+            head = start;
+        }
+    }
+    return words;
+}
+
+void VirtualPC::setShiftFlags(uint8_t flags) {
+    setByte(bios::dataSegment, bios::shiftFlags, flags);
+}
+
+bool VirtualPC::keyWaiting() const {
+    return wordAt(bios::dataSegment, bios::keyBufferHead) !=
+           wordAt(bios::dataSegment, bios::keyBufferTail);
+}
+
+uint16_t VirtualPC::takeKey() {
+    const uint16_t d = bios::dataSegment;
+    const uint16_t head = wordAt(d, bios::keyBufferHead);
+    const uint16_t word = wordAt(d, head);
+    uint16_t next = static_cast<uint16_t>(head + 2);
+    if (next == wordAt(d, bios::keyBufferEnd)) {
+        next = wordAt(d, bios::keyBufferStart);
+    }
+    setWord(d, bios::keyBufferHead, next);
+    return word;
+}
+
+void VirtualPC::pollTick() {
+    if (ticksPerPoll_ != 0) {
+        setTicks(ticks() + ticksPerPoll_);
+    }
+}
+
+void VirtualPC::setTicks(uint32_t ticks) {
+    setWord(bios::dataSegment, bios::timerTicksLow, static_cast<uint16_t>(ticks));
+    setWord(bios::dataSegment, bios::timerTicksHigh, static_cast<uint16_t>(ticks >> 16));
+}
+
+uint32_t VirtualPC::ticks() const {
+    return (static_cast<uint32_t>(wordAt(bios::dataSegment, bios::timerTicksHigh)) << 16) |
+           wordAt(bios::dataSegment, bios::timerTicksLow);
+}
+
+// INT 16h: 00h/01h are the original services, 10h/11h the enhanced ones. The original ones
+// hand over a key of the separate cursor block (character E0h) with character 00h.
+void VirtualPC::keyboard(Registers& r) {
+    const uint8_t function = r.ah();
+    const bool enhanced = function == 0x10 || function == 0x11;
+    auto present = [enhanced](uint16_t word) {
+        if (!enhanced && (word & 0xFF) == 0xE0 && (word >> 8) != 0) {
+            return static_cast<uint16_t>(word & 0xFF00);
+        }
+        return word;
+    };
+    switch (function) {
+    case 0x00:   // read keystroke
+    case 0x10:
+        // A real BIOS waits here; the library only reads after a status call found a key.
+        r.ax = keyWaiting() ? present(takeKey()) : 0;
+        break;
+    case 0x01:   // keystroke status
+    case 0x11:
+        pollTick();
+        r.zeroFlag = !keyWaiting();
+        if (!r.zeroFlag) {
+            r.ax = present(wordAt(bios::dataSegment,
+                                  wordAt(bios::dataSegment, bios::keyBufferHead)));
+        }
+        break;
+    case 0x02:   // shift flags
+        r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | byteAt(bios::dataSegment, bios::shiftFlags));
+        break;
+    default:
+        break;
+    }
+}
+
+// INT 21h function 06h with DL = FFh: direct console input. An extended key comes as 00h and
+// then, on the next call, its scan code.
+void VirtualPC::dos(Registers& r) {
+    if (r.ah() != 0x06 || r.dl() != 0xFF) {
+        return;
+    }
+    pollTick();
+    if (dosPendingScan_) {
+        r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | *dosPendingScan_);
+        r.zeroFlag = false;
+        dosPendingScan_.reset();
+        return;
+    }
+    if (!keyWaiting()) {
+        r.ax = r.ax & 0xFF00;
+        r.zeroFlag = true;
+        return;
+    }
+    const uint16_t word = takeKey();
+    uint8_t character = static_cast<uint8_t>(word);
+    const uint8_t scan = static_cast<uint8_t>(word >> 8);
+    if (character == 0xE0 && scan != 0) {
+        character = 0;
+    }
+    if (character == 0) {
+        dosPendingScan_ = scan;
+    }
+    r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | character);
+    r.zeroFlag = false;
+}
+
+// --- video ----------------------------------------------------------------------------------
+
+void VirtualPC::video(Registers& r) {
+    const uint16_t d = bios::dataSegment;
+    const AdapterTraits& t = traits(config_.adapter);
+    switch (r.ah()) {
+    case 0x02: {   // set cursor position
+        const uint8_t page = r.bh() & 7;
+        setWord(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page), r.dx);
+        break;
+    }
+    case 0x03: {   // read cursor position and shape
+        const uint8_t page = r.bh() & 7;
+        r.dx = wordAt(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page));
+        r.cx = 0x0607;
+        break;
+    }
+    case 0x0F:     // current video mode
+        r.ax = platform::makeWord(static_cast<uint8_t>(wordAt(d, bios::screenColumns)),
+                                  byteAt(d, bios::videoModeByte));
+        r.bx = static_cast<uint16_t>((byteAt(d, bios::activePage) << 8) | r.bl());
+        break;
+    case 0x12:     // alternate select: BL = 10h asks for the EGA configuration
+        if (r.bl() == 0x10 && t.egaInfo) {
+            r.bx = platform::makeWord(isMonochrome(config_) ? 1 : 0, 0x03);
+            r.cx = 0x0009;
+        }
+        break;
+    case 0x1A: {   // display combination code
+        if (r.al() != 0x00) {
+            break;
+        }
+        std::optional<uint8_t> code = config_.displayCode;
+        if (!code && t.displayCode) {
+            // A VGA or MCGA driving a monochrome display reports the code one below.
+            code = static_cast<uint8_t>(*t.displayCode - (isMonochrome(config_) &&
+                                                          config_.adapter != Adapter::pgc));
+        }
+        if (code) {
+            r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | 0x1A);
+            r.bx = *code;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- mouse ----------------------------------------------------------------------------------
+
+void VirtualPC::setMouse(const MouseStep& step) {
+    for (unsigned b = 0; b < 3; ++b) {
+        const bool was = (mouse_.buttons >> b) & 1;
+        const bool is = (step.buttons >> b) & 1;
+        ButtonRecord& record = buttons_[b];
+        if (!was && is) {
+            ++record.presses;
+            record.pressX = step.x;
+            record.pressY = step.y;
+        } else if (was && !is) {
+            ++record.releases;
+            record.releaseX = step.x;
+            record.releaseY = step.y;
+        }
+    }
+    mouse_ = step;
+}
+
+void VirtualPC::queueMouseSteps(const std::vector<MouseStep>& steps) {
+    mouseSteps_.insert(mouseSteps_.end(), steps.begin(), steps.end());
+}
+
+void VirtualPC::applyNextMouseStep() {
+    if (!mouseSteps_.empty()) {
+        setMouse(mouseSteps_.front());
+        mouseSteps_.pop_front();
+    }
+}
+
+void VirtualPC::mouseDriver(Registers& r) {
+    switch (r.ax) {
+    case 0x0000:   // reset: hides the cursor and forgets presses and releases
+        r.ax = 0xFFFF;
+        r.bx = config_.mouseButtons;
+        cursorCounter_ = -1;
+        buttons_ = {};
+        break;
+    case 0x0001:   // show cursor
+        if (cursorCounter_ < 0) {
+            ++cursorCounter_;
+        }
+        break;
+    case 0x0002:   // hide cursor
+        --cursorCounter_;
+        break;
+    case 0x0003:   // position and buttons
+        applyNextMouseStep();
+        r.bx = mouse_.buttons;
+        r.cx = mouse_.x;
+        r.dx = mouse_.y;
+        break;
+    case 0x0004:   // set position
+        mouse_.x = r.cx;
+        mouse_.y = r.dx;
+        break;
+    case 0x0005:   // press data of button BX
+    case 0x0006: { // release data of button BX
+        applyNextMouseStep();
+        ButtonRecord& record = buttons_[buttonIndex(r.bx)];
+        const bool press = r.ax == 0x0005;
+        r.ax = mouse_.buttons;
+        r.bx = press ? record.presses : record.releases;
+        r.cx = press ? record.pressX : record.releaseX;
+        r.dx = press ? record.pressY : record.releaseY;
+        (press ? record.presses : record.releases) = 0;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+uint8_t VirtualPC::cursorRow(uint8_t page) const {
+    return byteAt(bios::dataSegment, static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7) + 1));
+}
+
+uint8_t VirtualPC::cursorCol(uint8_t page) const {
+    return byteAt(bios::dataSegment, static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7)));
+}
+
+// --- ports ----------------------------------------------------------------------------------
+
+uint8_t VirtualPC::readPort(uint16_t port) {
+    ++portReads_[port];
+    switch (port) {
+    case ports::crtcData:
+        if (traits(config_.adapter).crtcReadsBack && crtcIndex_ < crtc_.size()) {
+            return crtc_[crtcIndex_];
+        }
+        return 0xFF;
+    case ports::colourStatus:
+        // Bit 0 alternates, so that both halves of a retrace wait finish.
+        statusToggle_ ^= 1;
+        return statusToggle_;
+    default:
+        return 0xFF;
+    }
+}
+
+void VirtualPC::writePort(uint16_t port, uint8_t value) {
+    switch (port) {
+    case ports::crtcIndex:
+        crtcIndex_ = value & 0x1F;
+        break;
+    case ports::crtcData:
+        crtc_[crtcIndex_] = value;
+        break;
+    default:
+        break;
+    }
+}
+
+uint8_t servicePortIn(VirtualPC& pc, uint16_t port) {
+    return pc.readPort(port);
+}
+
+void servicePortOut(VirtualPC& pc, uint16_t port, uint8_t value) {
+    pc.writePort(port, value);
+}
+
+void serviceInterrupt(VirtualPC& pc, uint8_t number, Registers& r) {
+    ++pc.calls_[(static_cast<uint32_t>(number) << 16) |
+                (number == bios::mouseService ? r.ax : r.ah())];
+    r.zeroFlag = false;
+    switch (number) {
+    case bios::videoService:
+        pc.video(r);
+        break;
+    case bios::equipmentService:
+        r.ax = pc.wordAt(bios::dataSegment, bios::equipmentWord);
+        break;
+    case bios::keyboardService:
+        pc.keyboard(r);
+        break;
+    case bios::dosService:
+        pc.dos(r);
+        break;
+    case bios::mouseService:
+        pc.mouseDriver(r);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace pcscreen::vpc
+
+namespace pcscreen::platform::host {
+
+// Without a machine, nothing answers: ports float high and services change nothing.
+uint8_t portIn(uint16_t port) {
+    vpc::VirtualPC* pc = vpc::VirtualPC::current();
+    return pc != nullptr ? vpc::servicePortIn(*pc, port) : 0xFF;
+}
+
+void portOut(uint16_t port, uint8_t value) {
+    if (vpc::VirtualPC* pc = vpc::VirtualPC::current()) {
+        vpc::servicePortOut(*pc, port, value);
+    }
+}
+
+void interruptService(uint8_t number, Registers& registers) {
+    if (vpc::VirtualPC* pc = vpc::VirtualPC::current()) {
+        vpc::serviceInterrupt(*pc, number, registers);
+    }
+}
+
+}  // namespace pcscreen::platform::host

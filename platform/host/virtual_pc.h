@@ -1,0 +1,189 @@
+// The virtual PC: a simulated IBM PC in this process, behind the host back end of the platform
+// primitives. It holds the BIOS data area and text video memory, answers the video, equipment,
+// keyboard, DOS console and mouse services, models the CRT controller and status ports, the
+// interrupt flag and the timer tick count, and lets tests observe every access.
+//
+// One machine is current at a time: constructing a VirtualPC resets the memory and makes it
+// current; destroying it detaches it. Tests make a fresh one per case.
+#pragma once
+
+#include <stdint.h>
+
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pcscreen::vpc {
+
+enum class Adapter { vga, mcga, ega, cga, mda, pgc, unknown };
+
+// Option name ("vga", ...) to adapter; nullopt for an unknown name.
+std::optional<Adapter> adapterFromName(const std::string& name);
+const char* adapterName(Adapter adapter);
+
+enum class MouseDriver { installed, absent, iretVector };
+
+struct MemoryPoke {
+    uint16_t segment = 0;
+    uint16_t offset = 0;
+    uint16_t value = 0;
+    bool word = false;
+};
+
+struct Config {
+    Adapter adapter = Adapter::vga;
+    std::optional<uint8_t> displayCode;   // --dcc: AX=1A00h answers with this code, any adapter
+    std::optional<uint8_t> mode;          // default 3, or 7 on mda
+    uint16_t columns = 80;
+    uint16_t rows = 25;
+    uint8_t page = 0;
+    std::optional<bool> monochrome;       // equipment word bits 4-5; default: mda only
+    std::vector<uint16_t> keys;           // keystroke words waiting in the BIOS buffer
+    MouseDriver mouse = MouseDriver::installed;
+    uint16_t mouseButtons = 2;            // what function 0 reports
+    uint16_t mouseX = 0;
+    uint16_t mouseY = 0;
+    uint16_t mouseButtonsDown = 0;
+    uint32_t ticks = 0;
+    std::vector<MemoryPoke> pokes;        // applied last
+};
+
+// An empty string when the configuration can be set up, else a one-line reason.
+std::string validate(const Config& config);
+
+// One observed primitive access.
+struct AccessRecord {
+    platform::Access kind;
+    uint16_t segment;
+    uint16_t offset;    // memory offset, port, or interrupt number
+    uint16_t value;     // value written, or AX of a service call
+    bool interruptsEnabled;
+};
+
+// The mouse as its driver sees it at one poll: buttons down and pointer position.
+struct MouseStep {
+    uint16_t buttons = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+class VirtualPC final : private platform::host::Observer {
+public:
+    explicit VirtualPC(const Config& config = {});
+    ~VirtualPC();
+    VirtualPC(const VirtualPC&) = delete;
+    VirtualPC& operator=(const VirtualPC&) = delete;
+
+    // The machine that the platform primitives reach now, or null.
+    static VirtualPC* current();
+
+    const Config& config() const { return config_; }
+
+    // Memory, without going through the observer.
+    uint8_t byteAt(uint16_t segment, uint16_t offset) const;
+    uint16_t wordAt(uint16_t segment, uint16_t offset) const;
+    void setByte(uint16_t segment, uint16_t offset, uint8_t value);
+    void setWord(uint16_t segment, uint16_t offset, uint16_t value);
+    // Segment of the text video memory that the equipment word selects.
+    uint16_t textSegment() const;
+
+    // Interrupt flag as the library left it.
+    bool interruptsEnabled() const { return platform::host::interruptFlag; }
+
+    // Counts of service calls by interrupt number and AH (AX for INT 33h).
+    unsigned serviceCalls(uint8_t interrupt, uint16_t function) const;
+    unsigned mouseCalls(uint16_t function) const { return serviceCalls(0x33, function); }
+    unsigned portReads(platform::Port port) const;
+
+    // Access log: off by default; every primitive access while on.
+    void setLogging(bool on);
+    const std::vector<AccessRecord>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+    // Stores outside text video memory and the keyboard buffer words, always recorded.
+    const std::vector<AccessRecord>& strayStores() const { return stray_; }
+    // Primitive accesses since construction.
+    uint64_t accessCount() const { return accesses_; }
+
+    // Keyboard. typeKey appends a word as the keyboard interrupt does (dropped when the ring is
+    // full: returns false). typeKeyAtAccess arms the interrupt to fire just before primitive
+    // access number n (counted from 1 by accessCount); while interrupts are disabled it waits
+    // for them to be enabled again, as the 8259 holds a pending request.
+    bool typeKey(uint16_t word);
+    void typeKeyAtAccess(uint64_t n, uint16_t word);
+    std::vector<uint16_t> waitingKeys() const;   // oldest first
+    unsigned droppedKeys() const { return dropped_; }
+    void setShiftFlags(uint8_t flags);
+
+    // Timer ticks at 0040:006C.
+    void setTicks(uint32_t ticks);
+    uint32_t ticks() const;
+    // Added to the tick count at every keyboard status poll (INT 16h 01h/11h, INT 21h 06h), so
+    // that idle time-outs elapse in a loop of key reads without a real clock. 0 by default.
+    void setTicksPerPoll(uint32_t ticks) { ticksPerPoll_ = ticks; }
+
+    // Mouse. setMouse changes the state at once, counting presses and releases as the driver
+    // does. queueMouseSteps gives the state for each following poll (function 3, 5 or 6): each
+    // poll first applies the next step, then answers; once the queue is empty the state stays.
+    void setMouse(const MouseStep& step);
+    void queueMouseSteps(const std::vector<MouseStep>& steps);
+    MouseStep mouse() const { return mouse_; }
+    int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
+
+    // The hardware cursor of a page, as INT 10h function 02h left it.
+    uint8_t cursorRow(uint8_t page) const;
+    uint8_t cursorCol(uint8_t page) const;
+
+private:
+    void access(platform::Access kind, uint16_t segment, uint16_t offset, uint16_t value) override;
+    void fireDueInterrupts();
+
+    friend uint8_t servicePortIn(VirtualPC&, uint16_t);
+    friend void servicePortOut(VirtualPC&, uint16_t, uint8_t);
+    friend void serviceInterrupt(VirtualPC&, uint8_t, platform::Registers&);
+
+    void video(platform::Registers& r);
+    void keyboard(platform::Registers& r);
+    void dos(platform::Registers& r);
+    void mouseDriver(platform::Registers& r);
+    uint8_t readPort(uint16_t port);
+    void writePort(uint16_t port, uint8_t value);
+    void pollTick();
+    bool keyWaiting() const;
+    uint16_t takeKey();
+    void applyNextMouseStep();
+    bool isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes) const;
+
+    struct ButtonRecord {
+        uint16_t presses = 0;
+        uint16_t releases = 0;
+        uint16_t pressX = 0, pressY = 0;
+        uint16_t releaseX = 0, releaseY = 0;
+    };
+
+    Config config_;
+    std::map<uint32_t, unsigned> calls_;
+    std::map<uint16_t, unsigned> portReads_;
+    bool logging_ = false;
+    std::vector<AccessRecord> log_;
+    std::vector<AccessRecord> stray_;
+    uint64_t accesses_ = 0;
+    std::multimap<uint64_t, uint16_t> scheduledKeys_;
+    std::deque<uint16_t> pendingKeys_;
+    unsigned dropped_ = 0;
+    uint32_t ticksPerPoll_ = 0;
+    std::optional<uint8_t> dosPendingScan_;
+    MouseStep mouse_;
+    std::deque<MouseStep> mouseSteps_;
+    std::array<ButtonRecord, 3> buttons_{};
+    int cursorCounter_ = -1;
+    uint8_t crtcIndex_ = 0;
+    std::array<uint8_t, 32> crtc_{};
+    uint8_t statusToggle_ = 0;
+};
+
+}  // namespace pcscreen::vpc

@@ -1,0 +1,50 @@
+// The narrow layer between the library and the machine. Core modules reach memory, ports,
+// interrupt services and the interrupt flag through these primitives only.
+//
+// Every primitive is declared here and defined inline by the back end that the build puts on
+// the include path as "platform_backend.h": the virtual PC on the host, inline assembly in
+// real mode. Both define the same functions with the same signatures.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::platform {
+
+using Port = uint16_t;
+
+// Register set of an interrupt service call: what the caller loads, and what the service
+// leaves. Only the zero flag of the returned flags is of interest to the library.
+struct Registers {
+    uint16_t ax = 0;
+    uint16_t bx = 0;
+    uint16_t cx = 0;
+    uint16_t dx = 0;
+    bool zeroFlag = false;
+
+    uint8_t al() const { return static_cast<uint8_t>(ax); }
+    uint8_t ah() const { return static_cast<uint8_t>(ax >> 8); }
+    uint8_t bl() const { return static_cast<uint8_t>(bx); }
+    uint8_t bh() const { return static_cast<uint8_t>(bx >> 8); }
+    uint8_t dl() const { return static_cast<uint8_t>(dx); }
+    uint8_t dh() const { return static_cast<uint8_t>(dx >> 8); }
+};
+
+inline uint16_t makeWord(uint8_t high, uint8_t low) {
+    return static_cast<uint16_t>((high << 8) | low);
+}
+
+}  // namespace pcscreen::platform
+
+// Declared by every back end, in namespace pcscreen::platform:
+//   uint8_t  peekByte(uint16_t segment, uint16_t offset);
+//   uint16_t peekWord(uint16_t segment, uint16_t offset);
+//   void     pokeByte(uint16_t segment, uint16_t offset, uint8_t value);
+//   void     pokeWord(uint16_t segment, uint16_t offset, uint16_t value);
+//   void     storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count);
+//            (count words from offset on, the offset wrapping inside the segment)
+//   uint8_t  inPort(Port port);
+//   void     outPort(Port port, uint8_t value);
+//   void     callInterrupt(uint8_t number, Registers& registers);
+//   void     disableInterrupts();
+//   void     enableInterrupts();
+#include "platform_backend.h"
