@@ -99,7 +99,6 @@ private:
         while (peek() == '+') {
             sum.operatorColumns.push_back(column(pos_));
             ++pos_;
-            skipBlanks();
             sum.operands.push_back(primary(depth));
             skipBlanks();
         }
@@ -107,6 +106,7 @@ private:
     }
 
     Expression primary(size_t depth) {
+        skipBlanks();
         const char c = peek();
         if (c == '"' || c == '\'') {
             return string();
