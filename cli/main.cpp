@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
 #include "cli/run_command.h"
+#include "cli/shown_text.h"
 
 int main(int argc, char** argv) {
     using namespace pcscreen::cli;
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
     if (command == "run") {
         return runCommand(std::span(arguments).subspan(1));
     }
-    std::cerr << "pcscreen: unknown command '" << command << "' (pcscreen --help lists them)\n";
+    std::cerr << "pcscreen: unknown command '" << shownText(command) << "' (pcscreen --help lists them)\n";
     return exitFailure;
 }

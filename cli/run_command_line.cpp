@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/number_argument.h"
+#include "cli/shown_text.h"
 
 namespace pcscreen::cli {
 
@@ -11,29 +12,22 @@ namespace {
 // The BIOS ring of 001Eh-003Dh holds sixteen words, one of which always stays free.
 constexpr size_t keyBufferCapacity = 15;
 
-// Command-line text as a message shows it: control bytes as '?', so the message stays one line.
-std::string shown(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return out;
-}
-
 struct OptionError {
     std::string message;
 };
 
-uint32_t number(std::string_view option, std::string_view text, uint32_t most) {
+uint32_t number(std::string_view option, std::string_view text, uint32_t least, uint32_t most) {
     const std::optional<uint32_t> value = parseNumber(text, most);
-    if (!value) {
-        throw OptionError{std::string(option) + ": '" + shown(text) +
-                          "' is not a number from 0 to " + std::to_string(most) +
+    if (!value || *value < least) {
+        throw OptionError{std::string(option) + ": '" + shownText(text) + "' is not a number from " +
+                          std::to_string(least) + " to " + std::to_string(most) +
                           " (decimal, or hex with 0x)"};
     }
     return *value;
+}
+
+uint32_t number(std::string_view option, std::string_view text, uint32_t most) {
+    return number(option, text, 0, most);
 }
 
 // "X,Y,BUTTONS"
@@ -41,7 +35,7 @@ void mousePosition(std::string_view text, vpc::Config& machine) {
     const size_t first = text.find(',');
     const size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
     if (second == std::string_view::npos) {
-        throw OptionError{"--mouse: '" + shown(text) + "' is not X,Y,BUTTONS"};
+        throw OptionError{"--mouse: '" + shownText(text) + "' is not X,Y,BUTTONS"};
     }
     machine.mouseX = static_cast<uint16_t>(number("--mouse X", text.substr(0, first), 0xFFFF));
     machine.mouseY = static_cast<uint16_t>(
@@ -56,7 +50,7 @@ vpc::MemoryPoke poke(std::string_view option, std::string_view text, bool word) 
     const size_t colon = text.find(':');
     const size_t equals = colon == std::string_view::npos ? colon : text.find('=', colon + 1);
     if (equals == std::string_view::npos) {
-        throw OptionError{std::string(option) + ": '" + shown(text) + "' is not SEG:OFF=" +
+        throw OptionError{std::string(option) + ": '" + shownText(text) + "' is not SEG:OFF=" +
                           (word ? "WORD" : "BYTE")};
     }
     vpc::MemoryPoke result;
@@ -79,7 +73,7 @@ DumpKind dumpKind(std::string_view text) {
     if (text == "state") {
         return DumpKind::state;
     }
-    throw OptionError{"--dump: '" + shown(text) + "' is not hex, text or state"};
+    throw OptionError{"--dump: '" + shownText(text) + "' is not hex, text or state"};
 }
 
 using Setter = void (*)(std::string_view value, RunCommandLine& line);
@@ -101,7 +95,7 @@ const Option options[] = {
      [](std::string_view v, RunCommandLine& l) {
          const std::optional<vpc::Adapter> adapter = vpc::adapterFromName(std::string(v));
          if (!adapter) {
-             throw OptionError{"--adapter: '" + shown(v) +
+             throw OptionError{"--adapter: '" + shownText(v) +
                                "' is not vga, mcga, ega, cga, mda, pgc or unknown"};
          }
          machine(l).adapter = *adapter;
@@ -116,15 +110,15 @@ const Option options[] = {
      }},
     {"--cols", true,
      [](std::string_view v, RunCommandLine& l) {
-         machine(l).columns = static_cast<uint16_t>(number("--cols", v, 0xFFFF));
+         machine(l).columns = static_cast<uint16_t>(number("--cols", v, 1, 255));
      }},
     {"--rows", true,
      [](std::string_view v, RunCommandLine& l) {
-         machine(l).rows = static_cast<uint16_t>(number("--rows", v, 0xFFFF));
+         machine(l).rows = static_cast<uint16_t>(number("--rows", v, 1, 256));
      }},
     {"--page", true,
      [](std::string_view v, RunCommandLine& l) {
-         machine(l).page = static_cast<uint8_t>(number("--page", v, 0xFF));
+         machine(l).page = static_cast<uint8_t>(number("--page", v, 7));
      }},
     {"--mono", false, [](std::string_view, RunCommandLine& l) { machine(l).monochrome = true; }},
     {"--colour", false,
@@ -178,8 +172,8 @@ const Option* findOption(std::string_view name) {
 
 void setScript(std::string_view argument, RunCommandLine& line, bool& haveScript) {
     if (haveScript) {
-        throw OptionError{"more than one script given: '" + shown(line.options.script) +
-                          "' and '" + shown(argument) + "'"};
+        throw OptionError{"more than one script given: '" + shownText(line.options.script) +
+                          "' and '" + shownText(argument) + "'"};
     }
     line.options.script = std::string(argument);
     haveScript = true;
@@ -206,7 +200,7 @@ RunCommandLine parseRunCommandLine(std::span<const std::string_view> arguments) 
             const std::string_view name = argument.substr(0, equals);
             const Option* option = findOption(name);
             if (option == nullptr) {
-                throw OptionError{"unknown option '" + shown(name) +
+                throw OptionError{"unknown option '" + shownText(name) +
                                   "' (pcscreen run --help lists them)"};
             }
             std::string_view value;
