@@ -296,6 +296,32 @@ TEST(VirtualPC, LogShowsTheInterruptFlagAtEachStore) {
     EXPECT_EQ(pc.wordAt(0xB800, 2), 0x0742);
 }
 
+TEST(VirtualPC, UnobservedAccessesStoreWithoutRecordsAndObservingResumes) {
+    VirtualPC pc;
+    pc.setLogging(true);
+    pc.setObserved(false);
+    platform::pokeWord(0xB800, 0, 0x1741);
+    platform::storeWords(0xB800, 2, 0x1742, 3);
+    platform::pokeWord(0x40, bios::shiftFlags, 0);   // outside what the guard allows
+    EXPECT_EQ(pc.wordAt(0xB800, 0), 0x1741);
+    EXPECT_EQ(pc.wordAt(0xB800, 6), 0x1742);
+    EXPECT_EQ(pc.accessCount(), 0u);
+    EXPECT_TRUE(pc.log().empty());
+    EXPECT_TRUE(pc.strayStores().empty());
+    pc.setObserved(true);
+    platform::pokeWord(0x40, bios::shiftFlags, 0);
+    EXPECT_EQ(pc.accessCount(), 1u);
+    EXPECT_EQ(pc.strayStores().size(), 1u);
+}
+
+TEST(VirtualPC, UnobservingAMachineThatIsNotCurrentChangesNothing) {
+    VirtualPC first;
+    VirtualPC second;   // now current
+    first.setObserved(false);
+    platform::pokeWord(0xB800, 0, 0x0741);
+    EXPECT_EQ(second.accessCount(), 1u);
+}
+
 TEST(VirtualPC, WordAtTheSegmentEndWrapsInsideTheSegment) {
     VirtualPC pc;
     platform::pokeWord(0xFFFF, 0xFFFF, 0x1234);

@@ -221,6 +221,12 @@ void VirtualPC::setLogging(bool on) {
     logging_ = on;
 }
 
+void VirtualPC::setObserved(bool on) {
+    if (currentMachine == this) {
+        host::observer = on ? this : nullptr;
+    }
+}
+
 // --- observation ----------------------------------------------------------------------------
 
 bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes) const {
