@@ -5,6 +5,8 @@
 // N calls only and the counts dumped under the operation's name, so that each dump holds the
 // instructions of N calls and nothing else. One line per operation on standard output:
 // name, cells per call, calls.
+//
+// --scenes compares the presenter with ncursesw on four scenes (presenter_scenes.h).
 #include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "bench/operation.h"
+#include "bench/presenter_scenes.h"
 
 namespace {
 
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
             }
         } else if (const char* v = optionValue(argv[i], "--only=")) {
             only = v;
+        } else if (std::strcmp(argv[i], "--scenes") == 0) {
+            return pcscreen::bench::runPresenterScenes();
         }
     }
     if (calls > 0) {
