@@ -7,7 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#include "binding/process_exit.h"
 #include "keyboard/hot_keys.h"
 #include "keyboard/idle_handler.h"
 #include "keyboard/key_filter.h"
@@ -16,17 +15,8 @@
 #include "keyboard/key_translation.h"
 #include "keyboard_fixture.h"
 #include "platform/host/platform_backend.h"
+#include "runtime/process_exit.h"
 #include "video/cursor.h"
-
-namespace pcscreen::binding {
-
-// Stands in for the run time's exit until the run time provides it: same status.
-[[noreturn]] void processExit() {
-    std::fflush(stdout);
-    std::_Exit(3);
-}
-
-}  // namespace pcscreen::binding
 
 namespace pcscreen::testing {
 namespace {
@@ -35,7 +25,6 @@ using vpc::Config;
 using vpc::VirtualPC;
 
 constexpr uint16_t altCWord = 0x2E00;
-constexpr int abortExitStatus = 3;
 
 using ReaderTest = KeyboardTest;
 
@@ -164,7 +153,7 @@ TEST_F(ReaderTest, AbortKeyEndsTheProcessWhateverIsInstalled) {
             std::printf("returned\n");
             std::exit(0);
         },
-        ::testing::ExitedWithCode(abortExitStatus), "");
+        ::testing::ExitedWithCode(runtime::abortExitStatus), "");
 }
 
 TEST_F(ReaderTest, AbortKeyOffReturnsAltC) {
