@@ -1,8 +1,16 @@
 #include "binding/script_functions.h"
 
+#include "binding/mouse_functions.h"
+
 namespace pcscreen::binding {
 
 const ScriptSymbol scriptSymbols[] = {
+    {"ISMOUSE", ISMOUSE},
+    {"M_CSRON", M_CSRON},
+    {"M_CSROFF", M_CSROFF},
+    {"M_INROW", M_INROW},
+    {"M_INCOL", M_INCOL},
+    {"_ISBUTTON", _ISBUTTON},
     {nullptr, nullptr},
 };
 
