@@ -5,32 +5,30 @@
 #include "mouse/mouse_driver.h"
 #include "mouse/mouse_position.h"
 
-using namespace pcscreen;
-
 extern "C" {
 
 void ISMOUSE() {
-    _retl(mousePresent());
+    _retl(pcscreen::mousePresent());
 }
 
 void M_CSRON() {
-    _retl(showMouseCursor());
+    _retl(pcscreen::showMouseCursor());
 }
 
 void M_CSROFF() {
-    _retl(hideMouseCursor());
+    _retl(pcscreen::hideMouseCursor());
 }
 
 void M_INROW() {
-    _retni(mouseRow());
+    _retni(pcscreen::mouseRow());
 }
 
 void M_INCOL() {
-    _retni(mouseCol());
+    _retni(pcscreen::mouseCol());
 }
 
 void _ISBUTTON() {
-    _retl(testButtons(static_cast<ButtonMask>(_parni(1))));
+    _retl(pcscreen::testButtons(static_cast<pcscreen::ButtonMask>(_parni(1))));
 }
 
 }

@@ -31,7 +31,7 @@ int16_t mousePresent() {
     if (segment == 0 && offset == 0) {
         m.present = 0;
     } else {
-        // A vector that points at an IRET leads nowhere: DOS sets it so when no driver loaded.
+        // DOS points unused vectors at an IRET: such a vector leads to no driver.
         m.present = platform::peekByte(segment, offset) == bios::iretOpcode ? 0 : 1;
     }
     return m.present;
