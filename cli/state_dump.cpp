@@ -14,6 +14,7 @@ struct DumpedRecord {
 // In the order of the library's layers, the BIOS last.
 constexpr DumpedRecord dumpedRecords[] = {
     {"VideoState", dumpVideoState},
+    {"MouseState", dumpMouseState},
     {"bios", dumpBios},
 };
 
