@@ -6,7 +6,7 @@ namespace pcscreen {
 
 int16_t translateKey(int16_t keyCode) {
     const KeyTranslation& table = keyDriverState.KeyTranslationTable;
-    const int16_t count = table.count < keyPairCount ? table.count : keyPairCount;
+    const int16_t count = searchedPairs(table);
     for (int16_t i = 0; i < count; ++i) {
         if (table.pairs[i].keyCode == keyCode) {
             return table.pairs[i].scriptCode;

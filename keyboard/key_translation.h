@@ -109,6 +109,14 @@ constexpr KeyTranslation standardKeyTranslation() {
     return table;
 }
 
+// How many pairs a search looks at: the stored count, kept inside the pairs that exist.
+inline int16_t searchedPairs(const KeyTranslation& table) {
+    if (table.count < 0) {
+        return 0;
+    }
+    return table.count < keyPairCount ? table.count : keyPairCount;
+}
+
 // The script code of the first pair with this key code; the key code itself when none has it.
 int16_t translateKey(int16_t keyCode);
 
