@@ -18,16 +18,6 @@
 #include "platform/host/platform_backend.h"
 #include "video/cursor.h"
 
-namespace pcscreen::binding {
-
-// Stands in for the run time's exit until the run time provides it: same status.
-[[noreturn]] void processExit() {
-    std::fflush(stdout);
-    std::_Exit(3);
-}
-
-}  // namespace pcscreen::binding
-
 namespace pcscreen::testing {
 namespace {
 
