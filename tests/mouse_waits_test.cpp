@@ -12,6 +12,7 @@
 #include "mouse/mouse_waits.h"
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
+#include "runtime/process_exit.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
@@ -24,6 +25,7 @@ using vpc::VirtualPC;
 
 constexpr uint16_t keyA = 0x1E41;   // script key code 65
 constexpr uint16_t keyF1 = 0x3B00;  // script key code 28
+constexpr uint16_t altC = 0x2E00;   // the abort key
 constexpr uint64_t lateAccesses = 2000;
 
 class MouseWaitTest : public ::testing::Test {
@@ -150,6 +152,19 @@ TEST_F(MouseWaitTest, HotKeysRunWhileAWaitGoesOn) {
     EXPECT_EQ(waitButtonPress(1), 0);
     EXPECT_EQ(hotKeyRuns, 1);
     EXPECT_EQ(mouseRow(), 5);
+}
+
+TEST_F(MouseWaitTest, TheAbortKeyEndsTheProcessFromInsideAWait) {
+    for (const NamedWait& w : bothWaits) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EXIT(
+            {
+                VirtualPC pc(withMouse(1, 0, 0));   // a state that never ends the wait
+                typeLater(pc, altC);
+                w.wait(2);
+            },
+            ::testing::ExitedWithCode(runtime::abortExitStatus), "");
+    }
 }
 
 // --- the press wait -------------------------------------------------------------------------
