@@ -16,6 +16,7 @@ constexpr DumpedRecord dumpedRecords[] = {
     {"VideoState", dumpVideoState},
     {"KeyDriverState", dumpKeyDriverState},
     {"KeyBufferState", dumpKeyBufferState},
+    {"MouseState", dumpMouseState},
     {"bios", dumpBios},
 };
 
