@@ -1,0 +1,95 @@
+#include "video/text_writers.h"
+
+#include "platform/platform.h"
+#include "video/cell.h"
+#include "video/retrace.h"
+#include "video/screen_position.h"
+#include "video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+constexpr uint8_t space = 0x20;
+
+// Stores up to cells characters of text from offset on, leaving offset and cells after the
+// last one stored.
+template <bool snow>
+void copyText(uint16_t segment, uint16_t& offset, const uint8_t* text, uint16_t& cells,
+                        uint8_t attribute) {
+    for (; cells != 0 && *text != 0; --cells, ++text) {
+        if (snow) {
+            storeCellInRetrace(segment, offset, makeCell(*text, attribute));
+        } else {
+            platform::pokeWord(segment, offset, makeCell(*text, attribute));
+        }
+        offset = static_cast<uint16_t>(offset + 2);
+    }
+}
+
+template <bool snow>
+void fillSpaces(uint16_t segment, uint16_t offset, uint16_t cells, uint8_t attribute) {
+    const Cell blank = makeCell(space, attribute);
+    for (; cells != 0; --cells, offset = static_cast<uint16_t>(offset + 2)) {
+        if (snow) {
+            storeCellInRetrace(segment, offset, blank);
+        } else {
+            platform::pokeWord(segment, offset, blank);
+        }
+    }
+}
+
+}  // namespace
+
+void writeText(int16_t row, int16_t column, const char* text, int16_t attribute) {
+    ensureVideoState();
+    uint16_t offset = 0;
+    if (text == nullptr || !cellOffset(row, column, offset)) {
+        return;
+    }
+    uint16_t cells = cellsUpTo(offset, writableEnd());
+    const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
+    const uint8_t attr = attributeOrStandard(attribute);
+    if (videoState.snowCheck != 0) {
+        copyText<true>(videoState.videoSegment, offset, characters, cells, attr);
+    } else {
+        copyText<false>(videoState.videoSegment, offset, characters, cells, attr);
+    }
+}
+
+void writeField(int16_t row, int16_t column, const char* text, int16_t attribute, int16_t width,
+                int16_t skip, int16_t pad) {
+    ensureVideoState();
+    uint16_t offset = 0;
+    if (text == nullptr || !cellOffset(row, column, offset)) {
+        return;
+    }
+    if (pad != 0 && width < 1) {
+        return;
+    }
+    const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
+    // The skip passes over characters without using up the field, and never over the end.
+    for (int16_t i = 0; i < skip && *characters != 0; ++i) {
+        ++characters;
+    }
+    const uint16_t limit = pad != 0 ? static_cast<uint16_t>(width) : 0xFFFFu;
+    uint16_t cells = cellsUpTo(offset, writableEnd());
+    if (cells > limit) {
+        cells = limit;
+    }
+    const uint8_t attr = attributeOrStandard(attribute);
+    const uint16_t segment = videoState.videoSegment;
+    if (videoState.snowCheck != 0) {
+        copyText<true>(segment, offset, characters, cells, attr);
+        if (pad != 0) {
+            fillSpaces<true>(segment, offset, cells, attr);
+        }
+    } else {
+        copyText<false>(segment, offset, characters, cells, attr);
+        if (pad != 0) {
+            fillSpaces<false>(segment, offset, cells, attr);
+        }
+    }
+}
+
+}  // namespace pcscreen
