@@ -12,19 +12,22 @@ namespace {
 
 constexpr uint8_t space = 0x20;
 
-// Stores up to cells characters of text from offset on, leaving offset and cells after the
-// last one stored.
+// Stores up to cells characters of text from offset on; returns how many it stored. Plain
+// values rather than references keep the loop's counters in registers.
 template <bool snow>
-void copyText(uint16_t segment, uint16_t& offset, const uint8_t* text, uint16_t& cells,
-                        uint8_t attribute) {
-    for (; cells != 0 && *text != 0; --cells, ++text) {
+uint16_t copyText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t cells,
+                  uint8_t attribute) {
+    uint16_t stored = 0;
+    for (; stored != cells && text[stored] != 0; ++stored) {
+        const Cell cell = makeCell(text[stored], attribute);
         if (snow) {
-            storeCellInRetrace(segment, offset, makeCell(*text, attribute));
+            storeCellInRetrace(segment, offset, cell);
         } else {
-            platform::pokeWord(segment, offset, makeCell(*text, attribute));
+            platform::pokeWord(segment, offset, cell);
         }
         offset = static_cast<uint16_t>(offset + 2);
     }
+    return stored;
 }
 
 template <bool snow>
@@ -47,7 +50,7 @@ void writeText(int16_t row, int16_t column, const char* text, int16_t attribute)
     if (text == nullptr || !cellOffset(row, column, offset)) {
         return;
     }
-    uint16_t cells = cellsUpTo(offset, writableEnd());
+    const uint16_t cells = cellsUpTo(offset, writableEnd());
     const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
     const uint8_t attr = attributeOrStandard(attribute);
     if (videoState.snowCheck != 0) {
@@ -79,17 +82,17 @@ void writeField(int16_t row, int16_t column, const char* text, int16_t attribute
     }
     const uint8_t attr = attributeOrStandard(attribute);
     const uint16_t segment = videoState.videoSegment;
-    if (videoState.snowCheck != 0) {
-        copyText<true>(segment, offset, characters, cells, attr);
-        if (pad != 0) {
-            fillSpaces<true>(segment, offset, cells, attr);
-        }
-    } else {
-        copyText<false>(segment, offset, characters, cells, attr);
-        if (pad != 0) {
-            fillSpaces<false>(segment, offset, cells, attr);
-        }
+    const bool snow = videoState.snowCheck != 0;
+    const uint16_t stored = snow ? copyText<true>(segment, offset, characters, cells, attr)
+                                 : copyText<false>(segment, offset, characters, cells, attr);
+    if (pad == 0) {
+        return;
     }
+    // The spaces take the rest of the width, cut at the end of the screen as the text is.
+    const uint16_t padOffset = static_cast<uint16_t>(offset + 2 * stored);
+    const uint16_t spaces = static_cast<uint16_t>(cells - stored);
+    snow ? fillSpaces<true>(segment, padOffset, spaces, attr)
+         : fillSpaces<false>(segment, padOffset, spaces, attr);
 }
 
 }  // namespace pcscreen
