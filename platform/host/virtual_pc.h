@@ -108,9 +108,9 @@ public:
     const std::vector<AccessRecord>& strayStores() const { return stray_; }
     // Primitive accesses since construction.
     uint64_t accessCount() const { return accesses_; }
-    // On by default. Off, primitive accesses go straight to memory and devices, as in real mode:
-    // no log, no stray-store record, no access count and no keys typed at an access. For
-    // benchmarks; tests keep it on.
+    // For benchmarks: false takes the machine off the access path, so that the primitives
+    // are plain memory accesses; nothing is then counted, logged, guarded or injected. On
+    // (true) by default.
     void setObserved(bool on);
 
     // Keyboard. typeKey appends a word as the keyboard interrupt does (dropped when the ring is
