@@ -1,0 +1,38 @@
+#include "bench/machine_fixture.h"
+
+#include <memory>
+
+#include "platform/host/virtual_pc.h"
+#include "video/video_state.h"
+
+namespace pcscreen::bench {
+
+namespace {
+
+std::unique_ptr<vpc::VirtualPC> machine;
+
+}  // namespace
+
+void startMachine(uint16_t rows) {
+    machine.reset();
+    vpc::Config config;
+    config.rows = rows;
+    machine = std::make_unique<vpc::VirtualPC>(config);
+    machine->setObserved(false);
+    videoState = VideoState{};
+    initVideoState();
+}
+
+void stopMachine() {
+    machine.reset();
+}
+
+void startMachine25() {
+    startMachine(25);
+}
+
+void startMachine50() {
+    startMachine(50);
+}
+
+}  // namespace pcscreen::bench
