@@ -314,6 +314,34 @@ TEST(VirtualPC, UnobservedAccessesStoreWithoutRecordsAndObservingResumes) {
     EXPECT_EQ(pc.strayStores().size(), 1u);
 }
 
+// Unobserved block stores go sixteen cells a step; every count and alignment must still store
+// exactly its cells, and a run that reaches the segment's end wraps to its start.
+TEST(VirtualPC, UnobservedBlockStoresWriteExactlyTheirCells) {
+    struct Case {
+        uint16_t offset;
+        uint16_t count;
+    };
+    const Case cases[] = {{0, 0}, {0, 1}, {2, 15}, {1, 16}, {0x100, 17}, {6, 33}, {0xFFE0, 16},
+                          {0xFFF0, 10}, {0xFFFF, 2}};
+    for (const Case& c : cases) {
+        VirtualPC pc;
+        pc.setObserved(false);
+        platform::storeWords(0x9000, c.offset, 0x1E41, c.count);
+        pc.setObserved(true);
+        for (uint32_t i = 0; i < c.count; ++i) {
+            const uint16_t at = static_cast<uint16_t>(c.offset + 2 * i);
+            EXPECT_EQ(pc.wordAt(0x9000, at), 0x1E41) << c.offset << "+" << c.count << " at " << at;
+        }
+        const uint16_t before = static_cast<uint16_t>(c.offset - 1);
+        const uint16_t after = static_cast<uint16_t>(c.offset + 2 * c.count);
+        if (c.count < 0x8000) {
+            EXPECT_EQ(pc.byteAt(0x9000, before), 0) << c.offset << "+" << c.count;
+            EXPECT_EQ(pc.byteAt(0x9000, after), 0) << c.offset << "+" << c.count;
+        }
+        EXPECT_EQ(pc.byteAt(0xA000, 0), 0) << "nothing past the segment";
+    }
+}
+
 TEST(VirtualPC, UnobservingAMachineThatIsNotCurrentChangesNothing) {
     VirtualPC first;
     VirtualPC second;   // now current
