@@ -314,15 +314,16 @@ TEST(VirtualPC, UnobservedAccessesStoreWithoutRecordsAndObservingResumes) {
     EXPECT_EQ(pc.strayStores().size(), 1u);
 }
 
-// Unobserved block stores go sixteen cells a step; every count and alignment must still store
+// Unobserved block stores go sixteen bytes at a time, the last store overlapping; every count and alignment must still store
 // exactly its cells, and a run that reaches the segment's end wraps to its start.
 TEST(VirtualPC, UnobservedBlockStoresWriteExactlyTheirCells) {
     struct Case {
         uint16_t offset;
         uint16_t count;
     };
-    const Case cases[] = {{0, 0}, {0, 1}, {2, 15}, {1, 16}, {0x100, 17}, {6, 33}, {0xFFE0, 16},
-                          {0xFFF0, 10}, {0xFFFF, 2}};
+    const Case cases[] = {{0, 0},  {0, 1},      {2, 7},      {4, 8},       {2, 9},
+                          {2, 15}, {1, 16},     {0x100, 17}, {6, 24},      {6, 32},
+                          {6, 33}, {0x10, 48},  {0xFFE0, 16}, {0xFFF0, 10}, {0xFFFF, 2}};
     for (const Case& c : cases) {
         VirtualPC pc;
         pc.setObserved(false);

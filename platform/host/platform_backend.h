@@ -111,16 +111,25 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         return;
     }
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
-        // No wrap inside the segment: one straight run, sixteen cells a step as a string store
-        // would do it, then the rest cell by cell.
+        // No wrap inside the segment: one straight run, stored 16 bytes at a time as a string
+        // store would; the last 16 bytes may overlap the ones before, as every cell is the same.
         using EightCells = uint16_t __attribute__((vector_size(16)));
         const EightCells eight = EightCells{} + value;
         uint8_t* cell = &host::memory[host::linear(segment, offset)];
-        for (; count >= 16; count = static_cast<uint16_t>(count - 16), cell += 32) {
-            __builtin_memcpy(cell, &eight, 16);
-            __builtin_memcpy(cell + 16, &eight, 16);
+        uint8_t* const end = cell + 2u * count;
+        if (count >= 8) {
+            // Leaves 1 to 32 bytes for the last two stores.
+            for (uint32_t blocks = (2u * count - 1) / 32; blocks != 0; --blocks, cell += 32) {
+                __builtin_memcpy(cell, &eight, 16);
+                __builtin_memcpy(cell + 16, &eight, 16);
+            }
+            if (end - cell > 16) {
+                __builtin_memcpy(cell, &eight, 16);
+            }
+            __builtin_memcpy(end - 16, &eight, 16);
+            return;
         }
-        for (; count != 0; --count, cell += 2) {
+        for (; cell != end; cell += 2) {
             __builtin_memcpy(cell, &value, 2);
         }
         return;
