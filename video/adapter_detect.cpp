@@ -1,0 +1,123 @@
+#include "video/adapter_detect.h"
+
+#include "platform/bios_data.h"
+#include "platform/platform.h"
+#include "platform/ports.h"
+#include "video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+using platform::Registers;
+
+constexpr uint16_t readCombinationCode = 0x1A00;
+constexpr uint8_t combinationSupported = 0x1A;
+constexpr uint16_t alternateSelect = 0x1200;
+constexpr uint8_t egaInformation = 0x10;
+constexpr uint16_t getVideoMode = 0x0F00;
+constexpr uint8_t monochromeTextMode = 7;
+constexpr uint8_t crtcTestByte = 0x66;
+constexpr unsigned crtcSettleLoops = 256;
+
+struct CodeToAdapter {
+    uint8_t displayCode;
+    int16_t adapterCode;
+};
+
+// Tested in this order; a code not listed is not recognised.
+constexpr CodeToAdapter combinationCodes[] = {
+    {0xFF, adapter::unrecognised},
+    {0x01, adapter::mda},
+    {0x02, adapter::cga},
+    {0x04, adapter::ega},
+    {0x07, adapter::vga},
+    {0x08, adapter::vga},
+    {0x0A, adapter::mcga},
+    {0x0B, adapter::mcga},
+    {0x0C, adapter::mcga},
+    {0x06, adapter::professionalGraphics},
+};
+
+Registers videoCall(uint16_t ax, uint16_t bx = 0) {
+    Registers r;
+    r.ax = ax;
+    r.bx = bx;
+    platform::callInterrupt(bios::videoService, r);
+    return r;
+}
+
+bool crtcReadsBack() {
+    platform::outPort(ports::crtcIndex, ports::crtcCursorLocationLow);
+    const uint8_t kept = platform::inPort(ports::crtcData);
+    platform::outPort(ports::crtcData, crtcTestByte);
+    // Give the controller time to latch the byte before reading it back.
+    volatile unsigned spin = crtcSettleLoops;
+    while (spin != 0) {
+        spin = spin - 1;
+    }
+    const uint8_t readBack = platform::inPort(ports::crtcData);
+    platform::outPort(ports::crtcData, kept);
+    return readBack == crtcTestByte;
+}
+
+}  // namespace
+
+int16_t detectAdapter() {
+    const Registers dcc = videoCall(readCombinationCode);
+    if (dcc.al() == combinationSupported) {
+        for (const CodeToAdapter& entry : combinationCodes) {
+            if (entry.displayCode == dcc.bl()) {
+                return entry.adapterCode;
+            }
+        }
+        return adapter::unrecognised;
+    }
+    if (videoCall(alternateSelect, egaInformation).bl() != egaInformation) {
+        return adapter::ega;
+    }
+    if (videoCall(getVideoMode).al() == monochromeTextMode) {
+        return adapter::mda;
+    }
+    return crtcReadsBack() ? adapter::cga : adapter::unrecognised;
+}
+
+int16_t readDisplayCode() {
+    switch (detectAdapter()) {
+    case adapter::mda:
+        return 0x01;
+    case adapter::cga:
+        return 0x02;
+    case adapter::professionalGraphics:
+        return 0x06;
+    case adapter::unrecognised:
+        return -1;
+    default:
+        break;
+    }
+    const Registers dcc = videoCall(readCombinationCode);
+    if (dcc.al() == combinationSupported) {
+        return static_cast<int8_t>(dcc.bl());
+    }
+    const Registers ega = videoCall(alternateSelect, egaInformation);
+    if (ega.bl() == egaInformation) {
+        return -1;
+    }
+    switch (ega.bh()) {
+    case 0:
+        return 0x04;
+    case 1:
+        return 0x05;
+    default:
+        return static_cast<int8_t>(ega.bl());
+    }
+}
+
+int16_t hasColourVideo() {
+    Registers r;
+    platform::callInterrupt(bios::equipmentService, r);
+    constexpr uint16_t initialModeBits = 0x30;
+    return (r.ax & initialModeBits) == initialModeBits ? 0 : 1;
+}
+
+}  // namespace pcscreen
