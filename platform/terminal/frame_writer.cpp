@@ -90,10 +90,10 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
     std::string out;
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
         if (!tooSmallShown_ || valid_) {
-            std::string message = "pcscreen needs a terminal of " + std::to_string(screen.columns) +
-                                  "x" + std::to_string(screen.rows) + "; this one is " +
+            std::string message = "pcscreen needs a " + std::to_string(screen.columns) + "x" +
+                                  std::to_string(screen.rows) + " terminal (this one is " +
                                   std::to_string(terminalColumns) + "x" +
-                                  std::to_string(terminalRows) + ". Enlarge it to go on.";
+                                  std::to_string(terminalRows) + ")";
             if (terminalColumns > 0 && message.size() > static_cast<size_t>(terminalColumns)) {
                 message.resize(static_cast<size_t>(terminalColumns));
             }

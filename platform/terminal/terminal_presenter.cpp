@@ -93,7 +93,7 @@ void TerminalPresenter::apply(const InputEvent& event) {
         }
         break;
     case InputEvent::Kind::mouse: {
-        const auto width = static_cast<uint16_t>(video::videoState.mouseCellWidth);
+        const auto width = static_cast<uint16_t>(videoState.mouseCellWidth);
         pc_.setMouse({event.buttons, static_cast<uint16_t>(event.column * width),
                       static_cast<uint16_t>(event.row * cellHeightInMouseUnits)});
         break;
