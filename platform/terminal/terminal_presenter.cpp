@@ -92,12 +92,23 @@ void TerminalPresenter::apply(const InputEvent& event) {
             pc_.setShiftFlags(static_cast<uint8_t>(flags & ~modifierFlags));
         }
         break;
-    case InputEvent::Kind::mouse: {
-        const auto width = static_cast<uint16_t>(videoState.mouseCellWidth);
-        pc_.setMouse({event.buttons, static_cast<uint16_t>(event.column * width),
-                      static_cast<uint16_t>(event.row * cellHeightInMouseUnits)});
+    case InputEvent::Kind::mouse:
+        mouse_.push_back(event);
         break;
     }
+}
+
+void TerminalPresenter::feedMouse() {
+    if (mouse_.empty()) {
+        return;
+    }
+    const uint16_t buttons = mouse_.front().buttons;
+    const auto width = static_cast<uint16_t>(videoState.mouseCellWidth);
+    while (!mouse_.empty() && mouse_.front().buttons == buttons) {
+        const InputEvent& e = mouse_.front();
+        pc_.setMouse({e.buttons, static_cast<uint16_t>(e.column * width),
+                      static_cast<uint16_t>(e.row * cellHeightInMouseUnits)});
+        mouse_.pop_front();
     }
 }
 
@@ -123,7 +134,8 @@ void TerminalPresenter::onKeyboardPoll() {
     present();
     const bool keyWaiting = pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
                             pc_.wordAt(bios::dataSegment, bios::keyBufferTail);
-    takeInput(keyWaiting ? 0 : idlePollMs);
+    takeInput(keyWaiting || !mouse_.empty() ? 0 : idlePollMs);
+    feedMouse();
 }
 
 }  // namespace pcscreen::terminal

@@ -38,7 +38,9 @@ public:
     void present(bool force = false);
     // Takes what the terminal sent within waitMs into the machine.
     void takeInput(int waitMs);
-    // What a keyboard poll of the machine does: clock, frame, input.
+    // What a keyboard poll of the machine does: clock, frame, input. Each poll hands the mouse
+    // driver at most one change of the buttons, so that a program polling between key reads
+    // sees a quick click's press and its release.
     void onKeyboardPoll();
 
 private:
@@ -46,12 +48,14 @@ private:
     void apply(const InputEvent& event);
     void syncClock();
     void feedKeys();
+    void feedMouse();
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
     FrameWriter writer_;
     InputDecoder decoder_;
     std::deque<KeyStroke> keys_;   // typed but not yet in the BIOS ring, which holds 15
+    std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver
     std::chrono::steady_clock::time_point start_;
     uint32_t startTicks_ = 0;
     uint64_t lastFrameMs_ = 0;

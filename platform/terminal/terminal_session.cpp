@@ -82,6 +82,10 @@ void onExit() {
 
 }  // namespace
 
+void restoreTerminal() {
+    giveBack();
+}
+
 TerminalSession::~TerminalSession() {
     restore();
 }

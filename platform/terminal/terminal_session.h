@@ -10,6 +10,10 @@
 
 namespace pcscreen::terminal {
 
+// Gives the terminal back if a session holds it; safe at any time, also from an exit hook that
+// runs after the session's owner has gone.
+void restoreTerminal();
+
 class TerminalSession {
 public:
     TerminalSession() = default;
