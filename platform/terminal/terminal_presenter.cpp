@@ -112,17 +112,30 @@ void TerminalPresenter::feedMouse() {
     }
 }
 
-// Keys go into the ring as room appears, each with the modifiers it was typed with.
+// Keys go into the ring as room appears. The key reader takes the shift flags at the start of a
+// pass, before the poll that runs this: a key whose modifiers differ from the flags sets them in
+// one poll and goes into the ring in the next.
 void TerminalPresenter::feedKeys() {
     while (!keys_.empty()) {
         const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
         const KeyStroke& key = keys_.front();
-        pc_.setShiftFlags(static_cast<uint8_t>((flags & ~modifierFlags) | key.modifiers));
+        if ((flags & modifierFlags) != key.modifiers) {
+            if (ringHasKeys()) {
+                return;   // the keys before it were typed with the flags as they are
+            }
+            pc_.setShiftFlags(static_cast<uint8_t>((flags & ~modifierFlags) | key.modifiers));
+            return;
+        }
         if (!pc_.typeKey(key.word)) {
             return;
         }
         keys_.pop_front();
     }
+}
+
+bool TerminalPresenter::ringHasKeys() const {
+    return pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
+           pc_.wordAt(bios::dataSegment, bios::keyBufferTail);
 }
 
 void TerminalPresenter::syncClock() {
@@ -132,9 +145,7 @@ void TerminalPresenter::syncClock() {
 void TerminalPresenter::onKeyboardPoll() {
     syncClock();
     present();
-    const bool keyWaiting = pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
-                            pc_.wordAt(bios::dataSegment, bios::keyBufferTail);
-    takeInput(keyWaiting || !mouse_.empty() ? 0 : idlePollMs);
+    takeInput(ringHasKeys() || !keys_.empty() || !mouse_.empty() ? 0 : idlePollMs);
     feedMouse();
 }
 

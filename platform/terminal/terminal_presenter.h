@@ -49,6 +49,7 @@ private:
     void syncClock();
     void feedKeys();
     void feedMouse();
+    bool ringHasKeys() const;
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
