@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "cli_process.h"
 #include "platform/host/virtual_pc.h"
 #include "platform/png/screen_font.h"
 #include "platform/png/screen_image.h"
 #include "platform/png/screenshot.h"
-#include "platform/screen/cp437.h"
+#include "runtime/cp437.h"
 
 namespace pcscreen {
 namespace {
@@ -73,7 +74,7 @@ TEST(ScreenFont, DebianConsoleFontHasEveryGlyphOfCodePage437) {
     ASSERT_EQ(font.unicode.size(), 256u);
     // The font's own table names the glyph of each code: it must agree with ours.
     for (int code = 1; code < 256; ++code) {
-        const char32_t ours = screen::cp437ToUnicode(static_cast<uint8_t>(code));
+        const char32_t ours = runtime::cp437ToUnicode[code];
         const std::vector<char32_t>& listed = font.unicode[code];
         EXPECT_NE(std::find(listed.begin(), listed.end(), ours), listed.end())
             << "code " << std::hex << code << " shown as U+" << static_cast<uint32_t>(ours);
@@ -148,6 +149,26 @@ TEST(Screenshot, MonochromeScreenUsesTheMdaLooks) {
     EXPECT_EQ(image.at(18 + 4, 4), black);
     EXPECT_EQ(image.at(27 + 4, 4), white);
     EXPECT_EQ(image.at(36 + 4, 4), grey);
+}
+
+TEST(Screenshot, RunWritesThePngAfterTheScript) {
+    const std::string path = tempPath("run.png");
+    const cli_test::ProcessResult run = cli_test::runScript(
+        "? 1\n", {"--pokew", "0xB800:0=0x1EDB", "--pokew", "0xB800:3998=0x4020", "--png", path});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\n");
+    const DecodedPng image = readPng(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(image.width, 720);
+    EXPECT_EQ(image.height, 400);
+    EXPECT_EQ(image.at(4, 4), yellow);
+    EXPECT_EQ(image.at(715, 395), red);
+
+    const cli_test::ProcessResult unwritable =
+        cli_test::runScript("", {"--png", "/nonexistent/dir/screen.png"});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("/nonexistent/dir/screen.png"), std::string::npos)
+        << unwritable.err;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/terminal/frame_writer.h"
 
 #include "platform/screen/attributes.h"
-#include "platform/screen/cp437.h"
+#include "runtime/cp437.h"
 
 namespace pcscreen::terminal {
 
@@ -128,7 +128,7 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
             const Pen pen = penFor(static_cast<uint8_t>(cell >> 8), screen.monochrome, caps_);
             out += sgrChange(pen_, pen, caps_);
             pen_ = pen;
-            screen::appendUtf8(out, screen::cp437ToUnicode(static_cast<uint8_t>(cell)));
+            runtime::appendCp437AsUtf8(out, static_cast<uint8_t>(cell));
             // In the last column the terminal holds the cursor there with a wrap pending.
             cursorCol_ = c + 1 < columns_ ? c + 1 : -1;
         }

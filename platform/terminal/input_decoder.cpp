@@ -1,6 +1,6 @@
 #include "platform/terminal/input_decoder.h"
 
-#include "platform/screen/cp437.h"
+#include "runtime/cp437.h"
 
 namespace pcscreen::terminal {
 
@@ -79,6 +79,16 @@ std::vector<unsigned> parameters(std::string_view text) {
         }
     }
     return values;
+}
+
+// The character code whose glyph a typed character is; 00h, a blank, is never typed so.
+std::optional<uint8_t> cp437Code(char32_t codePoint) {
+    for (unsigned code = 1; code < 256; ++code) {
+        if (runtime::cp437ToUnicode[code] == codePoint) {
+            return static_cast<uint8_t>(code);
+        }
+    }
+    return std::nullopt;
 }
 
 size_t utf8Length(uint8_t lead) {
@@ -337,7 +347,7 @@ InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush
         c = (c << 6) | (b & 0x3F);
     }
     used = at + length;
-    if (const std::optional<uint8_t> code = screen::unicodeToCp437(c)) {
+    if (const std::optional<uint8_t> code = cp437Code(c)) {
         emitKey(characterKey(*code), out);
     }
     return Step::done;
