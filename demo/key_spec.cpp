@@ -106,6 +106,14 @@ std::optional<KeyStroke> keyOf(std::string_view step) {
     if (!byte) {
         return std::nullopt;
     }
+    // With a prefix a letter's case does not count; Shift- makes it a capital.
+    if (mods != 0 && std::isalpha(*byte)) {
+        const bool shifted = (mods & terminal::leftShiftFlag) != 0;
+        byte = static_cast<uint8_t>(shifted ? std::toupper(*byte) : std::tolower(*byte));
+        if (mods == terminal::leftShiftFlag) {
+            return terminal::plainKey(*byte);
+        }
+    }
     if (*byte == '\t' && mods == terminal::leftShiftFlag) {
         return KeyStroke{shiftTabWord, mods};
     }
@@ -162,7 +170,8 @@ std::string parseKeySpec(std::string_view spec, std::vector<KeyStep>& steps) {
                 return "--keys: '" + std::string(step) + "' is not Wait:SECONDS (up to 3600)";
             }
             s.kind = KeyStep::Kind::wait;
-            s.ticks = static_cast<uint32_t>(uint64_t{*seconds} * 1193182u / 65536u);
+            // Rounded up, so that the BIOS clock has moved on by the whole time.
+            s.ticks = static_cast<uint32_t>((uint64_t{*seconds} * 1193182u + 65535u) / 65536u);
         } else if (name.size() > 2 && name.rfind("0x", 0) == 0) {
             uint32_t word = 0;
             const auto [end2, error] = std::from_chars(name.data() + 2, name.data() + name.size(),

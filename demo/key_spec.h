@@ -2,7 +2,9 @@
 //   a key name         Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab
 //                      Backspace Space Comma, or a single character (a, Q, 7, ?);
 //                      names and prefixes in any case
-//   with prefixes      Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Ctrl-Left, Alt-F12)
+//   with prefixes      Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Ctrl-Left, Alt-F12); after
+//                      a prefix a letter's case does not count (Alt-C is Alt-c, Alt-Shift-C
+//                      its capital)
 //   a keystroke word   0x3B00 (hex: scan code and character as the BIOS stores them)
 //   Click:ROW:COL      a left click on the cell at zero-based ROW and COL
 //   Wait:SECONDS       time passing without keys (the BIOS clock moves on)

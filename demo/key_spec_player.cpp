@@ -33,11 +33,17 @@ bool KeySpecPlayer::keyWaiting() const {
 }
 
 bool KeySpecPlayer::finished() const {
-    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && !keyWaiting();
+    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && waitTicks_ == 0 &&
+           !keyWaiting();
 }
 
 void KeySpecPlayer::onKeyboardPoll() {
     if (keyWaiting()) {
+        return;
+    }
+    if (waitTicks_ != 0) {
+        pc_.setTicks(pc_.ticks() + 1);
+        --waitTicks_;
         return;
     }
     if (pendingKey_) {
@@ -75,7 +81,7 @@ void KeySpecPlayer::onKeyboardPoll() {
         break;
     }
     case KeyStep::Kind::wait:
-        pc_.setTicks(pc_.ticks() + step.ticks);
+        waitTicks_ = step.ticks;
         break;
     }
 }

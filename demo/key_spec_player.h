@@ -1,7 +1,8 @@
 // Types a key spec into the virtual PC as a person at its keyboard would: one step each time the
 // program polls the keyboard with nothing waiting, so that the program sees every key, click and
 // pause in turn. A key with modifiers sets the shift flags one poll before it is typed, because
-// the key reader takes the flags at the start of its pass.
+// the key reader takes the flags at the start of its pass. A wait passes one tick a poll, as time
+// passes while a program polls.
 #pragma once
 
 #include <optional>
@@ -36,6 +37,7 @@ private:
     size_t next_ = 0;
     bool releasePending_ = false;
     std::optional<uint16_t> pendingKey_;
+    uint32_t waitTicks_ = 0;   // of a wait, still to pass
     bool attached_ = false;
 };
 

@@ -224,7 +224,7 @@ void LettingsDemo::showHelp() {
         return;
     }
     helpOpen_ = true;
-    box(5, 15, 18, 64, " Help ", c_.helpTitle, singleFrame, c_.help);
+    box(5, 13, 18, 66, " Help ", c_.helpTitle, singleFrame, c_.help);
     const char* const lines[] = {
         "Up and Down move the bar; Enter opens the entry.",
         "A click with the left button opens it too.",
@@ -236,19 +236,19 @@ void LettingsDemo::showHelp() {
         "After a few seconds without keys the time shows",
         "on the status line. Alt-C abandons the program.",
         "",
-        "            Press any key to go on",
+        "              Press any key to go on",
     };
     int row = 7;
     for (const char* line : lines) {
-        print(row++, 17, line, c_.help, 0);
+        print(row++, 15, line, c_.help, 0);
     }
     while (keepRunning_()) {
         if (lib_.number("KEYPASS") != 0 || clicked()) {
+            redraw_ = true;   // the help goes; what was under it comes back
             break;
         }
     }
     helpOpen_ = false;
-    redraw_ = true;
 }
 
 // A press of the left button that was not down at the last look.
@@ -376,10 +376,13 @@ std::string LettingsDemo::run() {
     setCursor(statusRow + 1, 0);   // parked below the screen: no cursor
     drawMenu();
     bool going = true;
-    while (going && keepRunning_()) {
+    while (going) {
         if (redraw_) {
             redraw_ = false;
             drawCurrent();
+        }
+        if (!keepRunning_()) {
+            break;
         }
         const int16_t key = lib_.number("KEYPASS");
         if (key != 0) {
