@@ -9,8 +9,8 @@
 #include "cli/exit_status.h"
 #include "cli/screen_dump.h"
 #include "cli/screen_geometry.h"
-#include "demo/key_spec.h"
-#include "demo/key_spec_player.h"
+#include "demo/key_script.h"
+#include "demo/key_script_player.h"
 #include "demo/lettings_demo.h"
 #include "platform/host/virtual_pc.h"
 #include "platform/png/screenshot.h"
@@ -22,7 +22,7 @@ namespace pcscreen::cli {
 
 const char* const demoHelp =
     R"(Usage: pcscreen demo
-       pcscreen demo --keys SPEC [--dump hex|text]... [--png FILE]
+       pcscreen demo --keys KEYS [--dump hex|text]... [--png FILE]
 
 The front screen of a lettings office, built on the library: a main menu in a titled box
 with a drop shadow, browse screens of sample records, help on F1, the time on the status
@@ -30,10 +30,10 @@ line after a few seconds without keys. Up, Down and Enter or a mouse click choos
 back (and leaves from the main menu); Alt-C, the abort key, ends the program at once.
 
 Without --keys it runs on the terminal (80x25 or larger, mouse reports on).
-With --keys it runs on a virtual PC without a terminal, typing SPEC, then prints the dumps
+With --keys it runs on a virtual PC without a terminal, typing KEYS, then prints the dumps
 asked for and writes the picture. The BIOS clock starts at 09:00:00.
 
-SPEC is a comma-separated list of steps:
+KEYS is a comma-separated list of steps:
   Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab Backspace Space Comma
   a single character (a, Q, 7, ?)
   prefixes Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Alt-x)
@@ -66,7 +66,7 @@ int onTerminal() {
     terminal::TerminalSession session;
     if (const std::string error = session.start(STDIN_FILENO, STDOUT_FILENO); !error.empty()) {
         std::cerr << "pcscreen: demo: " << error
-                  << " (pcscreen demo --keys SPEC runs it without one)\n";
+                  << " (pcscreen demo --keys KEYS runs it without one)\n";
         return exitFailure;
     }
     // The abort key leaves through the run time's exit, which runs no destructors.
@@ -88,14 +88,14 @@ int onTerminal() {
 
 int scripted(const DemoCommandLine& line) {
     std::vector<demo::KeyStep> steps;
-    if (const std::string error = demo::parseKeySpec(*line.keys, steps); !error.empty()) {
+    if (const std::string error = demo::parseKeyScript(*line.keys, steps); !error.empty()) {
         std::cerr << "pcscreen: " << error << '\n';
         return exitFailure;
     }
     vpc::Config config;
     config.ticks = ticksAt(scriptedStartHour, 0, 0);
     vpc::VirtualPC pc(config);
-    demo::KeySpecPlayer player(pc, std::move(steps));
+    demo::KeyScriptPlayer player(pc, std::move(steps));
     player.attach();
     if (const std::string error = demo::runLettingsDemo([&] { return !player.finished(); });
         !error.empty()) {

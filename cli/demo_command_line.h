@@ -13,7 +13,7 @@ namespace pcscreen::cli {
 
 struct DemoCommandLine {
     bool help = false;
-    std::optional<std::string> keys;   // --keys SPEC: run without a terminal, typing these
+    std::optional<std::string> keys;   // --keys KEYS: run without a terminal, typing these
     std::vector<DumpKind> dumps;       // hex or text, in the order given
     std::optional<std::string> png;
     std::string error;                 // one line when the command line is wrong

@@ -4,7 +4,7 @@ namespace pcscreen::cli {
 
 const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
-       pcscreen demo [--keys SPEC [--dump hex|text] [--png FILE]]
+       pcscreen demo [--keys KEYS [--dump hex|text] [--png FILE]]
        pcscreen --help
 
 pcscreen gives xBase-style applications fast text-mode screen output, keyboard and

@@ -1,12 +1,12 @@
 // `pcscreen demo --keys`: the demo on a virtual PC, typed to, its screens checked in the dumps;
-// and the key spec that it types.
+// and the key script that it types.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
-#include "demo/key_spec.h"
+#include "demo/key_script.h"
 
 namespace pcscreen {
 namespace {
@@ -128,9 +128,9 @@ TEST(Demo, BadCommandLinesGiveOneLineAndStatus2) {
     EXPECT_NE(noTerminal.err.find("--keys"), std::string::npos) << noTerminal.err;
 }
 
-TEST(KeySpec, StepsBecomeTheWordsTheTerminalWouldGive) {
+TEST(KeyScript, StepsBecomeTheWordsTheTerminalWouldGive) {
     struct Case {
-        const char* spec;
+        const char* keys;
         uint16_t word;
         uint8_t modifiers;
     };
@@ -145,22 +145,22 @@ TEST(KeySpec, StepsBecomeTheWordsTheTerminalWouldGive) {
     };
     for (const Case& c : cases) {
         std::vector<KeyStep> steps;
-        ASSERT_EQ(demo::parseKeySpec(c.spec, steps), "") << c.spec;
+        ASSERT_EQ(demo::parseKeyScript(c.keys, steps), "") << c.keys;
         ASSERT_EQ(steps.size(), 1u);
-        EXPECT_EQ(steps[0].kind, KeyStep::Kind::key) << c.spec;
-        EXPECT_EQ(steps[0].key.word, c.word) << c.spec;
-        EXPECT_EQ(steps[0].key.modifiers, c.modifiers) << c.spec;
+        EXPECT_EQ(steps[0].kind, KeyStep::Kind::key) << c.keys;
+        EXPECT_EQ(steps[0].key.word, c.word) << c.keys;
+        EXPECT_EQ(steps[0].key.modifiers, c.modifiers) << c.keys;
     }
     std::vector<KeyStep> steps;
-    ASSERT_EQ(demo::parseKeySpec("Click:3:4,Wait:5,Down,", steps), "");
+    ASSERT_EQ(demo::parseKeyScript("Click:3:4,Wait:5,Down,", steps), "");
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].kind, KeyStep::Kind::click);
     EXPECT_EQ(steps[0].row, 3);
     EXPECT_EQ(steps[0].column, 4);
     EXPECT_EQ(steps[1].kind, KeyStep::Kind::wait);
     EXPECT_EQ(steps[1].ticks, 92u);   // 5 s of 18.2 ticks, rounded up
-    EXPECT_NE(demo::parseKeySpec("Ctrl-1", steps), "");
-    ASSERT_EQ(demo::parseKeySpec("Shift-x,Alt-Shift-c", steps), "");
+    EXPECT_NE(demo::parseKeyScript("Ctrl-1", steps), "");
+    ASSERT_EQ(demo::parseKeyScript("Shift-x,Alt-Shift-c", steps), "");
     EXPECT_EQ(steps[0].key, (terminal::KeyStroke{0x2D58, 0x02}));
     EXPECT_EQ(steps[1].key, (terminal::KeyStroke{0x2E00, 0x0A}));
 }

@@ -1,4 +1,4 @@
-#include "demo/key_spec.h"
+#include "demo/key_script.h"
 
 #include <cctype>
 #include <charconv>
@@ -131,21 +131,21 @@ std::optional<KeyStroke> keyOf(std::string_view step) {
 
 }  // namespace
 
-std::string parseKeySpec(std::string_view spec, std::vector<KeyStep>& steps) {
+std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
     steps.clear();
-    if (spec.empty()) {
+    if (keys.empty()) {
         return "";
     }
     size_t at = 0;
-    while (at <= spec.size()) {
-        size_t end = spec.find(',', at);
+    while (at <= keys.size()) {
+        size_t end = keys.find(',', at);
         if (end == std::string_view::npos) {
-            end = spec.size();
+            end = keys.size();
         }
-        const std::string_view step = spec.substr(at, end - at);
+        const std::string_view step = keys.substr(at, end - at);
         at = end + 1;
         if (step.empty()) {
-            if (end == spec.size() && !steps.empty()) {
+            if (end == keys.size() && !steps.empty()) {
                 break;   // a trailing comma
             }
             return "--keys: an empty step (a comma is typed as Comma)";

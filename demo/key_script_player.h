@@ -1,4 +1,4 @@
-// Types a key spec into the virtual PC as a person at its keyboard would: one step each time the
+// Types a key script into the virtual PC as a person at its keyboard would: one step each time the
 // program polls the keyboard with nothing waiting, so that the program sees every key, click and
 // pause in turn. A key with modifiers sets the shift flags one poll before it is typed, because
 // the key reader takes the flags at the start of its pass. A wait passes one tick a poll, as time
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "demo/key_spec.h"
+#include "demo/key_script.h"
 
 namespace pcscreen::vpc {
 class VirtualPC;
@@ -16,14 +16,14 @@ class VirtualPC;
 
 namespace pcscreen::demo {
 
-class KeySpecPlayer {
+class KeyScriptPlayer {
 public:
-    KeySpecPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps);
+    KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps);
     // Installs itself as the machine's keyboard poll hook; the destructor removes it.
     void attach();
-    ~KeySpecPlayer();
-    KeySpecPlayer(const KeySpecPlayer&) = delete;
-    KeySpecPlayer& operator=(const KeySpecPlayer&) = delete;
+    ~KeyScriptPlayer();
+    KeyScriptPlayer(const KeyScriptPlayer&) = delete;
+    KeyScriptPlayer& operator=(const KeyScriptPlayer&) = delete;
 
     // True once every step has been given and the program has taken it.
     bool finished() const;

@@ -1,4 +1,4 @@
-#include "demo/key_spec_player.h"
+#include "demo/key_script_player.h"
 
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
@@ -13,31 +13,31 @@ constexpr uint16_t cellHeightInMouseUnits = 8;
 
 }  // namespace
 
-KeySpecPlayer::KeySpecPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps)
+KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps)
     : pc_(pc), steps_(std::move(steps)) {}
 
-KeySpecPlayer::~KeySpecPlayer() {
+KeyScriptPlayer::~KeyScriptPlayer() {
     if (attached_) {
         pc_.setPollHook(nullptr);
     }
 }
 
-void KeySpecPlayer::attach() {
+void KeyScriptPlayer::attach() {
     pc_.setPollHook([this] { onKeyboardPoll(); });
     attached_ = true;
 }
 
-bool KeySpecPlayer::keyWaiting() const {
+bool KeyScriptPlayer::keyWaiting() const {
     return pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
            pc_.wordAt(bios::dataSegment, bios::keyBufferTail);
 }
 
-bool KeySpecPlayer::finished() const {
+bool KeyScriptPlayer::finished() const {
     return next_ == steps_.size() && !releasePending_ && !pendingKey_ && waitTicks_ == 0 &&
            !keyWaiting();
 }
 
-void KeySpecPlayer::onKeyboardPoll() {
+void KeyScriptPlayer::onKeyboardPoll() {
     if (keyWaiting()) {
         return;
     }

@@ -1,4 +1,4 @@
-// What `pcscreen demo --keys SPEC` types: a comma-separated list of steps, each one of
+// What `pcscreen demo --keys KEYS` types: a comma-separated list of steps, each one of
 //   a key name         Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab
 //                      Backspace Space Comma, or a single character (a, Q, 7, ?);
 //                      names and prefixes in any case
@@ -34,6 +34,6 @@ struct KeyStep {
 };
 
 // An empty string on success, else a one-line reason naming the step.
-std::string parseKeySpec(std::string_view spec, std::vector<KeyStep>& steps);
+std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps);
 
 }  // namespace pcscreen::demo
