@@ -147,8 +147,4 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
     return out;
 }
 
-std::string FrameWriter::finish() const {
-    return "\x1B[0m" + caps_.showCursor;
-}
-
 }  // namespace pcscreen::terminal

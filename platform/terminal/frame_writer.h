@@ -50,9 +50,6 @@ public:
         tooSmallShown_ = false;
     }
 
-    // Output that leaves the terminal's pen and cursor in their defaults.
-    std::string finish() const;
-
 private:
     void moveTo(std::string& out, int row, int column);
 
