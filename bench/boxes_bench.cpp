@@ -56,7 +56,6 @@ void baselineBox(uint16_t* screen, int top, int left, int bottom, int right, uin
     const uint8_t* f = boxSettings.frameString;
     for (int row = top; row <= bottom; ++row) {
         uint16_t* cell = screen + row * screenColumns + left;
-        const bool edge = row == top || row == bottom;
         const uint8_t first = row == top ? f[0] : row == bottom ? f[6] : f[7];
         const uint8_t middle = row == top ? f[1] : row == bottom ? f[5] : ' ';
         const uint8_t last = row == top ? f[2] : row == bottom ? f[4] : f[3];
@@ -65,7 +64,6 @@ void baselineBox(uint16_t* screen, int top, int left, int bottom, int right, uin
             *cell++ = a | middle;
         }
         *cell = a | last;
-        benchmark::DoNotOptimize(edge);
     }
 }
 
