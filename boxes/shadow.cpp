@@ -73,8 +73,10 @@ void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells&
         return;
     }
     const int column = strip.rightToLeft ? last : first;
+    const RowDirection direction =
+        strip.rightToLeft ? RowDirection::rightToLeft : RowDirection::leftToRight;
     writeShadowRow(static_cast<uint16_t>(last - first + 1), cells.horizontal,
-                   cellOffset(r, row, column), strip.rightToLeft ? RowDirection::rightToLeft : RowDirection::leftToRight);
+                   cellOffset(r, row, column), direction);
 }
 
 }  // namespace
