@@ -16,6 +16,9 @@ constexpr DumpedRecord dumpedRecords[] = {
     {"VideoState", dumpVideoState},
     {"ShadowSettings", dumpShadowSettings},
     {"BoxSettings", dumpBoxSettings},
+    {"KeyDriverState", dumpKeyDriverState},
+    {"KeyBufferState", dumpKeyBufferState},
+    {"MouseState", dumpMouseState},
     {"bios", dumpBios},
 };
 

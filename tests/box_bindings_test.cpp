@@ -9,7 +9,7 @@
 #include "boxes/box_settings.h"
 #include "boxes/shadow_settings.h"
 #include "runtime/parameter_frame.h"
-#include "screen_fixture.h"
+#include "box_screen_fixture.h"
 
 namespace pcscreen {
 namespace {
@@ -24,7 +24,7 @@ Value call(binding::ScriptFunction function, std::vector<Value> parameters = {})
 
 Value str(const char* text) { return std::string(text); }
 
-class BoxBindingsTest : public testing::ScreenTest {
+class BoxBindingsTest : public box_testing::ScreenTest {
 protected:
     void expectShadowLook(uint16_t position, uint16_t attribute, uint8_t h, uint8_t v,
                           uint8_t d) {

@@ -9,7 +9,7 @@
 #include "boxes/box_settings.h"
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
-#include "screen_fixture.h"
+#include "box_screen_fixture.h"
 #include "video/snow_check.h"
 
 namespace pcscreen {
@@ -27,7 +27,7 @@ Config machine(Adapter adapter, uint16_t columns, uint16_t rows, uint8_t page) {
     return c;
 }
 
-class BoxGuardTest : public testing::ScreenTest {};
+class BoxGuardTest : public box_testing::ScreenTest {};
 
 TEST_F(BoxGuardTest, NoAccessOutsideTheScreenForAnyArguments) {
     const Config machines[] = {

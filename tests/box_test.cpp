@@ -8,7 +8,7 @@
 #include "boxes/box.h"
 #include "boxes/box_settings.h"
 #include "boxes/shadow_settings.h"
-#include "screen_fixture.h"
+#include "box_screen_fixture.h"
 #include "video/snow_check.h"
 
 namespace pcscreen {
@@ -20,7 +20,7 @@ using Block = std::vector<std::string>;
 // A top-left, B top, C top-right, D right, E bottom-right, F bottom, G bottom-left, H left.
 constexpr const char* letterFrame = "ABCDEFGH.";
 
-class BoxTest : public testing::ScreenTest {
+class BoxTest : public box_testing::ScreenTest {
 protected:
     // Shadows off unless a case switches them on.
     void SetUp() override { start(); }
@@ -270,9 +270,9 @@ TEST_F(BoxTest, ShadowLastWithTheClampedRectangle) {
     start({}, true);
     shadowSettings.shadowEnabled = 1;
     drawBox(22, 12, 18, 5, letterFrame, 7);
-    std::vector<testing::Position> stores = storedCells();
+    std::vector<box_testing::Position> stores = storedCells();
     // Frame first, then the default shadow: column 4, rows 19-23; row 23, columns 5-11.
-    std::vector<testing::Position> shadow;
+    std::vector<box_testing::Position> shadow;
     for (int row = 19; row <= 23; ++row) {
         shadow.push_back({row, 4});
     }
@@ -280,7 +280,7 @@ TEST_F(BoxTest, ShadowLastWithTheClampedRectangle) {
         shadow.push_back({23, column});
     }
     ASSERT_GE(stores.size(), shadow.size());
-    EXPECT_EQ(std::vector<testing::Position>(stores.end() - shadow.size(), stores.end()),
+    EXPECT_EQ(std::vector<box_testing::Position>(stores.end() - shadow.size(), stores.end()),
               shadow);
     EXPECT_EQ(cell(23, 4), 0x0820);
 

@@ -9,13 +9,13 @@
 
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
-#include "screen_fixture.h"
+#include "box_screen_fixture.h"
 #include "video/snow_check.h"
 
 namespace pcscreen {
 namespace {
 
-using testing::Position;
+using box_testing::Position;
 
 // A run of shadow cells in the order they are stored: a column (rows from..to) or a row
 // (columns from..to, descending when to < from).
@@ -50,7 +50,7 @@ struct ShadowCase {
     std::vector<Run> runs;
 };
 
-class ShadowTest : public testing::ScreenTest {
+class ShadowTest : public box_testing::ScreenTest {
 protected:
     // Draws on the letter pattern and checks exactly the listed cells, in the listed order, got
     // the shadow attribute over their old characters, and nothing else changed.
