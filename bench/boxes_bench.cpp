@@ -1,6 +1,6 @@
 // Boxes and shadows against a baseline that stores the same cells with plain loops into a
-// buffer. Each pair runs on the virtual PC as tests see it (its access observer installed) and
-// with the observer detached, which leaves plain memory stores as in real mode.
+// buffer. The library runs on the virtual PC as tests see it (observed:1, every access seen by
+// the machine) and off its access path (observed:0: plain memory accesses, as in real mode).
 #include <benchmark/benchmark.h>
 
 #include <stdint.h>
@@ -20,7 +20,7 @@ using namespace pcscreen;
 constexpr int screenColumns = 80;
 constexpr int screenRows = 25;
 
-// A fresh machine and records; with observed false the observer is detached for the run.
+// A fresh machine and records; with observed false the machine is off the access path.
 class Machine {
 public:
     explicit Machine(bool observed) {
@@ -28,23 +28,13 @@ public:
         shadowSettings = ShadowSettings{};
         boxSettings = BoxSettings{};
         ensureVideoState();
-        if (!observed) {
-            saved_ = platform::host::observer;
-            platform::host::observer = nullptr;
-        }
-    }
-    ~Machine() {
-        if (saved_ != nullptr) {
-            platform::host::observer = saved_;
-        }
+        pc_.setObserved(observed);
     }
 
 private:
     vpc::VirtualPC pc_;
-    platform::host::Observer* saved_ = nullptr;
 };
 
-// Reported in seconds per cell: 700p is 0.7 ns.
 void perCell(benchmark::State& state, int cells) {
     state.counters["per_cell"] = benchmark::Counter(
         cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
