@@ -16,6 +16,7 @@ namespace pcscreen::bench {
 
 namespace {
 
+using runtime::Nil;
 using runtime::Value;
 
 struct Call {
@@ -48,6 +49,24 @@ void startPrint() {
     prepare("PRINT", {10.0, 0.0, text(text80Characters), 31.0});
 }
 
+void startBox() {
+    startMachine25();
+    prepare("BOX", {0.0, 0.0, 24.0, 79.0, Nil{}, 31.0});
+}
+
+void startShadowedBox() {
+    startMachine25();
+    prepare("BOX", {double(box40Top), double(box40Left), double(box40Bottom), double(box40Right),
+                    Nil{}, 31.0, 3.0, 8.0, text("\xFF\xFF\x01")});
+}
+
+void startStrip() {
+    startMachine25();
+    runtime::callScriptFunction(runtime::SymbolTable::library().find("SHADOWTYPE"),
+                                {2.0, 8.0, text("\xFF\xFF")});
+    prepare("MAKESHADOW", {0.0, 0.0, 10.0, 79.0});
+}
+
 void startPrintField() {
     startMachine25();
     prepare("PRINT", {10.0, 0.0, text(fieldText), 31.0, double(fieldWidth), double(fieldSkip + 1)});
@@ -59,6 +78,10 @@ const int registered[] = {
     registerOperation({"binding/PRINT_80", 80, callByName, startPrint, stopMachine}),
     registerOperation(
         {"binding/PRINT_field_skip_pad", fieldWidth, callByName, startPrintField, stopMachine}),
+    registerOperation({"binding/BOX_filled_80x25", 80 * 25, callByName, startBox, stopMachine}),
+    registerOperation(
+        {"binding/BOX_40x10_shadow", box40ShadowedCells, callByName, startShadowedBox, stopMachine}),
+    registerOperation({"binding/MAKESHADOW_80", 80, callByName, startStrip, stopMachine}),
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "boxes/box_settings.h"
+#include "boxes/shadow_settings.h"
 #include "platform/host/virtual_pc.h"
 #include "video/video_state.h"
 
@@ -20,6 +22,8 @@ void startMachine(uint16_t rows) {
     machine = std::make_unique<vpc::VirtualPC>(config);
     machine->setObserved(false);
     videoState = VideoState{};
+    shadowSettings = ShadowSettings{};
+    boxSettings = BoxSettings{};
     initVideoState();
 }
 
