@@ -11,6 +11,10 @@
 #include <string>
 
 #include "bench/scenes.h"
+#include "platform/host/virtual_pc.h"
+#include "platform/screen/screen_snapshot.h"
+#include "platform/terminal/frame_writer.h"
+#include "platform/terminal/terminal_caps.h"
 #include "runtime/cp437.h"
 
 namespace pcscreen::bench {
@@ -87,11 +91,49 @@ int ncursesScenes(const std::vector<Scene>& scenes) {
     return 0;
 }
 
+// The presenter's part of a frame: a snapshot of video memory and the output for it. The
+// cursor is hidden, as ncurses is told to keep it hidden.
+int pcscreenScenes(const std::vector<Scene>& scenes) {
+    FILE* out = std::tmpfile();
+    terminal::TerminalCaps caps;
+    const std::string error = out != nullptr ? terminal::loadCaps(terminalType, fileno(out), caps)
+                                             : "no temporary file";
+    if (!error.empty()) {
+        std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
+        return 1;
+    }
+    vpc::VirtualPC pc;
+    terminal::FrameWriter writer(caps);
+    struct Frame {
+        const vpc::VirtualPC* pc;
+        terminal::FrameWriter* writer;
+        std::string output;
+    } frame{&pc, &writer, {}};
+    for (const Scene& scene : scenes) {
+        for (int i = 0; i < sceneRows * sceneColumns; ++i) {
+            pc.setWord(pc.textSegment(), static_cast<uint16_t>(2 * i), scene.cells[i]);
+        }
+        const std::string name = std::string("scene/pcscreen/") + scene.name;
+        measure(name.c_str(), [](void* context) {
+            Frame& f = *static_cast<Frame*>(context);
+            screen::ScreenSnapshot snapshot = screen::takeSnapshot(*f.pc);
+            snapshot.cursorShown = false;
+            f.output = f.writer->frame(snapshot, sceneRows, sceneColumns);
+        }, &frame);
+        std::fwrite(frame.output.data(), 1, frame.output.size(), out);
+        std::printf("%c\tpcscreen\t%zu\n", scene.name, frame.output.size());
+    }
+    std::fclose(out);
+    return 0;
+}
+
 }  // namespace
 
 int runPresenterScenes() {
     const std::vector<Scene> scenes = presenterScenes();
-    return ncursesScenes(scenes);
+    // The presenter first: ncurses takes over the terminfo state when it opens its screen.
+    const int status = pcscreenScenes(scenes);
+    return status != 0 ? status : ncursesScenes(scenes);
 }
 
 }  // namespace pcscreen::bench
