@@ -73,6 +73,15 @@ bool isMonochrome(const Config& config) {
     return config.monochrome.value_or(config.adapter == Adapter::mda);
 }
 
+// 43 rows on an EGA or VGA and 50 rows on a VGA are what the BIOS gives after loading its 8x8
+// font (INT 10h AX=1112h), which sets the character height word to 8.
+uint16_t characterHeight(const Config& config) {
+    const bool eightByEight = (config.adapter == Adapter::vga &&
+                               (config.rows == 43 || config.rows == 50)) ||
+                              (config.adapter == Adapter::ega && config.rows == 43);
+    return eightByEight ? 8 : traits(config.adapter).characterHeight;
+}
+
 // Page size as a BIOS mode set computes it: the screen's bytes rounded up to 2 KiB.
 uint32_t pageBytes(const Config& config) {
     const uint32_t bytes = 2u * config.rows * config.columns;
@@ -135,7 +144,7 @@ VirtualPC::VirtualPC(const Config& config) : config_(config) {
     setByte(d, bios::activePage, config.page);
     setWord(d, bios::crtcBasePort, isMonochrome(config) ? 0x3B4 : 0x3D4);
     setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(config.rows - 1));
-    setWord(d, bios::characterHeight, traits(config.adapter).characterHeight);
+    setWord(d, bios::characterHeight, characterHeight(config));
     setWord(d, bios::keyBufferStart, ringStart);
     setWord(d, bios::keyBufferEnd, ringEnd);
     setWord(d, bios::keyBufferHead, ringStart);
