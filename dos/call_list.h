@@ -36,6 +36,7 @@ enum class Step : uint8_t {
     pokeByte,          // words segment, offset, then the byte
     pokeWord,          // words segment, offset, value
     call,              // a call, as above
+    detectAdapter,     // reports detectAdapter() as a call result ("=N code")
 };
 
 enum class Argument : uint8_t {

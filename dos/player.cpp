@@ -10,6 +10,7 @@
 #include "dos/static_records.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
+#include "video/adapter_detect.h"
 
 namespace pcscreen::dos {
 
@@ -237,6 +238,9 @@ void runSteps() {
         }
         case Step::call:
             runCall();
+            break;
+        case Step::detectAdapter:
+            reportResult({Argument::number, detectAdapter(), nullptr});
             break;
         default:
             fail("unknown step");
