@@ -1,1 +1,28 @@
-int main() { return 0; }
+// pcscreen: the command line. `pcscreen run` runs a script of calls; see help_text.cpp.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "cli/help_text.h"
+#include "cli/run_command.h"
+#include "cli/shown_text.h"
+
+int main(int argc, char** argv) {
+    using namespace pcscreen::cli;
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (arguments.empty()) {
+        std::cerr << "pcscreen: no command (pcscreen --help lists them)\n";
+        return exitFailure;
+    }
+    const std::string_view command = arguments.front();
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << programHelp;
+        return exitSuccess;
+    }
+    if (command == "run") {
+        return runCommand(std::span(arguments).subspan(1));
+    }
+    std::cerr << "pcscreen: unknown command '" << shownText(command) << "' (pcscreen --help lists them)\n";
+    return exitFailure;
+}

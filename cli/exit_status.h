@@ -1,0 +1,11 @@
+// Exit statuses of the pcscreen command. The abort key's exit has its own, from the run time
+// (runtime::abortExitStatus, 3).
+#pragma once
+
+namespace pcscreen::cli {
+
+constexpr int exitSuccess = 0;
+// A bad command line, a missing or unreadable script, a script that does not parse or run.
+constexpr int exitFailure = 2;
+
+}  // namespace pcscreen::cli

@@ -1,0 +1,36 @@
+#include "cli/run_command.h"
+
+#include <iostream>
+
+#include "cli/executor.h"
+#include "cli/exit_status.h"
+#include "cli/help_text.h"
+#include "cli/run_command_line.h"
+
+namespace pcscreen::cli {
+
+int runCommand(std::span<const std::string_view> arguments) {
+    const RunCommandLine line = parseRunCommandLine(arguments);
+    if (!line.error.empty()) {
+        std::cerr << "pcscreen: " << line.error << '\n';
+        return exitFailure;
+    }
+    if (line.help) {
+        std::cout << runHelp;
+        return exitSuccess;
+    }
+    const RunOptions& options = line.options;
+    if (options.png) {
+        std::cerr << "pcscreen: --png: PNG output is not available in this build\n";
+        return exitFailure;
+    }
+    std::string error;
+    const std::optional<ScriptSource> script = loadScript(options.script, error);
+    if (!script) {
+        std::cerr << "pcscreen: " << error << '\n';
+        return exitFailure;
+    }
+    return executeOnVirtualPC(options, *script);
+}
+
+}  // namespace pcscreen::cli

@@ -1,0 +1,36 @@
+// Runs call scripts (the language of script_parser.h) against a symbol table, printing what
+// `?` statements print to an output stream.
+#pragma once
+
+#include <stddef.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "runtime/script_error.h"
+#include "runtime/script_program.h"
+#include "runtime/symbol_table.h"
+
+namespace pcscreen::runtime {
+
+class Interpreter {
+public:
+    Interpreter(const SymbolTable& symbols, std::ostream& output);
+
+    // Called after each statement has run, with its line number: a presenter shows a frame.
+    void setStatementHook(std::function<void(size_t line)> hook);
+
+    // Reads the whole script, then runs it; stops at the first error. Nothing runs when the
+    // script does not parse; a type error stops it at the statement that has it.
+    std::optional<ScriptError> run(std::string_view source) const;
+    std::optional<ScriptError> run(const Program& program) const;
+
+private:
+    const SymbolTable& symbols_;
+    std::ostream& output_;
+    std::function<void(size_t)> statementHook_;
+};
+
+}  // namespace pcscreen::runtime
