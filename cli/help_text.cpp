@@ -41,6 +41,9 @@ Machine options (numbers decimal, or hex with 0x):
   --ticks N             timer tick count (default 0)
   --poke SEG:OFF=BYTE   store a byte, after the rest of the set-up (repeatable)
   --pokew SEG:OFF=WORD  store a word, after the rest of the set-up (repeatable)
+  --on dosbox[:MACHINE] run under DOSBox instead: the library built for real mode on a
+                        real BIOS (MACHINE vga, ega, cga or mda; default: --adapter);
+                        options that DOSBox cannot honour are refused
 Of --mono and --colour, and of --no-mouse and --mouse-iret, the last one given counts.
 
 Output options, applied after the script (repeatable, printed in the order given):
