@@ -478,6 +478,27 @@ void VirtualPC::video(Registers& r) {
 
 // --- mouse ----------------------------------------------------------------------------------
 
+void VirtualPC::drawMouseCursor() {
+    const uint16_t d = bios::dataSegment;
+    const uint16_t columns = wordAt(d, bios::screenColumns);
+    // Virtual coordinates are 640 wide whatever the columns, and 8 per text row.
+    const uint16_t cellWidth = columns < 80 ? 16 : 8;
+    cursorSegment_ = textSegment();
+    cursorOffset_ = static_cast<uint16_t>(wordAt(d, bios::pageOffset) +
+                                          (mouse_.y / 8) * columns * 2 +
+                                          (mouse_.x / cellWidth) * 2);
+    cellUnderCursor_ = wordAt(cursorSegment_, cursorOffset_);
+    setWord(cursorSegment_, cursorOffset_, static_cast<uint16_t>((cellUnderCursor_ & 0x77FF) ^ 0x7700));
+    cursorDrawn_ = true;
+}
+
+void VirtualPC::eraseMouseCursor() {
+    if (cursorDrawn_) {
+        setWord(cursorSegment_, cursorOffset_, cellUnderCursor_);
+        cursorDrawn_ = false;
+    }
+}
+
 void VirtualPC::setMouse(const MouseStep& step) {
     for (unsigned b = 0; b < 3; ++b) {
         const bool was = (mouse_.buttons >> b) & 1;
@@ -492,6 +513,12 @@ void VirtualPC::setMouse(const MouseStep& step) {
             record.releaseX = step.x;
             record.releaseY = step.y;
         }
+    }
+    const bool moved = step.x != mouse_.x || step.y != mouse_.y;
+    if (moved && cursorDrawn_) {
+        eraseMouseCursor();
+        mouse_ = step;
+        drawMouseCursor();
     }
     mouse_ = step;
 }
@@ -512,15 +539,19 @@ void VirtualPC::mouseDriver(Registers& r) {
     case 0x0000:   // reset: hides the cursor and forgets presses and releases
         r.ax = 0xFFFF;
         r.bx = config_.mouseButtons;
+        eraseMouseCursor();
         cursorCounter_ = -1;
         buttons_ = {};
         break;
     case 0x0001:   // show cursor
-        if (cursorCounter_ < 0) {
-            ++cursorCounter_;
+        if (cursorCounter_ < 0 && ++cursorCounter_ == 0) {
+            drawMouseCursor();
         }
         break;
     case 0x0002:   // hide cursor
+        if (cursorCounter_ == 0) {
+            eraseMouseCursor();
+        }
         --cursorCounter_;
         break;
     case 0x0003:   // position and buttons
@@ -530,8 +561,7 @@ void VirtualPC::mouseDriver(Registers& r) {
         r.dx = mouse_.y;
         break;
     case 0x0004:   // set position
-        mouse_.x = r.cx;
-        mouse_.y = r.dx;
+        setMouse({mouse_.buttons, r.cx, r.dx});
         break;
     case 0x0005:   // press data of button BX
     case 0x0006: { // release data of button BX
