@@ -11,6 +11,10 @@ namespace pcscreen::cli {
 using RecordDump = void (*)(JsonObject& out, const vpc::VirtualPC& pc);
 
 void dumpVideoState(JsonObject& out, const vpc::VirtualPC& pc);
+// Without its handler pointers.
+void dumpKeyDriverState(JsonObject& out, const vpc::VirtualPC& pc);
+void dumpKeyBufferState(JsonObject& out, const vpc::VirtualPC& pc);
+void dumpMouseState(JsonObject& out, const vpc::VirtualPC& pc);
 // The BIOS's side: the keyboard buffer and the hardware cursor of the active page.
 void dumpBios(JsonObject& out, const vpc::VirtualPC& pc);
 

@@ -14,6 +14,9 @@ struct DumpedRecord {
 // In the order of the library's layers, the BIOS last.
 constexpr DumpedRecord dumpedRecords[] = {
     {"VideoState", dumpVideoState},
+    {"KeyDriverState", dumpKeyDriverState},
+    {"KeyBufferState", dumpKeyBufferState},
+    {"MouseState", dumpMouseState},
     {"bios", dumpBios},
 };
 

@@ -1,0 +1,24 @@
+// What the stuffer knows of the BIOS keyboard buffer: its capacity, found once on first use.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen {
+
+struct KeyBufferState {
+    int16_t bufferReady = 0;
+    uint16_t bufferCapacity = 0;   // keystrokes the ring holds: one slot always stays empty
+};
+
+extern KeyBufferState keyBufferState;
+
+// Computes the capacity from the buffer's start and end words.
+void initKeyBuffer();
+
+inline void ensureKeyBuffer() {
+    if (keyBufferState.bufferReady == 0) {
+        initKeyBuffer();
+    }
+}
+
+}  // namespace pcscreen

@@ -1,0 +1,7 @@
+#include "keyboard/key_driver_state.h"
+
+namespace pcscreen {
+
+KeyDriverState keyDriverState;
+
+}  // namespace pcscreen

@@ -1,0 +1,33 @@
+#include "keyboard/key_waiting.h"
+
+#include "platform/bios_data.h"
+#include "platform/platform.h"
+
+namespace pcscreen {
+namespace {
+
+constexpr uint8_t readKeystroke = 0x00;
+constexpr uint8_t keystrokeStatus = 0x01;
+
+bool biosKeyWaiting() {
+    platform::Registers r;
+    r.ax = platform::makeWord(keystrokeStatus, 0);
+    platform::callInterrupt(bios::keyboardService, r);
+    return !r.zeroFlag;
+}
+
+}  // namespace
+
+int16_t keyWaiting() {
+    return biosKeyWaiting() ? 1 : 0;
+}
+
+void flushKeyboard() {
+    while (biosKeyWaiting()) {
+        platform::Registers r;
+        r.ax = platform::makeWord(readKeystroke, 0);
+        platform::callInterrupt(bios::keyboardService, r);
+    }
+}
+
+}  // namespace pcscreen

@@ -1,0 +1,82 @@
+#include "mouse/mouse_driver.h"
+
+#include "mouse/mouse_state.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
+#include "video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+constexpr uint16_t driverInstalled = 0xFFFF;
+
+void callDriver(uint16_t function) {
+    platform::Registers r;
+    r.ax = function;
+    platform::callInterrupt(bios::mouseService, r);
+}
+
+}  // namespace
+
+int16_t mousePresent() {
+    ensureVideoState();
+    MouseState& m = mouseState;
+    if (m.tested != -1) {
+        return m.present;
+    }
+    m.tested = 0;
+    const uint16_t offset = platform::peekWord(bios::vectorSegment, bios::mouseVectorOffset);
+    const uint16_t segment = platform::peekWord(bios::vectorSegment, bios::mouseVectorSegment);
+    if (segment == 0 && offset == 0) {
+        m.present = 0;
+    } else {
+        // DOS points unused vectors at an IRET: such a vector leads to no driver.
+        m.present = platform::peekByte(segment, offset) == bios::iretOpcode ? 0 : 1;
+    }
+    return m.present;
+}
+
+int16_t resetMouse() {
+    if (mousePresent() == 0) {
+        return 0;
+    }
+    platform::Registers r;
+    r.ax = 0x0000;
+    platform::callInterrupt(bios::mouseService, r);
+    mouseState.buttonCount = static_cast<int16_t>(r.bx);
+    mouseState.cursorVisible = 0;
+    return r.ax == driverInstalled ? 1 : 0;
+}
+
+int16_t mouseButtonCount() {
+    return mouseState.buttonCount;
+}
+
+int16_t showMouseCursor() {
+    if (mousePresent() == 0) {
+        return 0;
+    }
+    if (mouseState.cursorVisible != 1) {
+        callDriver(0x0001);
+        mouseState.cursorVisible = 1;
+    }
+    return 1;
+}
+
+int16_t hideMouseCursor() {
+    if (mousePresent() == 0) {
+        return 0;
+    }
+    if (mouseState.cursorVisible != 0) {
+        callDriver(0x0002);
+        mouseState.cursorVisible = 0;
+    }
+    return 1;
+}
+
+int16_t mouseCursorVisible() {
+    return mouseState.cursorVisible;
+}
+
+}  // namespace pcscreen

@@ -1,0 +1,7 @@
+#include "mouse/mouse_state.h"
+
+namespace pcscreen {
+
+MouseState mouseState;
+
+}  // namespace pcscreen

@@ -1,0 +1,72 @@
+#include "mouse/mouse_waits.h"
+
+#include "keyboard/key_reader.h"
+#include "mouse/driver_poll.h"
+#include "mouse/mouse_buttons.h"
+#include "mouse/mouse_driver.h"
+#include "mouse/mouse_position.h"
+
+namespace pcscreen {
+
+int16_t waitWhileButtons(ButtonMask mask) {
+    if (mousePresent() != 0) {
+        while (testButtons(mask) != 0) {
+        }
+    }
+    return 0;
+}
+
+int16_t testButtonsThenPoll(ButtonMask mask) {
+    const int16_t result = testButtons(mask);
+    static_cast<void>(readKey());
+    return result;
+}
+
+int16_t waitButtonPress(ButtonMask mask) {
+    const int16_t present = mousePresent();
+    uint16_t remaining = mouseState.repeatCount;
+    if (present != 0) {
+        // Forget presses made before the wait began.
+        static_cast<void>(pollButtonData(pressData, mask));
+    }
+    for (;;) {
+        const int16_t key = readKey().key;
+        if (key != 0) {
+            clearPosition();
+            return key;
+        }
+        if (present == 0) {
+            continue;
+        }
+        // Matching polls run back to back; a miss goes back to the keyboard but keeps the count.
+        for (MousePoll poll = pollButtonData(pressData, mask); poll.buttons == mask;
+             poll = pollButtonData(pressData, mask)) {
+            remaining = static_cast<uint16_t>(remaining - 1);
+            if (remaining == 0) {
+                recordPosition(poll.x, poll.y);
+                return 0;
+            }
+        }
+    }
+}
+
+int16_t waitButtonRelease(ButtonMask mask) {
+    const int16_t present = mousePresent();
+    for (;;) {
+        const int16_t key = readKey().key;
+        if (key != 0) {
+            clearPosition();
+            return key;
+        }
+        if (present == 0) {
+            continue;
+        }
+        const MousePoll poll = pollButtonData(releaseData, mask);
+        if (poll.buttons == mask) {
+            recordPosition(poll.x, poll.y);
+            return mouseState.lastRow;
+        }
+    }
+}
+
+}  // namespace pcscreen
