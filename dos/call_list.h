@@ -12,7 +12,8 @@
 // Report (text, one record a line, CR LF): "=" and the result of each call as it returns
 // ("=U" NIL, "=N value", "=L 0|1"); "!" when the abort key ended the process; after the last
 // call "." followed by the dumps: "B" and the BIOS data area in hex, "V segment" and the text
-// video window in hex (lines of 64 bytes), "S index" and each static record's bytes in hex.
+// video window in hex (lines of 64 bytes), "S index" and each static record's bytes in hex, in
+// the order and form of static_records.h.
 #pragma once
 
 #include <stdint.h>
@@ -46,16 +47,6 @@ enum class Argument : uint8_t {
     number,
     string,
     result,
-};
-
-// Static records in the order of their "S" index.
-enum class RecordIndex : uint8_t {
-    videoState = 0,
-    shadowSettings,
-    boxSettings,
-    keyDriverState,
-    keyBufferState,
-    mouseState,
 };
 
 constexpr uint16_t textWindowBytes = 0x8000;

@@ -257,6 +257,36 @@ void dumpBytes(uint16_t segment, uint16_t offset, uint16_t size) {
     }
 }
 
+// Each record as an "S index" line and its fields' bytes in hex.
+class RecordReporter {
+public:
+    void beginRecord() {
+        reportText("S ");
+        reportDecimal(index_++);
+        reportEndOfLine();
+        column_ = 0;
+    }
+    void field(const void* data, uint16_t size) {
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        for (uint16_t i = 0; i < size; ++i) {
+            reportHexByte(bytes[i]);
+            if (++column_ == 64) {
+                reportEndOfLine();
+                column_ = 0;
+            }
+        }
+    }
+    void endRecord() {
+        if (column_ != 0) {
+            reportEndOfLine();
+        }
+    }
+
+private:
+    int16_t index_ = 0;
+    uint16_t column_ = 0;
+};
+
 void dumpMachine() {
     reportChar('.');
     reportEndOfLine();
@@ -269,14 +299,8 @@ void dumpMachine() {
     reportHexWord(segment);
     reportEndOfLine();
     dumpBytes(segment, 0, textWindowBytes);
-    for (uint8_t i = 0; i < staticRecordCount; ++i) {
-        reportText("S ");
-        reportDecimal(i);
-        reportEndOfLine();
-        dumpBytes(dataSegment(),
-                  static_cast<uint16_t>(reinterpret_cast<uintptr_t>(staticRecords[i].data)),
-                  staticRecords[i].size);
-    }
+    RecordReporter records;
+    visitStaticRecords(records);
     reportText("E");
     reportEndOfLine();
 }

@@ -2,25 +2,59 @@
 
 #include <cstring>
 
-#include "dos/call_list.h"
+#include "dos/static_records.h"
 #include "platform/bios_data.h"
-#include "video/video_state.h"
 
 namespace pcscreen::dosbox {
 
 namespace {
 
-// A record whose fields are all integers and integer arrays has the same layout in real mode
-// and on the host: its bytes copy over as they are.
-struct PlainRecord {
-    void* data;
-    size_t size;
-    const char* name;
-};
+// Its size on this host: a new field must join the list in dos/static_records.h.
+static_assert(sizeof(KeyDriverState) == 832, "KeyDriverState changed: list its fields for the player");
 
-// In the order of dos::RecordIndex.
-const PlainRecord plainRecords[] = {
-    {&videoState, sizeof videoState, "VideoState"},
+// Fills the host's records from the player's, field by field in the order both sides share;
+// a record whose size differs stops with a reason.
+class RecordLoader {
+public:
+    explicit RecordLoader(const std::vector<std::vector<uint8_t>>& records) : records_(records) {}
+
+    void beginRecord() {
+        used_ = 0;
+        if (index_ >= records_.size() && error_.empty()) {
+            error_ = "the DOS player reported " + std::to_string(records_.size()) +
+                     " static records, fewer than the host has";
+        }
+    }
+    void field(void* data, size_t size) {
+        if (!error_.empty()) {
+            return;
+        }
+        const std::vector<uint8_t>& bytes = records_[index_];
+        if (used_ + size > bytes.size()) {
+            error_ = "static record " + std::to_string(index_) + " is shorter in real mode";
+            return;
+        }
+        std::memcpy(data, bytes.data() + used_, size);
+        used_ += size;
+    }
+    void endRecord() {
+        if (error_.empty() && used_ != records_[index_].size()) {
+            error_ = "static record " + std::to_string(index_) + " is longer in real mode";
+        }
+        ++index_;
+    }
+    std::string finish() {
+        if (error_.empty() && index_ != records_.size()) {
+            error_ = "the DOS player reported more static records than the host has";
+        }
+        return error_;
+    }
+
+private:
+    const std::vector<std::vector<uint8_t>>& records_;
+    size_t index_ = 0;
+    size_t used_ = 0;
+    std::string error_;
 };
 
 }  // namespace
@@ -32,20 +66,9 @@ std::string loadMachineImage(const PlayerReport& report, vpc::VirtualPC& pc) {
     for (uint16_t i = 0; i < report.textWindow.size(); ++i) {
         pc.setByte(report.textSegment, i, report.textWindow[i]);
     }
-    constexpr size_t recordCount = sizeof plainRecords / sizeof plainRecords[0];
-    if (report.records.size() != recordCount) {
-        return "the DOS player reported " + std::to_string(report.records.size()) +
-               " static records, the host has " + std::to_string(recordCount);
-    }
-    for (size_t i = 0; i < recordCount; ++i) {
-        const PlainRecord& r = plainRecords[i];
-        if (report.records[i].size() != r.size) {
-            return std::string(r.name) + " has " + std::to_string(report.records[i].size()) +
-                   " bytes in real mode, " + std::to_string(r.size) + " on the host";
-        }
-        std::memcpy(r.data, report.records[i].data(), r.size);
-    }
-    return "";
+    RecordLoader loader(report.records);
+    dos::visitStaticRecords(loader);
+    return loader.finish();
 }
 
 }  // namespace pcscreen::dosbox

@@ -51,11 +51,11 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
             continue;
         }
         const char tag = line[0];
-        if (tag == '?') {
+        if (tag == '?' && block == nullptr) {
             error = "the DOS player failed: " + line.substr(1);
             return std::nullopt;
         }
-        if (tag == '=') {
+        if (tag == '=' && block == nullptr) {
             CallResult r;
             if (line == "=U") {
                 r.kind = CallResult::Kind::nil;
@@ -70,20 +70,20 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
                 break;
             }
             report.results.push_back(r);
-        } else if (tag == '!') {
+        } else if (line == "!") {
             report.aborted = true;
             return report;
-        } else if (tag == '.') {
+        } else if (line == ".") {
             block = nullptr;
-        } else if (tag == 'B') {
+        } else if (line == "B") {
             block = &report.biosData;
-        } else if (tag == 'V' && line.size() > 2) {
+        } else if (line.starts_with("V ")) {
             report.textSegment = static_cast<uint16_t>(strtoul(line.c_str() + 2, nullptr, 16));
             block = &report.textWindow;
-        } else if (tag == 'S') {
+        } else if (line.starts_with("S ")) {
             report.records.emplace_back();
             block = &report.records.back();
-        } else if (tag == 'E') {
+        } else if (line == "E") {
             ended = true;
             break;
         } else if (block == nullptr || !appendHex(line, *block)) {
