@@ -38,6 +38,7 @@ enum class Step : uint8_t {
     pokeWord,          // words segment, offset, value
     call,              // a call, as above
     detectAdapter,     // reports detectAdapter() as a call result ("=N code")
+    enhancedKeyboard,  // the key reader reads through INT 16h 10h/11h instead of DOS
 };
 
 enum class Argument : uint8_t {

@@ -10,6 +10,7 @@
 #include "dos/static_records.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
+#include "keyboard/key_driver_state.h"
 #include "video/adapter_detect.h"
 
 namespace pcscreen::dos {
@@ -238,6 +239,9 @@ void runSteps() {
         }
         case Step::call:
             runCall();
+            break;
+        case Step::enhancedKeyboard:
+            keyDriverState.enhancedKeyboard = 1;
             break;
         case Step::detectAdapter:
             reportResult({Argument::number, detectAdapter(), nullptr});

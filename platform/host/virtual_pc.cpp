@@ -65,8 +65,13 @@ const AdapterTraits& traits(Adapter adapter) {
     return adapterTraits[static_cast<int>(adapter)];
 }
 
+// As a BIOS mode set leaves it: 7 on an MDA, else the colour text mode of the width (1 for 40
+// columns, 3 for 80).
 uint8_t defaultMode(const Config& config) {
-    return config.mode.value_or(config.adapter == Adapter::mda ? 7 : 3);
+    if (config.adapter == Adapter::mda) {
+        return config.mode.value_or(7);
+    }
+    return config.mode.value_or(config.columns == 40 ? 1 : 3);
 }
 
 bool isMonochrome(const Config& config) {
