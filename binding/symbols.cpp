@@ -1,14 +1,25 @@
 #include "binding/script_functions.h"
 
+#include "binding/colour_functions.h"
 #include "binding/keyboard_functions.h"
 #include "binding/mouse_functions.h"
+#include "binding/screen_functions.h"
 
 namespace pcscreen::binding {
 
 const ScriptSymbol scriptSymbols[] = {
+    // Screen fill and text output.
+    {"CLS", CLS},
+    {"PRINT", PRINT},
+    {"SETSNOW", SETSNOW},
+    // Colour.
+    {"STANDARD", STANDARD},
+    {"ATOATTR", ATOATTR},
+    // Keyboard.
     {"__NSTUFF", __NSTUFF},
     {"KEYPASS", KEYPASS},
     {"NSTUFFSTR", NSTUFFSTR},
+    // Mouse.
     {"ISMOUSE", ISMOUSE},
     {"M_CSRON", M_CSRON},
     {"M_CSROFF", M_CSROFF},

@@ -231,6 +231,12 @@ unsigned VirtualPC::portReads(platform::Port port) const {
     return it == portReads_.end() ? 0 : it->second;
 }
 
+void VirtualPC::setObserved(bool on) {
+    if (currentMachine == this) {
+        host::observer = on ? this : nullptr;
+    }
+}
+
 void VirtualPC::setLogging(bool on) {
     logging_ = on;
 }

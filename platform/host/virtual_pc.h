@@ -108,6 +108,10 @@ public:
     const std::vector<AccessRecord>& strayStores() const { return stray_; }
     // Primitive accesses since construction.
     uint64_t accessCount() const { return accesses_; }
+    // For benchmarks: false takes the machine off the access path, so that the primitives
+    // are plain memory accesses; nothing is then counted, logged, guarded or injected. On
+    // (true) by default.
+    void setObserved(bool on);
 
     // Keyboard. typeKey appends a word as the keyboard interrupt does (dropped when the ring is
     // full: returns false). typeKeyAtAccess arms the interrupt to fire just before primitive

@@ -1,0 +1,99 @@
+#include "video/repeated_writer.h"
+
+#include "platform/platform.h"
+#include "video/cell.h"
+#include "video/retrace.h"
+#include "video/screen_position.h"
+#include "video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+// The snow flag is a template argument so that the plain path is a loop of stores alone.
+template <bool snow>
+inline void store(uint16_t segment, uint16_t offset, Cell cell) {
+    if (snow) {
+        retraceWait();
+    }
+    platform::pokeWord(segment, offset, cell);
+}
+
+// Forwards a copy that reaches the end of the screen is cut there and is the last one: the
+// next would start beyond the end.
+template <bool snow>
+void writeForwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8_t attribute) {
+    const uint16_t segment = videoState.videoSegment;
+    uint16_t cells = cellsUpTo(offset, writableEnd());
+    for (; copies != 0; --copies) {
+        for (const uint8_t* c = text; *c != 0; ++c) {
+            if (cells == 0) {
+                return;
+            }
+            store<snow>(segment, offset, makeCell(*c, attribute));
+            offset = static_cast<uint16_t>(offset + 2);
+            --cells;
+        }
+    }
+}
+
+// Backwards the copies move away from the end of the screen, so the forwards end-of-screen
+// cut is not applied to them: each copy is the whole text, taken from its last character to
+// its first, and the write ends at the start of the active page. Every character written
+// comes from inside the text.
+template <bool snow>
+void writeBackwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8_t attribute) {
+    const uint16_t segment = videoState.videoSegment;
+    const uint16_t end = writableEnd();
+    const int16_t pageStart = static_cast<int16_t>(videoState.pageOffset);
+    const uint8_t* last = text;
+    while (last[1] != 0) {
+        ++last;
+    }
+    for (; copies != 0; --copies) {
+        for (const uint8_t* c = last;; --c) {
+            // Below the page start, or wrapped below offset 0 (which lands beyond end).
+            if (static_cast<int16_t>(offset) < pageStart || offset > end) {
+                return;
+            }
+            store<snow>(segment, offset, makeCell(*c, attribute));
+            offset = static_cast<uint16_t>(offset - 2);
+            if (c == text) {
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void writeRepeated(int16_t row, int16_t column, const char* text, int16_t count,
+                   int16_t attribute) {
+    ensureVideoState();
+    uint16_t offset = 0;
+    if (text == nullptr || text[0] == 0 || count == 0 || !cellOffset(row, column, offset)) {
+        return;
+    }
+    // A start beyond the end of the screen writes nothing in either direction.
+    if (offset > writableEnd()) {
+        return;
+    }
+    const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
+    const uint8_t attr = attributeOrStandard(attribute);
+    const bool snow = videoState.snowCheck != 0;
+    if (count > 0) {
+        // A start below the page start ends the call; forwards the offset only grows.
+        if (static_cast<int16_t>(offset) < static_cast<int16_t>(videoState.pageOffset)) {
+            return;
+        }
+        const uint16_t copies = static_cast<uint16_t>(count);
+        snow ? writeForwards<true>(offset, characters, copies, attr)
+             : writeForwards<false>(offset, characters, copies, attr);
+    } else {
+        const uint16_t copies = static_cast<uint16_t>(-count);
+        snow ? writeBackwards<true>(offset, characters, copies, attr)
+             : writeBackwards<false>(offset, characters, copies, attr);
+    }
+}
+
+}  // namespace pcscreen

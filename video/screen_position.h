@@ -1,0 +1,43 @@
+// Where the writers may store: the cell offset of a row and column, the last cell they may
+// touch, and the attribute a negative colour stands for.
+#pragma once
+
+#include <stdint.h>
+
+#include "video/video_state.h"
+
+namespace pcscreen {
+
+// Last word offset inside the 32 KiB of text video memory at the start of videoSegment.
+constexpr uint16_t textWindowLastCell = 0x7FFE;
+
+// The end-of-screen bound of every writer. lastCellOffset comes from the BIOS data area and can
+// lie past text video memory (a 256-row screen counts 0 rows, which puts it at pageOffset - 2,
+// FFFEh on page 0), so the bound never goes past the text window.
+inline uint16_t writableEnd() {
+    const uint16_t last = videoState.lastCellOffset;
+    return last < textWindowLastCell ? last : textWindowLastCell;
+}
+
+// Cells from offset up to and including end; 0 when offset lies beyond it.
+inline uint16_t cellsUpTo(uint16_t offset, uint16_t end) {
+    return offset > end ? 0 : static_cast<uint16_t>((end - offset) / 2 + 1);
+}
+
+// Offset of (row, column) in videoSegment: one table look-up plus twice the column, wrapping
+// at 16 bits. The table has rows 0-255 only; a row outside them has no cell and the writers
+// write nothing for it.
+inline bool cellOffset(int16_t row, int16_t column, uint16_t& offset) {
+    if (row < 0 || row >= static_cast<int16_t>(rowTableSize)) {
+        return false;
+    }
+    offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
+    return true;
+}
+
+// The attribute byte of a colour argument: its low byte, or standardAttribute's when negative.
+inline uint8_t attributeOrStandard(int16_t attribute) {
+    return static_cast<uint8_t>(attribute >= 0 ? attribute : videoState.standardAttribute);
+}
+
+}  // namespace pcscreen
