@@ -1,5 +1,5 @@
 // The parameter interface over the player's call frame, with the answers the library relies
-// on for missing parameters and parameters of another type.
+// on for missing parameters and parameters of another type, as the host run time gives them.
 #include "binding/extend.h"
 #include "dos/call_frame.h"
 
@@ -26,8 +26,27 @@ using pcscreen::dos::parameter;
 
 extern "C" {
 
+// For n of 1 or more, the type of the parameter as the host run time codes it: 0 NIL (or
+// beyond the count), 1 character, 2 numeric, 4 logical.
 int16_t _parinfo(int16_t n) {
-    return n == 0 ? callFrame.count : 0;
+    if (n == 0) {
+        return callFrame.count;
+    }
+    const auto* p = parameter(n);
+    if (p == nullptr) {
+        return 0;
+    }
+    switch (p->kind) {
+    case Argument::string:
+        return 1;
+    case Argument::number:
+        return 2;
+    case Argument::logicalFalse:
+    case Argument::logicalTrue:
+        return 4;
+    default:
+        return 0;
+    }
 }
 
 const char* _parc(int16_t n) {

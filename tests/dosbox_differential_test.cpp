@@ -34,6 +34,27 @@ const std::vector<DifferentialRow> differentialRows = {
     {"KeysWaiting", "? 1\n", {"--key", "0x3B00", "--key", "0x1C0D"}, allMachines},
     {"Pokes", "? 1\n", {"--poke", "0x40:0x17=0x20", "--pokew", "0xB800:0=0x1F41"}, colourMachines},
 
+    // Screen fill and text output, in every geometry DOSBox's BIOS sets.
+    {"ClsColours", "CLS(31)\nCLS(30, \"#\")\n", {}, allMachines},
+    {"ClsStandard", "STANDARD(ATOATTR(\"W+/B\"))\nCLS()\nCLS(-2)\n? STANDARD()\n", {}, allMachines},
+    {"ClsAndPrintOnPage", "CLS(30)\nPRINT(24, 70, \"runs past the end\", 79)\n", {"--page", "1"},
+     colourMachines},
+    {"PrintFields",
+     "PRINT(0, 0, \"Hello\")\nPRINT(1, 78, \"wraps\", 112)\nPRINT(3, 5, \"field\", 31, 20)\n"
+     "PRINT(4, 5, \"field text\", 46, 5, 3)\nPRINT(5, 5, \"\", 31, 4)\nPRINT(6, 0, CHR(176) + CHR(219))\n",
+     {}, allMachines},
+    {"PrintFortyColumns", "CLS(23)\nPRINT(12, 35, \"forty columns\", 31, 12)\n", {"--cols", "40"},
+     colourMachines},
+    {"PrintFortyThreeRows", "CLS(23)\nPRINT(42, 70, \"bottom row and past\", 31)\n",
+     {"--rows", "43"}, {"vga", "ega"}},
+    {"PrintFiftyRows", "CLS(23)\nPRINT(49, 0, \"row 49\", 31, 80)\n", {"--rows", "50"}, {"vga"}},
+    {"ColourStrings",
+     "? ATOATTR(\"W/B\")\n? ATOATTR(\"+GR/N\")\n? ATOATTR(\"N/W*\")\n? ATOATTR(\"BG+/R\")\n"
+     "? ATOATTR(\"\")\n? ATOATTR(\"w+/b\")\n? ATOATTR(\"X/Y\")\n? ATOATTR()\n",
+     {}, allMachines},
+    {"SnowCheckWaitsForRetrace",
+     "? SETSNOW(1)\nCLS(31)\nPRINT(2, 2, \"snow\", 78, 10)\n? SETSNOW()\n", {}, allMachines},
+
     // Mouse: detection, the driver's cursor (drawn into video memory while shown), positions.
     {"MouseCursorShown", "? ISMOUSE()\n? M_CSRON()\n? M_CSRON()\n? M_INROW()\n", {"--mouse", "20,9,0"},
      allMachines},
