@@ -50,6 +50,14 @@ void visitWholeRecord(Visitor& v, Record& record) {
     v.endRecord();
 }
 
+// The records that visitStaticRecords walks, by the names the state dump gives them.
+inline constexpr const char* transferredRecords[] = {
+    "VideoState",
+    "KeyDriverState",
+    "KeyBufferState",
+    "MouseState",
+};
+
 template <typename Visitor>
 void visitStaticRecords(Visitor& v) {
     visitWholeRecord(v, videoState);
