@@ -5,6 +5,8 @@
 // by field without its handler pointers, whose size differs and which mean nothing on the host.
 #pragma once
 
+#include "boxes/box_settings.h"
+#include "boxes/shadow_settings.h"
 #include "keyboard/key_buffer_state.h"
 #include "keyboard/key_driver_state.h"
 #include "mouse/mouse_state.h"
@@ -53,6 +55,8 @@ void visitWholeRecord(Visitor& v, Record& record) {
 // The records that visitStaticRecords walks, by the names the state dump gives them.
 inline constexpr const char* transferredRecords[] = {
     "VideoState",
+    "ShadowSettings",
+    "BoxSettings",
     "KeyDriverState",
     "KeyBufferState",
     "MouseState",
@@ -61,6 +65,8 @@ inline constexpr const char* transferredRecords[] = {
 template <typename Visitor>
 void visitStaticRecords(Visitor& v) {
     visitWholeRecord(v, videoState);
+    visitWholeRecord(v, shadowSettings);
+    visitWholeRecord(v, boxSettings);
     v.beginRecord();
     visitKeyDriverState(v);
     v.endRecord();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,67 @@ struct DifferentialRow {
     std::vector<std::string> machines;
 };
 
-const std::vector<DifferentialRow> differentialRows = {
+// CHR(...) + CHR(...) of the first n frame characters: double lines, then a B0h fill.
+std::string frameOfLength(int n) {
+    static const int bytes[] = {0xC9, 0xCD, 0xBB, 0xBA, 0xBC, 0xCD, 0xC8, 0xBA, 0xB0};
+    if (n == 0) {
+        return "\"\"";
+    }
+    std::string frame;
+    for (int i = 0; i < n; ++i) {
+        frame += (i == 0 ? "CHR(" : " + CHR(") + std::to_string(bytes[i]) + ")";
+    }
+    return frame;
+}
+
+// Boxes with each frame length and title placement, and shadows in every position.
+std::vector<DifferentialRow> boxRows() {
+    std::vector<DifferentialRow> rows;
+    std::string frames = "SETSHADOW(.F.)\n";
+    for (int n = 0; n <= 9; ++n) {
+        const int top = (n % 5) * 5;
+        const int left = (n / 5) * 40;
+        frames += "BOX(" + std::to_string(top) + ", " + std::to_string(left) + ", " +
+                  std::to_string(top + 3) + ", " + std::to_string(left + 30) + ", " +
+                  frameOfLength(n) + ", 30)\n";
+    }
+    frames += "BOX(20, 50, 23, 70)\n";
+    rows.push_back({"BoxFrameLengths", frames, {}, allMachines});
+
+    std::string titles = "SETSHADOW(.F.)\n";
+    const int placements[] = {1, -1, 0, 2, -2};
+    for (int i = 0; i < 5; ++i) {
+        const std::string top = std::to_string(i * 5);
+        titles += "BOXTITLE(\"Title " + std::to_string(placements[i]) + "\", " +
+                  std::to_string(placements[i]) + ", 31)\nBOX(" + top + ", 2, " + top +
+                  " + 3, 40, , 23)\n";
+    }
+    titles += "BOXTITLE(\"a title far longer than the box is wide\")\nBOX(1, 50, 4, 60)\n";
+    titles += "BOXFRAME(\"++++|+-|\")\nBOX(6, 50, 9, 70)\n";
+    rows.push_back({"BoxTitles", titles, {}, allMachines});
+
+    for (int position = 1; position <= 9; ++position) {
+        for (int width = 1; width <= 2; ++width) {
+            const std::string p = std::to_string(position);
+            std::string script = "CLS(23, \"x\")\n";
+            script += width == 1 ? "SHADOWTYPE(" + p + ", 8, \"\")\n"
+                                 : "SHADOWTYPE(" + p + ", 112, CHR(176) + CHR(177) + CHR(1))\n";
+            script += "MAKESHADOW(5, 10, 12, 30)\nBOX(14, 40, 20, 60, , 31, " + p + ", 78)\n";
+            script += "MAKESHADOW(0, 0, 2, 3)\nMAKESHADOW(22, 75, 24, 79)\n? SETSHADOW(.T.)\n";
+            rows.push_back({"Shadow" + p + (width == 1 ? "Single" : "Double"), script, {},
+                            allMachines});
+        }
+    }
+    rows.push_back({"BoxWithShadowCharacters",
+                    "BOX(3, 3, 10, 30, , 31, 3, 8, CHR(219) + CHR(178))\n"
+                    "BOX(12, 3, 18, 30, CHR(201), 30, 7, 112)\n? SETSHADOW(.F.)\n"
+                    "BOX(3, 40, 10, 70)\n",
+                    {}, allMachines});
+    rows.push_back({"Welcome", "", {}, allMachines});
+    return rows;
+}
+
+const std::vector<DifferentialRow> tableRows = {
     {"DefaultMachine", "? 1\n", {}, allMachines},
     {"FortyColumns", "? 1\n", {"--cols", "40"}, colourMachines},
     {"FortyThreeRows", "? 1\n", {"--rows", "43"}, {"vga", "ega"}},
@@ -82,9 +144,28 @@ struct DifferentialCase {
     std::string machine;
 };
 
+std::string welcomeScript() {
+    std::ifstream in(PCSCREEN_SOURCE_DIR "/examples/welcome.prg", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::vector<DifferentialRow>& differentialRows() {
+    static const std::vector<DifferentialRow> rows = [] {
+        std::vector<DifferentialRow> all = tableRows;
+        for (DifferentialRow& row : boxRows()) {
+            if (row.name == "Welcome") {
+                row.script = welcomeScript();
+            }
+            all.push_back(row);
+        }
+        return all;
+    }();
+    return rows;
+}
+
 std::vector<DifferentialCase> differentialCases() {
     std::vector<DifferentialCase> cases;
-    for (const DifferentialRow& row : differentialRows) {
+    for (const DifferentialRow& row : differentialRows()) {
         for (const std::string& machine : row.machines) {
             cases.push_back({&row, machine});
         }
