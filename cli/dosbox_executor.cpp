@@ -14,6 +14,7 @@
 #include "dos/host/dosbox_target.h"
 #include "dos/host/machine_image.h"
 #include "dos/host/player_run.h"
+#include "platform/png/screenshot.h"
 #include "runtime/interpreter.h"
 #include "runtime/script_parser.h"
 #include "runtime/symbol_table.h"
@@ -107,6 +108,12 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
         std::cout << dump(kind, pc);
     }
     std::cout.flush();
+    if (options.png) {
+        if (const std::string pngError = png::saveScreenshot(pc, *options.png); !pngError.empty()) {
+            std::cerr << "pcscreen: --png: " << pngError << '\n';
+            return exitFailure;
+        }
+    }
     return exitSuccess;
 }
 

@@ -4,6 +4,7 @@ namespace pcscreen::cli {
 
 const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
+       pcscreen demo [--keys KEYS [--dump hex|text] [--png FILE]]
        pcscreen --help
 
 pcscreen gives xBase-style applications fast text-mode screen output, keyboard and
@@ -12,6 +13,8 @@ mouse services on a PC.
 Commands:
   run     run a script of calls on a fresh virtual PC and print the results
           (pcscreen run --help lists its options)
+  demo    the lettings-office demo on the terminal, or typing given keys
+          on a virtual PC (pcscreen demo --help)
 )";
 
 const char* const runHelp =

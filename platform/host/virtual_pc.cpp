@@ -358,6 +358,9 @@ uint16_t VirtualPC::takeKey() {
 }
 
 void VirtualPC::pollTick() {
+    if (pollHook_) {
+        pollHook_();
+    }
     if (ticksPerPoll_ != 0) {
         setTicks(ticks() + ticksPerPoll_);
     }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -129,6 +130,9 @@ public:
     // Added to the tick count at every keyboard status poll (INT 16h 01h/11h, INT 21h 06h), so
     // that idle time-outs elapse in a loop of key reads without a real clock. 0 by default.
     void setTicksPerPoll(uint32_t ticks) { ticksPerPoll_ = ticks; }
+    // Called at every keyboard status poll, before the answer: a presenter shows the screen and
+    // types the keys that a real terminal delivered. Null removes it.
+    void setPollHook(std::function<void()> hook) { pollHook_ = std::move(hook); }
 
     // Mouse. setMouse changes the state at once, counting presses and releases as the driver
     // does. queueMouseSteps gives the state for each following poll (function 3, 5 or 6): each
@@ -182,6 +186,7 @@ private:
     std::deque<uint16_t> pendingKeys_;
     unsigned dropped_ = 0;
     uint32_t ticksPerPoll_ = 0;
+    std::function<void()> pollHook_;
     std::optional<uint8_t> dosPendingScan_;
     MouseStep mouse_;
     std::deque<MouseStep> mouseSteps_;
