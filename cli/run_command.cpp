@@ -26,7 +26,8 @@ int runCommand(std::span<const std::string_view> arguments) {
         std::cerr << "pcscreen: " << error << '\n';
         return exitFailure;
     }
-    return executeOnVirtualPC(options, *script);
+    return options.on.empty() ? executeOnVirtualPC(options, *script)
+                              : executeOnDosbox(options, *script);
 }
 
 }  // namespace pcscreen::cli

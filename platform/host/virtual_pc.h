@@ -164,6 +164,8 @@ private:
     bool keyWaiting() const;
     uint16_t takeKey();
     void applyNextMouseStep();
+    void drawMouseCursor();
+    void eraseMouseCursor();
     bool isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes) const;
 
     struct ButtonRecord {
@@ -190,6 +192,12 @@ private:
     std::deque<MouseStep> mouseSteps_;
     std::array<ButtonRecord, 3> buttons_{};
     int cursorCounter_ = -1;
+    // The text-mode pointer as a real driver draws it: the cell under it is saved, then shown
+    // with the default masks (AND 77FFh, XOR 7700h), and put back when the pointer hides or moves.
+    bool cursorDrawn_ = false;
+    uint16_t cursorSegment_ = 0;
+    uint16_t cursorOffset_ = 0;
+    uint16_t cellUnderCursor_ = 0;
     uint8_t crtcIndex_ = 0;
     std::array<uint8_t, 32> crtc_{};
     uint8_t statusToggle_ = 0;
