@@ -9,25 +9,37 @@ namespace pcscreen {
 
 namespace {
 
-// One shadow cell; with snow checking the read and the store each get their own retrace.
-inline void writeShadowCell(uint16_t segment, uint16_t offset, Cell cell, bool snow) {
-    if (static_cast<uint8_t>(cell) == keepScreenChar) {
-        const uint8_t onScreen = snow ? readCharInRetrace(segment, offset)
-                                      : platform::peekByte(segment, offset);
-        cell = static_cast<Cell>((cell & 0xFF00) | onScreen);
-    }
-    if (snow) {
-        storeCellInRetrace(segment, offset, cell);
-    } else {
-        platform::pokeWord(segment, offset, cell);
+// With snow checking the read and the store of a cell each get their own retrace.
+void writeStripInRetrace(uint16_t segment, uint16_t count, Cell cell, uint16_t offset,
+                         uint16_t step) {
+    const bool keep = static_cast<uint8_t>(cell) == keepScreenChar;
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        Cell stored = cell;
+        if (keep) {
+            stored = static_cast<Cell>((cell & 0xFF00) | readCharInRetrace(segment, offset));
+        }
+        storeCellInRetrace(segment, offset, stored);
     }
 }
 
 void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     const uint16_t segment = videoState.videoSegment;
-    const bool snow = videoState.snowCheck != 0;
+    if (videoState.snowCheck != 0) {
+        writeStripInRetrace(segment, count, cell, offset, step);
+        return;
+    }
+    if (static_cast<uint8_t>(cell) == keepScreenChar) {
+        // The screen's character stays where it is: only the attribute byte is stored, which
+        // leaves the same cell as reading the character and storing the whole word.
+        const uint8_t attribute = static_cast<uint8_t>(cell >> 8);
+        offset = static_cast<uint16_t>(offset + 1);
+        for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+            platform::pokeByte(segment, offset, attribute);
+        }
+        return;
+    }
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
-        writeShadowCell(segment, offset, cell, snow);
+        platform::pokeWord(segment, offset, cell);
     }
 }
 

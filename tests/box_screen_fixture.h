@@ -116,11 +116,12 @@ protected:
         return block;
     }
 
-    // Where the video-memory stores of the log went, in order.
+    // The cells that the video-memory stores of the log went to, in order; a byte store
+    // (such as a shadow's attribute byte) counts for the cell that holds the byte.
     std::vector<Position> storedCells() const {
         std::vector<Position> cells;
         for (const vpc::AccessRecord& r : pc->log()) {
-            if (r.kind == platform::Access::writeWord) {
+            if (r.kind == platform::Access::writeWord || r.kind == platform::Access::writeByte) {
                 const int index = (r.offset - pageOffset()) / 2;
                 cells.push_back({index / columns(), index % columns()});
             }
