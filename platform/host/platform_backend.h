@@ -49,6 +49,12 @@ inline uint32_t linear(uint16_t segment, uint16_t offset) {
     return (static_cast<uint32_t>(segment) << 4) + offset;
 }
 
+// The byte at segment:offset. The segment's base is formed apart from the offset, so that a
+// loop over one segment keeps the base in a register and adds only the offset per access.
+inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
+    return &memory[static_cast<uint32_t>(segment) << 4] + offset;
+}
+
 // Out of line, so that the writers' loops keep only a test of the observer pointer and not
 // the registers of a call.
 [[gnu::noinline, gnu::cold]] void notifyObserver(Access kind, uint16_t segment, uint16_t offset,
@@ -66,26 +72,26 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the host back end stor
 inline uint16_t loadWord(uint16_t segment, uint16_t offset) {
     if (offset != 0xFFFF) {
         uint16_t word;
-        __builtin_memcpy(&word, &memory[linear(segment, offset)], 2);
+        __builtin_memcpy(&word, byteAt(segment, offset), 2);
         return word;
     }
-    return makeWord(memory[linear(segment, 0)], memory[linear(segment, offset)]);
+    return makeWord(*byteAt(segment, 0), *byteAt(segment, offset));
 }
 
 inline void storeWord(uint16_t segment, uint16_t offset, uint16_t value) {
     if (offset != 0xFFFF) {
-        __builtin_memcpy(&memory[linear(segment, offset)], &value, 2);
+        __builtin_memcpy(byteAt(segment, offset), &value, 2);
         return;
     }
-    memory[linear(segment, offset)] = static_cast<uint8_t>(value);
-    memory[linear(segment, 0)] = static_cast<uint8_t>(value >> 8);
+    *byteAt(segment, offset) = static_cast<uint8_t>(value);
+    *byteAt(segment, 0) = static_cast<uint8_t>(value >> 8);
 }
 
 }  // namespace host
 
 inline uint8_t peekByte(uint16_t segment, uint16_t offset) {
     host::notify(Access::readByte, segment, offset);
-    return host::memory[host::linear(segment, offset)];
+    return *host::byteAt(segment, offset);
 }
 
 inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
@@ -95,7 +101,7 @@ inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
 
 inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
     host::notify(Access::writeByte, segment, offset, value);
-    host::memory[host::linear(segment, offset)] = value;
+    *host::byteAt(segment, offset) = value;
 }
 
 inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
@@ -115,7 +121,7 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         // store would; the last 16 bytes may overlap the ones before, as every cell is the same.
         using EightCells = uint16_t __attribute__((vector_size(16)));
         const EightCells eight = EightCells{} + value;
-        uint8_t* cell = &host::memory[host::linear(segment, offset)];
+        uint8_t* cell = host::byteAt(segment, offset);
         uint8_t* const end = cell + 2u * count;
         if (count >= 8) {
             // Leaves 1 to 32 bytes for the last two stores.
