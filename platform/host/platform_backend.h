@@ -60,6 +60,11 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void notifyObserver(Access kind, uint16_t segment, uint16_t offset,
                                                  uint16_t value);
 
+// A block store seen by the observer: one word at a time, each access notified first. Out of
+// line, so that a block store without an observer keeps no registers for the calls.
+[[gnu::noinline, gnu::cold]] void storeWordsObserved(uint16_t segment, uint16_t offset,
+                                                     uint16_t value, uint16_t count);
+
 inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
     if (__builtin_expect(observer != nullptr, 0)) {
         notifyObserver(kind, segment, offset, value);
@@ -110,10 +115,8 @@ inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
 }
 
 inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
-    if (host::observer != nullptr) {
-        for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
-            pokeWord(segment, offset, value);
-        }
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        host::storeWordsObserved(segment, offset, value, count);
         return;
     }
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
