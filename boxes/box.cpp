@@ -59,7 +59,7 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     uint16_t rowStart = static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + 2 * r.left);
     CellCursor at{videoState.videoSegment, rowStart};
 
-    writeCellRun(at, 1, f[frame::topLeft], a);
+    writeCell(at, f[frame::topLeft], a);
     if (width > 0) {
         if (placement >= 0 && hasTitle()) {
             drawTitleBorder(at, width, f[frame::top], a);
@@ -68,13 +68,13 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
         }
     }
     if (wide) {
-        writeCellRun(at, 1, f[frame::topRight], a);
+        writeCell(at, f[frame::topRight], a);
     }
 
     for (int16_t row = static_cast<int16_t>(r.top + 1); row < r.bottom; ++row) {
         rowStart = static_cast<uint16_t>(rowStart + videoState.rowBytes);
         at.offset = rowStart;
-        writeCellRun(at, 1, f[frame::left], a);
+        writeCell(at, f[frame::left], a);
         if (width > 0) {
             if (f[frame::fill] != 0) {
                 writeCellRun(at, width, f[frame::fill], a);
@@ -83,21 +83,21 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
             }
         }
         if (wide) {
-            writeCellRun(at, 1, f[frame::right], a);
+            writeCell(at, f[frame::right], a);
         }
     }
 
     if (tall) {
         rowStart = static_cast<uint16_t>(rowStart + videoState.rowBytes);
         at.offset = rowStart;
-        writeCellRun(at, 1, f[frame::bottomLeft], a);
+        writeCell(at, f[frame::bottomLeft], a);
         if (wide) {
             if (placement <= 0 && hasTitle()) {
                 drawTitleBorder(at, width, f[frame::bottom], a);
             } else {
                 writeCellRun(at, width, f[frame::bottom], a);
             }
-            writeCellRun(at, 1, f[frame::bottomRight], a);
+            writeCell(at, f[frame::bottomRight], a);
         }
     }
 

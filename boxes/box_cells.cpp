@@ -10,34 +10,43 @@ namespace pcscreen {
 
 namespace {
 
-inline void storeCell(CellCursor& at, Cell cell, bool snow) {
-    if (snow) {
-        storeCellInRetrace(at.segment, at.offset, cell);
-    } else {
-        platform::pokeWord(at.segment, at.offset, cell);
+// count cells, each stored in a retrace of its own. Out of line, so that the plain stores keep
+// no registers for its calls.
+[[gnu::noinline]] void storeInRetrace(uint16_t segment, uint16_t offset, Cell cell,
+                                      uint16_t count) {
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
+        storeCellInRetrace(segment, offset, cell);
     }
-    at.skip(1);
 }
 
 }  // namespace
 
-void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t attribute) {
+void writeCell(CellCursor& at, uint8_t character, uint8_t attribute) {
     const Cell cell = makeCell(character, attribute);
-    if (videoState.snowCheck == 0) {
-        platform::storeWords(at.segment, at.offset, cell, count);
-        at.skip(count);
+    const uint16_t offset = at.offset;
+    at.skip(1);
+    if (videoState.snowCheck != 0) {
+        storeInRetrace(at.segment, offset, cell, 1);
         return;
     }
-    for (; count != 0; --count) {
-        storeCell(at, cell, true);
+    platform::pokeWord(at.segment, offset, cell);
+}
+
+void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t attribute) {
+    const Cell cell = makeCell(character, attribute);
+    const uint16_t offset = at.offset;
+    at.skip(count);
+    if (videoState.snowCheck != 0) {
+        storeInRetrace(at.segment, offset, cell, count);
+        return;
     }
+    platform::storeWords(at.segment, offset, cell, count);
 }
 
 void writeTitleCells(CellCursor& at, uint16_t count) {
-    const bool snow = videoState.snowCheck != 0;
     const uint8_t attribute = boxSettings.titleAttribute;
     for (uint16_t i = 0; i < count; ++i) {
-        storeCell(at, makeCell(boxSettings.titleText[i], attribute), snow);
+        writeCell(at, boxSettings.titleText[i], attribute);
     }
 }
 
