@@ -60,8 +60,11 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void notifyObserver(Access kind, uint16_t segment, uint16_t offset,
                                                  uint16_t value);
 
-// A block store seen by the observer: one word at a time, each access notified first. Out of
-// line, so that a block store without an observer keeps no registers for the calls.
+// Word and block stores seen by the observer: each word notified first, then stored. Out of
+// line, so that a lone store without an observer (a box's edge cell) keeps no registers for
+// the call. Byte stores keep the inline test: their loops come out shorter that way.
+[[gnu::noinline, gnu::cold]] void pokeWordObserved(uint16_t segment, uint16_t offset,
+                                                   uint16_t value);
 [[gnu::noinline, gnu::cold]] void storeWordsObserved(uint16_t segment, uint16_t offset,
                                                      uint16_t value, uint16_t count);
 
@@ -110,7 +113,10 @@ inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
 }
 
 inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
-    host::notify(Access::writeWord, segment, offset, value);
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        host::pokeWordObserved(segment, offset, value);
+        return;
+    }
     host::storeWord(segment, offset, value);
 }
 

@@ -15,6 +15,11 @@ void notifyObserver(Access kind, uint16_t segment, uint16_t offset, uint16_t val
     observer->access(kind, segment, offset, value);
 }
 
+void pokeWordObserved(uint16_t segment, uint16_t offset, uint16_t value) {
+    notifyObserver(Access::writeWord, segment, offset, value);
+    storeWord(segment, offset, value);
+}
+
 void storeWordsObserved(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
         pokeWord(segment, offset, value);
