@@ -33,6 +33,9 @@ void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
         // leaves the same cell as reading the character and storing the whole word.
         const uint8_t attribute = static_cast<uint8_t>(cell >> 8);
         offset = static_cast<uint16_t>(offset + 1);
+        // Four stores a pass share the count and the loop's branch; a build for size keeps the
+        // plain loop.
+#pragma GCC unroll 4
         for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
             platform::pokeByte(segment, offset, attribute);
         }
