@@ -20,8 +20,9 @@ inline uint8_t peekByte(uint16_t segment, uint16_t offset) {
 }
 
 // A word at offset FFFFh would fault on a 386; two byte loads wrap inside the segment as the
-// library expects.
-inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
+// library expects. Always inlined: most callers pass a constant BIOS offset, for which the wrap
+// test folds away, and -Oz otherwise keeps out-of-line copies that cost more than the loads.
+[[gnu::always_inline]] inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
     if (offset == 0xFFFFu) {
         return static_cast<uint16_t>(peekByte(segment, offset) | (peekByte(segment, 0) << 8));
     }
