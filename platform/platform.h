@@ -1,9 +1,10 @@
 // The narrow layer between the library and the machine. Core modules reach memory, ports,
 // interrupt services and the interrupt flag through these primitives only.
 //
-// Every primitive is declared here and defined inline by the back end that the build puts on
-// the include path as "platform_backend.h": the virtual PC on the host, inline assembly in
-// real mode. Both define the same functions with the same signatures.
+// Every primitive is declared here and provided by the back end that the build puts on the
+// include path as "platform_backend.h": the virtual PC on the host, inline assembly in real
+// mode (where a primitive too big to repeat at every call is defined once in a source file of
+// the back end). Both provide the same functions with the same signatures.
 #pragma once
 
 #include <stdint.h>

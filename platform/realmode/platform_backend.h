@@ -20,8 +20,9 @@ inline uint8_t peekByte(uint16_t segment, uint16_t offset) {
 }
 
 // A word at offset FFFFh would fault on a 386; two byte loads wrap inside the segment as the
-// library expects.
-inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
+// library expects. Always inlined: most callers pass a constant BIOS offset, for which the wrap
+// test folds away, and -Oz otherwise keeps out-of-line copies that cost more than the loads.
+[[gnu::always_inline]] inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
     if (offset == 0xFFFFu) {
         return static_cast<uint16_t>(peekByte(segment, offset) | (peekByte(segment, 0) << 8));
     }
@@ -89,48 +90,9 @@ inline void enableInterrupts() {
     asm volatile("sti" : : : "memory");
 }
 
-namespace realmode {
-
-// One service call through int N. Firmware and drivers may change SI, DI, BP and ES, which the
-// compiled code relies on; BP and ES are saved around the call, SI and DI are declared lost.
-template <uint8_t number>
-inline void interruptCall(Registers& r) {
-    bool zero;
-    asm volatile("pushl %%ebp\n\t"
-                 "pushw %%es\n\t"
-                 "int %5\n\t"
-                 "popw %%es\n\t"
-                 "popl %%ebp"
-                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccz"(zero)
-                 : "i"(number)
-                 : "esi", "edi", "memory");
-    r.zeroFlag = zero;
-}
-
-}  // namespace realmode
-
-// The services the library uses; the number is a constant at every call, so the switch folds
-// away once inlined. Any other number changes nothing.
-inline void callInterrupt(uint8_t number, Registers& registers) {
-    switch (number) {
-    case 0x10:
-        realmode::interruptCall<0x10>(registers);
-        break;
-    case 0x11:
-        realmode::interruptCall<0x11>(registers);
-        break;
-    case 0x16:
-        realmode::interruptCall<0x16>(registers);
-        break;
-    case 0x21:
-        realmode::interruptCall<0x21>(registers);
-        break;
-    case 0x33:
-        realmode::interruptCall<0x33>(registers);
-        break;
-    default:
-        break;
-    }
-}
+// One service call through int N for the services the library uses (10h, 11h, 16h, 21h, 33h);
+// any other number changes nothing. Out of line in call_interrupt.cpp: one copy of the register
+// traffic serves every call site.
+void callInterrupt(uint8_t number, Registers& registers);
 
 }  // namespace pcscreen::platform
