@@ -119,10 +119,12 @@ protected:
     }
 
     // After the demo: the prompt is back, and the terminal settings are what a shell expects.
+    // Only a fresh prompt counts: the line that started the demo begins with the prompt too,
+    // and keys typed before the demo has gone would be flushed with its terminal.
     void expectSaneShell(int exitStatus) {
         ASSERT_TRUE(waitFor([](const std::vector<std::string>& s) {
             for (const std::string& row : s) {
-                if (row.rfind("READY$", 0) == 0) {
+                if (row == "READY$") {
                     return true;
                 }
             }
