@@ -270,13 +270,17 @@ void stuffWhileTyping(FuzzBytes& in, Model& m, vpc::VirtualPC& pc) {
     const unsigned droppedBefore = pc.droppedKeys();
     pc.typeKeyAtAccess(at, typed);
     std::vector<uint16_t> intended;
-    int16_t stored = 0;
+    // How many of the intended words the result says went in; stuffUnlessNewest's result can
+    // mean two things (1 stored, or the word 0001h was the newest), so each reading counts.
+    std::vector<size_t> readings;
     switch (in.byte() % 3) {
     case 0: {
         const int16_t character = static_cast<int16_t>(in.word());
         const int16_t scan = static_cast<int16_t>(in.word());
         intended = {platform::makeWord(static_cast<uint8_t>(scan), static_cast<uint8_t>(character))};
-        stored = stuffKey(character, scan);
+        const int16_t stored = stuffKey(character, scan);
+        require(stored == 0 || stored == 1, "stuffKey answers 1 or 0");
+        readings = {static_cast<size_t>(stored)};
         break;
     }
     case 1: {
@@ -287,30 +291,38 @@ void stuffWhileTyping(FuzzBytes& in, Model& m, vpc::VirtualPC& pc) {
             }
             intended.push_back(static_cast<uint8_t>(c));
         }
-        stored = stuffString(text.c_str());
+        const int16_t stored = stuffString(text.c_str());
+        require(stored >= 0 && static_cast<size_t>(stored) <= intended.size(),
+                "stuffString stores no more than it was given");
+        readings = {static_cast<size_t>(stored)};
         break;
     }
     default: {
         const int16_t code = static_cast<int16_t>(in.word());
         intended = {toBiosWord(code)};
-        stored = stuffUnlessNewest(code);
-        // The newest word may have been the typed one or the last earlier one: then nothing goes
-        // in and the word comes back.
-        if (stored == static_cast<int16_t>(intended[0]) && stored != 1) {
-            stored = 0;
+        const int16_t result = stuffUnlessNewest(code);
+        if (result == 1) {
+            readings.push_back(1);
         }
+        // The newest word may have been the typed one or the last earlier one: then nothing goes
+        // in and the word comes back. 0: the ring was full.
+        if (result == 0 || result == static_cast<int16_t>(intended[0])) {
+            readings.push_back(0);
+        }
+        require(!readings.empty(), "stuffUnlessNewest answers 1, 0 or the word");
         break;
     }
     }
     runAccessesUpTo(pc, at);
     const bool typedKept = pc.droppedKeys() == droppedBefore;
-    require(stored >= 0 && static_cast<size_t>(stored) <= intended.size(),
-            "a stuffing routine stores no more than it was given");
-    const std::vector<uint16_t> storedWords(intended.begin(), intended.begin() + stored);
     const Ring after = waiting(pc);
-    require(interleavedCorrectly(m.ring, after, typed, typedKept, storedWords),
-            "a keystroke typed while stuffing is neither lost nor duplicated");
-    require(typedKept || m.ring.size() + static_cast<size_t>(stored) == ringCapacity,
+    const bool explained = std::any_of(readings.begin(), readings.end(), [&](size_t stored) {
+        const std::vector<uint16_t> storedWords(intended.begin(),
+                                                intended.begin() + static_cast<ptrdiff_t>(stored));
+        return interleavedCorrectly(m.ring, after, typed, typedKept, storedWords);
+    });
+    require(explained, "a keystroke typed while stuffing is neither lost nor duplicated");
+    require(typedKept || after.size() == ringCapacity,
             "a typed keystroke is dropped only when the ring is full");
     require(after.size() <= ringCapacity, "the ring holds at most its capacity");
     m.ring = after;
