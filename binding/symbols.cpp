@@ -1,5 +1,6 @@
 #include "binding/script_functions.h"
 
+#include "binding/box_functions.h"
 #include "binding/colour_functions.h"
 #include "binding/keyboard_functions.h"
 #include "binding/mouse_functions.h"
@@ -12,6 +13,13 @@ const ScriptSymbol scriptSymbols[] = {
     {"CLS", CLS},
     {"PRINT", PRINT},
     {"SETSNOW", SETSNOW},
+    // Boxes and shadows.
+    {"BOX", BOX},
+    {"BOXFRAME", BOXFRAME},
+    {"BOXTITLE", BOXTITLE},
+    {"MAKESHADOW", MAKESHADOW},
+    {"SETSHADOW", SETSHADOW},
+    {"SHADOWTYPE", SHADOWTYPE},
     // Colour.
     {"STANDARD", STANDARD},
     {"ATOATTR", ATOATTR},

@@ -11,4 +11,8 @@ namespace pcscreen::cli {
 // On a fresh virtual PC in this process, the library's own code calling its primitives.
 int executeOnVirtualPC(const RunOptions& options, const ScriptSource& script);
 
+// Under DOSBox (options.on), the library built for real mode running on DOSBox's BIOS, DOS and
+// mouse driver; options that DOSBox cannot honour are refused.
+int executeOnDosbox(const RunOptions& options, const ScriptSource& script);
+
 }  // namespace pcscreen::cli

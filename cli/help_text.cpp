@@ -4,6 +4,7 @@ namespace pcscreen::cli {
 
 const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
+       pcscreen demo [--keys KEYS [--dump hex|text] [--png FILE]]
        pcscreen --help
 
 pcscreen gives xBase-style applications fast text-mode screen output, keyboard and
@@ -12,6 +13,8 @@ mouse services on a PC.
 Commands:
   run     run a script of calls on a fresh virtual PC and print the results
           (pcscreen run --help lists its options)
+  demo    the lettings-office demo on the terminal, or typing given keys
+          on a virtual PC (pcscreen demo --help)
 )";
 
 const char* const runHelp =
@@ -30,7 +33,7 @@ truncated toward zero, its low 16 bits kept as a signed value (65535 gives -1).
 Machine options (numbers decimal, or hex with 0x):
   --adapter NAME        vga (default), mcga, ega, cga, mda, pgc or unknown
   --dcc N               INT 10h AX=1A00h answers with display code N, on any adapter
-  --mode N              video mode (default 3; 7 on mda)
+  --mode N              video mode (default 3, 1 with --cols 40; 7 on mda)
   --cols N, --rows N    screen geometry (default 80 x 25)
   --page N              active page (default 0); refused when it does not fit in 32 KiB
   --mono, --colour      equipment word monochrome or colour (default: mono on mda only)
@@ -41,6 +44,9 @@ Machine options (numbers decimal, or hex with 0x):
   --ticks N             timer tick count (default 0)
   --poke SEG:OFF=BYTE   store a byte, after the rest of the set-up (repeatable)
   --pokew SEG:OFF=WORD  store a word, after the rest of the set-up (repeatable)
+  --on dosbox[:MACHINE] run under DOSBox instead: the library built for real mode on a
+                        real BIOS (MACHINE vga, ega, cga or mda; default: --adapter);
+                        options that DOSBox cannot honour are refused
 Of --mono and --colour, and of --no-mouse and --mouse-iret, the last one given counts.
 
 Output options, applied after the script (repeatable, printed in the order given):

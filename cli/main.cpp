@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/demo_command.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
 #include "cli/run_command.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     }
     if (command == "run") {
         return runCommand(std::span(arguments).subspan(1));
+    }
+    if (command == "demo") {
+        return demoCommand(std::span(arguments).subspan(1));
     }
     std::cerr << "pcscreen: unknown command '" << shownText(command) << "' (pcscreen --help lists them)\n";
     return exitFailure;

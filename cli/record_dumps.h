@@ -11,6 +11,8 @@ namespace pcscreen::cli {
 using RecordDump = void (*)(JsonObject& out, const vpc::VirtualPC& pc);
 
 void dumpVideoState(JsonObject& out, const vpc::VirtualPC& pc);
+void dumpShadowSettings(JsonObject& out, const vpc::VirtualPC& pc);
+void dumpBoxSettings(JsonObject& out, const vpc::VirtualPC& pc);
 // Without its handler pointers.
 void dumpKeyDriverState(JsonObject& out, const vpc::VirtualPC& pc);
 void dumpKeyBufferState(JsonObject& out, const vpc::VirtualPC& pc);

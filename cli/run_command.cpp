@@ -20,17 +20,14 @@ int runCommand(std::span<const std::string_view> arguments) {
         return exitSuccess;
     }
     const RunOptions& options = line.options;
-    if (options.png) {
-        std::cerr << "pcscreen: --png: PNG output is not available in this build\n";
-        return exitFailure;
-    }
     std::string error;
     const std::optional<ScriptSource> script = loadScript(options.script, error);
     if (!script) {
         std::cerr << "pcscreen: " << error << '\n';
         return exitFailure;
     }
-    return executeOnVirtualPC(options, *script);
+    return options.on.empty() ? executeOnVirtualPC(options, *script)
+                              : executeOnDosbox(options, *script);
 }
 
 }  // namespace pcscreen::cli

@@ -150,6 +150,7 @@ const Option options[] = {
      [](std::string_view v, RunCommandLine& l) {
          machine(l).pokes.push_back(poke("--pokew", v, true));
      }},
+    {"--on", true, [](std::string_view v, RunCommandLine& l) { l.options.on = std::string(v); }},
     {"--dump", true,
      [](std::string_view v, RunCommandLine& l) { l.options.dumps.push_back(dumpKind(v)); }},
     {"--png", true,

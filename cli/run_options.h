@@ -17,6 +17,7 @@ struct RunOptions {
     vpc::Config machine;
     std::vector<DumpKind> dumps;      // printed after the script, in the order given
     std::optional<std::string> png;   // picture of the screen
+    std::string on;                   // --on: empty for the virtual PC, else dosbox[:MACHINE]
 };
 
 }  // namespace pcscreen::cli

@@ -14,6 +14,8 @@ struct DumpedRecord {
 // In the order of the library's layers, the BIOS last.
 constexpr DumpedRecord dumpedRecords[] = {
     {"VideoState", dumpVideoState},
+    {"ShadowSettings", dumpShadowSettings},
+    {"BoxSettings", dumpBoxSettings},
     {"KeyDriverState", dumpKeyDriverState},
     {"KeyBufferState", dumpKeyBufferState},
     {"MouseState", dumpMouseState},

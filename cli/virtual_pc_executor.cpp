@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/screen_dump.h"
 #include "cli/state_dump.h"
+#include "platform/png/screenshot.h"
 #include "runtime/interpreter.h"
 #include "runtime/script_error.h"
 #include "runtime/symbol_table.h"
@@ -38,6 +39,12 @@ int executeOnVirtualPC(const RunOptions& options, const ScriptSource& script) {
         std::cout << dump(kind, pc);
     }
     std::cout.flush();
+    if (options.png) {
+        if (const std::string error = png::saveScreenshot(pc, *options.png); !error.empty()) {
+            std::cerr << "pcscreen: --png: " << error << '\n';
+            return exitFailure;
+        }
+    }
     return exitSuccess;
 }
 

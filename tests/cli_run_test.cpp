@@ -128,7 +128,6 @@ TEST(CliRun, BadCommandLinesGiveOneLineAndStatus2) {
         {"run", "--pokew", "0x40=1", "-"},
         {"run", "--dump", "png", "-"},
         {"run", "--mono=1", "-"},
-        {"run", "--png", "screen.png", script.path()},
         {"run", "--cols", "1\n2", "-"},
     };
     for (const std::vector<std::string>& command : commands) {

@@ -65,12 +65,26 @@ const AdapterTraits& traits(Adapter adapter) {
     return adapterTraits[static_cast<int>(adapter)];
 }
 
+// As a BIOS mode set leaves it: 7 on an MDA, else the colour text mode of the width (1 for 40
+// columns, 3 for 80).
 uint8_t defaultMode(const Config& config) {
-    return config.mode.value_or(config.adapter == Adapter::mda ? 7 : 3);
+    if (config.adapter == Adapter::mda) {
+        return config.mode.value_or(7);
+    }
+    return config.mode.value_or(config.columns == 40 ? 1 : 3);
 }
 
 bool isMonochrome(const Config& config) {
     return config.monochrome.value_or(config.adapter == Adapter::mda);
+}
+
+// 43 rows on an EGA or VGA and 50 rows on a VGA are what the BIOS gives after loading its 8x8
+// font (INT 10h AX=1112h), which sets the character height word to 8.
+uint16_t characterHeight(const Config& config) {
+    const bool eightByEight = (config.adapter == Adapter::vga &&
+                               (config.rows == 43 || config.rows == 50)) ||
+                              (config.adapter == Adapter::ega && config.rows == 43);
+    return eightByEight ? 8 : traits(config.adapter).characterHeight;
 }
 
 // Page size as a BIOS mode set computes it: the screen's bytes rounded up to 2 KiB.
@@ -135,7 +149,7 @@ VirtualPC::VirtualPC(const Config& config) : config_(config) {
     setByte(d, bios::activePage, config.page);
     setWord(d, bios::crtcBasePort, isMonochrome(config) ? 0x3B4 : 0x3D4);
     setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(config.rows - 1));
-    setWord(d, bios::characterHeight, traits(config.adapter).characterHeight);
+    setWord(d, bios::characterHeight, characterHeight(config));
     setWord(d, bios::keyBufferStart, ringStart);
     setWord(d, bios::keyBufferEnd, ringEnd);
     setWord(d, bios::keyBufferHead, ringStart);
@@ -344,6 +358,9 @@ uint16_t VirtualPC::takeKey() {
 }
 
 void VirtualPC::pollTick() {
+    if (pollHook_) {
+        pollHook_();
+    }
     if (ticksPerPoll_ != 0) {
         setTicks(ticks() + ticksPerPoll_);
     }
@@ -475,6 +492,27 @@ void VirtualPC::video(Registers& r) {
 
 // --- mouse ----------------------------------------------------------------------------------
 
+void VirtualPC::drawMouseCursor() {
+    const uint16_t d = bios::dataSegment;
+    const uint16_t columns = wordAt(d, bios::screenColumns);
+    // Virtual coordinates are 640 wide whatever the columns, and 8 per text row.
+    const uint16_t cellWidth = columns < 80 ? 16 : 8;
+    cursorSegment_ = textSegment();
+    cursorOffset_ = static_cast<uint16_t>(wordAt(d, bios::pageOffset) +
+                                          (mouse_.y / 8) * columns * 2 +
+                                          (mouse_.x / cellWidth) * 2);
+    cellUnderCursor_ = wordAt(cursorSegment_, cursorOffset_);
+    setWord(cursorSegment_, cursorOffset_, static_cast<uint16_t>((cellUnderCursor_ & 0x77FF) ^ 0x7700));
+    cursorDrawn_ = true;
+}
+
+void VirtualPC::eraseMouseCursor() {
+    if (cursorDrawn_) {
+        setWord(cursorSegment_, cursorOffset_, cellUnderCursor_);
+        cursorDrawn_ = false;
+    }
+}
+
 void VirtualPC::setMouse(const MouseStep& step) {
     for (unsigned b = 0; b < 3; ++b) {
         const bool was = (mouse_.buttons >> b) & 1;
@@ -489,6 +527,12 @@ void VirtualPC::setMouse(const MouseStep& step) {
             record.releaseX = step.x;
             record.releaseY = step.y;
         }
+    }
+    const bool moved = step.x != mouse_.x || step.y != mouse_.y;
+    if (moved && cursorDrawn_) {
+        eraseMouseCursor();
+        mouse_ = step;
+        drawMouseCursor();
     }
     mouse_ = step;
 }
@@ -509,15 +553,19 @@ void VirtualPC::mouseDriver(Registers& r) {
     case 0x0000:   // reset: hides the cursor and forgets presses and releases
         r.ax = 0xFFFF;
         r.bx = config_.mouseButtons;
+        eraseMouseCursor();
         cursorCounter_ = -1;
         buttons_ = {};
         break;
     case 0x0001:   // show cursor
-        if (cursorCounter_ < 0) {
-            ++cursorCounter_;
+        if (cursorCounter_ < 0 && ++cursorCounter_ == 0) {
+            drawMouseCursor();
         }
         break;
     case 0x0002:   // hide cursor
+        if (cursorCounter_ == 0) {
+            eraseMouseCursor();
+        }
         --cursorCounter_;
         break;
     case 0x0003:   // position and buttons
@@ -527,8 +575,7 @@ void VirtualPC::mouseDriver(Registers& r) {
         r.dx = mouse_.y;
         break;
     case 0x0004:   // set position
-        mouse_.x = r.cx;
-        mouse_.y = r.dx;
+        setMouse({mouse_.buttons, r.cx, r.dx});
         break;
     case 0x0005:   // press data of button BX
     case 0x0006: { // release data of button BX

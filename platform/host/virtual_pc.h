@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -129,6 +130,9 @@ public:
     // Added to the tick count at every keyboard status poll (INT 16h 01h/11h, INT 21h 06h), so
     // that idle time-outs elapse in a loop of key reads without a real clock. 0 by default.
     void setTicksPerPoll(uint32_t ticks) { ticksPerPoll_ = ticks; }
+    // Called at every keyboard status poll, before the answer: a presenter shows the screen and
+    // types the keys that a real terminal delivered. Null removes it.
+    void setPollHook(std::function<void()> hook) { pollHook_ = std::move(hook); }
 
     // Mouse. setMouse changes the state at once, counting presses and releases as the driver
     // does. queueMouseSteps gives the state for each following poll (function 3, 5 or 6): each
@@ -160,6 +164,8 @@ private:
     bool keyWaiting() const;
     uint16_t takeKey();
     void applyNextMouseStep();
+    void drawMouseCursor();
+    void eraseMouseCursor();
     bool isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes) const;
 
     struct ButtonRecord {
@@ -180,11 +186,18 @@ private:
     std::deque<uint16_t> pendingKeys_;
     unsigned dropped_ = 0;
     uint32_t ticksPerPoll_ = 0;
+    std::function<void()> pollHook_;
     std::optional<uint8_t> dosPendingScan_;
     MouseStep mouse_;
     std::deque<MouseStep> mouseSteps_;
     std::array<ButtonRecord, 3> buttons_{};
     int cursorCounter_ = -1;
+    // The text-mode pointer as a real driver draws it: the cell under it is saved, then shown
+    // with the default masks (AND 77FFh, XOR 7700h), and put back when the pointer hides or moves.
+    bool cursorDrawn_ = false;
+    uint16_t cursorSegment_ = 0;
+    uint16_t cursorOffset_ = 0;
+    uint16_t cellUnderCursor_ = 0;
     uint8_t crtcIndex_ = 0;
     std::array<uint8_t, 32> crtc_{};
     uint8_t statusToggle_ = 0;

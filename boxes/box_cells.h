@@ -1,0 +1,22 @@
+// The cell stores of the box engine. Both store from a current position in video memory and
+// advance it by one cell per store; with snow checking every store waits for a retrace.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen {
+
+struct CellCursor {
+    uint16_t segment;
+    uint16_t offset;
+
+    void skip(uint16_t cells) { offset = static_cast<uint16_t>(offset + 2 * cells); }
+};
+
+// count copies of one cell; one block store when snowCheck is off.
+void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t attribute);
+
+// The first count characters of the title, each in the title attribute.
+void writeTitleCells(CellCursor& at, uint16_t count);
+
+}  // namespace pcscreen

@@ -1,0 +1,103 @@
+#include "boxes/shadow.h"
+
+#include "boxes/screen_rect.h"
+#include "boxes/shadow_geometry.h"
+#include "boxes/shadow_settings.h"
+#include "boxes/shadow_writers.h"
+#include "video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+constexpr uint8_t blank = 0x20;
+
+struct ShadowCells {
+    Cell horizontal;
+    Cell vertical;
+};
+
+ShadowCells buildCells(const ShadowSettings& s) {
+    const uint8_t attribute = static_cast<uint8_t>(s.shadowAttribute);
+    if (s.shadowAttribute > 0xFF && s.horizontalChar == 0) {
+        return {makeCell(blank, attribute), makeCell(blank, attribute)};
+    }
+    return {makeCell(s.horizontalChar, attribute), makeCell(s.verticalChar, attribute)};
+}
+
+// Only the top row is looked up; the strip's row is reached from it, wrapping at 16 bits.
+uint16_t cellOffset(const ScreenRect& r, int row, int column) {
+    const uint16_t rows = static_cast<uint16_t>(row - r.top);
+    return static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + rows * videoState.rowBytes +
+                                 2 * column);
+}
+
+// Every strip is cut to the screen here: a strip outside it is dropped and a column that would
+// run past the first or last row is shortened, so no cell off the screen is written.
+void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells& cells, int d) {
+    const int maxRow = videoState.maxRow;
+    const int maxCol = videoState.maxCol;
+    if (strip.kind == StripKind::vertical) {
+        const bool outer = strip.columnShift == 2 || strip.columnShift == -2;
+        if (outer && d == 0) {
+            return;
+        }
+        const int column = strip.columnShift < 0 ? r.left + strip.columnShift
+                                                 : r.right + strip.columnShift;
+        if (column < 0 || column > maxCol) {
+            return;
+        }
+        int first = r.top + strip.rowShift;
+        int last = r.bottom + strip.rowShift;
+        if (first < 0) {
+            first = 0;
+        }
+        if (last > maxRow) {
+            last = maxRow;
+        }
+        if (last < first) {
+            return;
+        }
+        writeShadowColumn(static_cast<uint16_t>(last - first + 1), cells.vertical,
+                          cellOffset(r, first, column));
+        return;
+    }
+    const int row = strip.rowShift < 0 ? r.top - 1 : r.bottom + 1;
+    if (row < 0 || row > maxRow) {
+        return;
+    }
+    const int cut = 1 + d;
+    const int first = r.left + (strip.trim == StripTrim::leftEnd ? cut : 0);
+    const int last = r.right - (strip.trim == StripTrim::rightEnd ? cut : 0);
+    if (last < first) {
+        return;
+    }
+    const int column = strip.rightToLeft ? last : first;
+    const RowDirection direction =
+        strip.rightToLeft ? RowDirection::rightToLeft : RowDirection::leftToRight;
+    writeShadowRow(static_cast<uint16_t>(last - first + 1), cells.horizontal,
+                   cellOffset(r, row, column), direction);
+}
+
+}  // namespace
+
+void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+    const ShadowSettings& s = shadowSettings;
+    if (s.shadowEnabled != 1) {
+        return;
+    }
+    ensureVideoState();
+    const ScreenRect r = clampToScreen(top, left, bottom, right);
+    const ShadowCells cells = buildCells(s);
+    const uint16_t position = s.shadowPosition;
+    if (position == 0 || position > lastShadowPosition) {
+        return;
+    }
+    const ShadowGeometry& geometry = shadowGeometry[position - 1];
+    const int d = s.doubleWidth != 0 ? 1 : 0;
+    for (uint8_t i = 0; i < geometry.stripCount; ++i) {
+        drawStrip(geometry.strips[i], r, cells, d);
+    }
+}
+
+}  // namespace pcscreen

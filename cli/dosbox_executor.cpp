@@ -1,0 +1,120 @@
+// `pcscreen run --on dosbox[:MACHINE]`: the same script on DOSBox, through the DOS player. The
+// script is parsed here and compiled into a call list; DOSBox runs it with the library built
+// for real mode; the player's results then drive a replay of the script through the host
+// interpreter, and its final machine state goes into a virtual PC, so that everything printed
+// comes from the same code as on the virtual PC.
+#include <iostream>
+
+#include "cli/executor.h"
+#include "cli/exit_status.h"
+#include "cli/screen_dump.h"
+#include "cli/shown_text.h"
+#include "cli/state_dump.h"
+#include "dos/host/call_list_compiler.h"
+#include "dos/host/dosbox_target.h"
+#include "dos/host/machine_image.h"
+#include "dos/host/player_run.h"
+#include "platform/png/screenshot.h"
+#include "runtime/interpreter.h"
+#include "runtime/script_parser.h"
+#include "runtime/symbol_table.h"
+
+namespace pcscreen::cli {
+
+namespace {
+
+constexpr std::string_view dosboxPrefix = "dosbox";
+
+std::string dump(DumpKind kind, const vpc::VirtualPC& pc) {
+    switch (kind) {
+    case DumpKind::hex:
+        return hexDump(pc, libraryScreenGeometry());
+    case DumpKind::text:
+        return textDump(pc, libraryScreenGeometry());
+    case DumpKind::state:
+        break;
+    }
+    return stateDump(pc);
+}
+
+int fail(const std::string& message) {
+    std::cerr << "pcscreen: " << message << '\n';
+    return exitFailure;
+}
+
+// The machine of "dosbox" or "dosbox:NAME" into config; a one-line error otherwise.
+std::string chooseMachine(const std::string& on, vpc::Config& config) {
+    if (on == dosboxPrefix) {
+        return "";
+    }
+    const std::string prefix = std::string(dosboxPrefix) + ":";
+    const std::optional<vpc::Adapter> adapter =
+        on.starts_with(prefix) ? dosbox::adapterOfTarget(on.substr(prefix.size())) : std::nullopt;
+    if (!adapter) {
+        return "--on: '" + shownText(on) + "' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga "
+               "or dosbox:mda";
+    }
+    if (config.adapter != vpc::Adapter::vga && config.adapter != *adapter) {
+        return "--on " + on + " and --adapter " + vpc::adapterName(config.adapter) +
+               " name different adapters";
+    }
+    config.adapter = *adapter;
+    return "";
+}
+
+}  // namespace
+
+int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
+    RunOptions run = options;
+    if (std::string error = chooseMachine(options.on, run.machine); !error.empty()) {
+        return fail(error);
+    }
+    const dosbox::SetupPlan plan = dosbox::planSetup(run.machine);
+    if (!plan.refusal.empty()) {
+        return fail("--on dosbox: " + plan.refusal);
+    }
+    const runtime::SymbolTable symbols = runtime::SymbolTable::library();
+    const runtime::ParseResult parsed = runtime::parseScript(script.text, symbols);
+    if (parsed.error) {
+        std::cerr << runtime::formatScriptError(script.name, *parsed.error) << '\n';
+        return exitFailure;
+    }
+    const dosbox::CompiledScript compiled = dosbox::compileForPlayer(parsed.program);
+    if (compiled.refusal) {
+        std::cerr << runtime::formatScriptError(script.name, *compiled.refusal) << '\n';
+        return exitFailure;
+    }
+    std::vector<uint8_t> body = plan.steps;
+    body.insert(body.end(), compiled.calls.begin(), compiled.calls.end());
+    std::string error;
+    const std::optional<dosbox::PlayerReport> report =
+        dosbox::runPlayer(plan.machine, body, error);
+    if (!report) {
+        return fail("--on dosbox: " + error);
+    }
+
+    dosbox::setReplayResults(report->results, report->aborted);
+    const runtime::Interpreter interpreter(symbols, std::cout);
+    if (const auto scriptError = interpreter.run(compiled.replay)) {
+        std::cerr << runtime::formatScriptError(script.name, *scriptError) << '\n';
+        return exitFailure;
+    }
+    vpc::VirtualPC pc(run.machine);
+    if (std::string imageError = dosbox::loadMachineImage(*report, pc);
+        !imageError.empty()) {
+        return fail("--on dosbox: " + imageError);
+    }
+    for (const DumpKind kind : options.dumps) {
+        std::cout << dump(kind, pc);
+    }
+    std::cout.flush();
+    if (options.png) {
+        if (const std::string pngError = png::saveScreenshot(pc, *options.png); !pngError.empty()) {
+            std::cerr << "pcscreen: --png: " << pngError << '\n';
+            return exitFailure;
+        }
+    }
+    return exitSuccess;
+}
+
+}  // namespace pcscreen::cli

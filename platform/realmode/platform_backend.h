@@ -1,0 +1,136 @@
+// Real-mode back end of the platform primitives, for a DOS program built with g++ -m16.
+//
+// The compiler keeps DS = ES = SS and knows nothing of other segments, so every far access is
+// one small asm statement that loads FS (which the compiled code never uses) and moves through
+// it; the block store borrows ES for rep stosw and puts it back. Offsets are 16-bit registers
+// so that an access wraps inside its segment as the processor's 16-bit addressing does.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::platform {
+
+inline uint8_t peekByte(uint16_t segment, uint16_t offset) {
+    uint8_t value;
+    asm volatile("movw %1, %%fs\n\tmovb %%fs:(%2), %0"
+                 : "=q"(value)
+                 : "r"(segment), "b"(offset)
+                 : "memory");
+    return value;
+}
+
+// A word at offset FFFFh would fault on a 386; two byte loads wrap inside the segment as the
+// library expects.
+inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
+    if (offset == 0xFFFFu) {
+        return static_cast<uint16_t>(peekByte(segment, offset) | (peekByte(segment, 0) << 8));
+    }
+    uint16_t value;
+    asm volatile("movw %1, %%fs\n\tmovw %%fs:(%2), %0"
+                 : "=r"(value)
+                 : "r"(segment), "b"(offset)
+                 : "memory");
+    return value;
+}
+
+inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
+    asm volatile("movw %0, %%fs\n\tmovb %2, %%fs:(%1)"
+                 :
+                 : "r"(segment), "b"(offset), "q"(value)
+                 : "memory");
+}
+
+inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
+    if (offset == 0xFFFFu) {
+        pokeByte(segment, offset, static_cast<uint8_t>(value));
+        pokeByte(segment, 0, static_cast<uint8_t>(value >> 8));
+        return;
+    }
+    asm volatile("movw %0, %%fs\n\tmovw %2, %%fs:(%1)"
+                 :
+                 : "r"(segment), "b"(offset), "r"(value)
+                 : "memory");
+}
+
+// count words from offset on, the offset wrapping inside the segment. rep stosw with a 16-bit
+// DI wraps by itself, except for a word straddling FFFFh, which only an odd offset can meet.
+inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
+    if ((offset & 1u) != 0) {
+        for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
+            pokeWord(segment, offset, value);
+        }
+        return;
+    }
+    asm volatile("pushw %%es\n\t"
+                 "movw %0, %%es\n\t"
+                 "cld\n\t"
+                 "rep stosw\n\t"
+                 "popw %%es"
+                 : "+r"(segment), "+D"(offset), "+c"(count)
+                 : "a"(value)
+                 : "memory");
+}
+
+inline uint8_t inPort(Port port) {
+    uint8_t value;
+    asm volatile("inb %1, %0" : "=a"(value) : "d"(port));
+    return value;
+}
+
+inline void outPort(Port port, uint8_t value) {
+    asm volatile("outb %0, %1" : : "a"(value), "d"(port));
+}
+
+inline void disableInterrupts() {
+    asm volatile("cli" : : : "memory");
+}
+
+inline void enableInterrupts() {
+    asm volatile("sti" : : : "memory");
+}
+
+namespace realmode {
+
+// One service call through int N. Firmware and drivers may change SI, DI, BP and ES, which the
+// compiled code relies on; BP and ES are saved around the call, SI and DI are declared lost.
+template <uint8_t number>
+inline void interruptCall(Registers& r) {
+    bool zero;
+    asm volatile("pushl %%ebp\n\t"
+                 "pushw %%es\n\t"
+                 "int %5\n\t"
+                 "popw %%es\n\t"
+                 "popl %%ebp"
+                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccz"(zero)
+                 : "i"(number)
+                 : "esi", "edi", "memory");
+    r.zeroFlag = zero;
+}
+
+}  // namespace realmode
+
+// The services the library uses; the number is a constant at every call, so the switch folds
+// away once inlined. Any other number changes nothing.
+inline void callInterrupt(uint8_t number, Registers& registers) {
+    switch (number) {
+    case 0x10:
+        realmode::interruptCall<0x10>(registers);
+        break;
+    case 0x11:
+        realmode::interruptCall<0x11>(registers);
+        break;
+    case 0x16:
+        realmode::interruptCall<0x16>(registers);
+        break;
+    case 0x21:
+        realmode::interruptCall<0x21>(registers);
+        break;
+    case 0x33:
+        realmode::interruptCall<0x33>(registers);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace pcscreen::platform

@@ -1,0 +1,27 @@
+#include "platform/screen/screen_snapshot.h"
+
+#include "platform/bios_data.h"
+#include "platform/host/virtual_pc.h"
+
+namespace pcscreen::screen {
+
+ScreenSnapshot takeSnapshot(const vpc::VirtualPC& pc) {
+    const uint16_t d = bios::dataSegment;
+    ScreenSnapshot s;
+    s.columns = pc.wordAt(d, bios::screenColumns);
+    s.rows = static_cast<uint16_t>(pc.byteAt(d, bios::screenRowsMinusOne) + 1);
+    const uint16_t segment = pc.textSegment();
+    s.monochrome = segment == bios::monoTextSegment;
+    const uint16_t start = pc.wordAt(d, bios::pageOffset);
+    s.cells.resize(static_cast<size_t>(s.rows) * s.columns);
+    for (size_t i = 0; i < s.cells.size(); ++i) {
+        s.cells[i] = pc.wordAt(segment, static_cast<uint16_t>(start + 2 * i));
+    }
+    const uint8_t page = pc.byteAt(d, bios::activePage);
+    s.cursorRow = pc.cursorRow(page);
+    s.cursorCol = pc.cursorCol(page);
+    s.cursorShown = s.cursorRow < s.rows && s.cursorCol < s.columns;
+    return s;
+}
+
+}  // namespace pcscreen::screen

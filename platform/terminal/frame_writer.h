@@ -1,0 +1,68 @@
+// Turns screen snapshots into terminal output. It keeps the last frame it sent and sends only
+// the cells that changed since, each colour change as one SGR sequence carrying only what
+// differs from the pen the terminal holds; it never resets the pen at the end of a frame.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/screen/screen_snapshot.h"
+#include "platform/terminal/terminal_caps.h"
+
+namespace pcscreen::terminal {
+
+// The terminal's drawing state. Colours are ANSI indexes (1 red, 2 green, 4 blue), -1 the
+// terminal's default.
+struct Pen {
+    int8_t foreground = -1;
+    int8_t background = -1;
+    bool bold = false;
+    bool blink = false;
+    bool underline = false;
+    bool reverse = false;
+    bool invisible = false;
+
+    bool operator==(const Pen&) const = default;
+};
+
+// The pen that shows an attribute byte: 16 foreground colours (bright ones as bold where the
+// terminal has only 8), 8 background colours and blink; on a monochrome screen the MDA's looks
+// in the terminal's default colours; on a terminal without colours the nearest attributes.
+Pen penFor(uint8_t attribute, bool monochromeScreen, const TerminalCaps& caps);
+
+// The SGR sequence that turns pen from into pen to; empty when they are equal.
+std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps);
+
+class FrameWriter {
+public:
+    explicit FrameWriter(const TerminalCaps& caps) : caps_(caps) {}
+
+    // Output that brings a terminal of the given size from the last frame to this one. A terminal
+    // smaller than the screen gets a one-line message with the size needed instead; the next
+    // frame that fits redraws everything.
+    std::string frame(const screen::ScreenSnapshot& screen, int terminalRows, int terminalColumns);
+
+    // Forget what the terminal shows (after it was cleared or resized): the next frame is whole.
+    void invalidate() {
+        valid_ = false;
+        tooSmallShown_ = false;
+    }
+
+private:
+    void moveTo(std::string& out, int row, int column);
+
+    TerminalCaps caps_;
+    bool valid_ = false;
+    bool tooSmallShown_ = false;
+    uint16_t rows_ = 0;
+    uint16_t columns_ = 0;
+    std::vector<uint16_t> cells_;
+    Pen pen_;
+    int cursorRow_ = -1;   // where the terminal's cursor is; -1 when unknown
+    int cursorCol_ = -1;
+    bool cursorVisible_ = true;
+};
+
+}  // namespace pcscreen::terminal

@@ -1,0 +1,53 @@
+#include "platform/terminal/terminal_caps.h"
+
+// term.h defines macros named after every capability; it comes last and only here.
+#include <curses.h>
+#include <term.h>
+
+namespace pcscreen::terminal {
+
+namespace {
+
+std::string capability(const char* name) {
+    char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+        return "";
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
+    int error = 0;
+    if (setupterm(name.empty() ? nullptr : name.c_str(), fd, &error) != OK) {
+        const std::string shown = name.empty() ? "named by TERM" : "'" + name + "'";
+        return error == 0 ? "the terminal type " + shown + " is not in the terminfo database"
+                          : "no terminfo database for the terminal type " + shown;
+    }
+    caps = TerminalCaps{};
+    const int colours = tigetnum("colors");
+    caps.colours = colours > 0 ? colours : 0;
+    caps.cursorAddress = capability("cup");
+    if (caps.cursorAddress.empty()) {
+        return "the terminal cannot move its cursor (no cup in terminfo)";
+    }
+    caps.clearScreen = capability("clear");
+    if (caps.clearScreen.empty()) {
+        caps.clearScreen = "\x1B[H\x1B[2J";
+    }
+    caps.showCursor = capability("cnorm");
+    caps.hideCursor = capability("civis");
+    caps.enterFullScreen = capability("smcup");
+    caps.exitFullScreen = capability("rmcup");
+    caps.keypadOn = capability("smkx");
+    caps.keypadOff = capability("rmkx");
+    return "";
+}
+
+std::string moveCursor(const TerminalCaps& caps, int row, int column) {
+    const char* s = tiparm(caps.cursorAddress.c_str(), row, column);
+    return s != nullptr ? s : "";
+}
+
+}  // namespace pcscreen::terminal

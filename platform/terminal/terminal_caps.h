@@ -1,0 +1,32 @@
+// What the presenter needs to know about a terminal, from its terminfo entry: how many colours
+// it has and the escapes for the cursor and the alternate screen. Colour changes are not taken
+// from terminfo's setaf/setab, which give one sequence per change: the frame writer composes a
+// single ECMA-48 SGR sequence, which every terminal with colours understands.
+#pragma once
+
+#include <string>
+
+namespace pcscreen::terminal {
+
+struct TerminalCaps {
+    int colours = 0;                // terminfo "colors": 0 for a monochrome terminal
+    std::string cursorAddress;      // "cup", filled in by moveCursor
+    std::string clearScreen;        // "clear": also homes the cursor
+    std::string showCursor;         // "cnorm"
+    std::string hideCursor;         // "civis"
+    std::string enterFullScreen;    // "smcup": the alternate screen
+    std::string exitFullScreen;     // "rmcup"
+    std::string keypadOn;           // "smkx"
+    std::string keypadOff;          // "rmkx"
+
+    bool brightColours() const { return colours >= 16; }
+};
+
+// Loads the entry of a terminal type (the TERM variable's when name is empty) for the terminal on
+// file descriptor fd. An empty error on success, else a one-line reason.
+std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps);
+
+// The escape that puts the cursor at a zero-based row and column.
+std::string moveCursor(const TerminalCaps& caps, int row, int column);
+
+}  // namespace pcscreen::terminal

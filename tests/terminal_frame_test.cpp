@@ -1,0 +1,285 @@
+// The frame writer's output, decoded by a real terminal emulator, must show exactly what video
+// memory holds; later frames must carry only what changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/bios_data.h"
+#include "platform/host/virtual_pc.h"
+#include "runtime/cp437.h"
+#include "platform/screen/screen_snapshot.h"
+#include "platform/terminal/frame_writer.h"
+#include "vterm_terminal.h"
+
+namespace pcscreen {
+namespace {
+
+using screen::ScreenSnapshot;
+using terminal::FrameWriter;
+using terminal::Pen;
+using terminal::TerminalCaps;
+using testing::DecodedCell;
+using testing::VtermTerminal;
+
+TerminalCaps capsOf(const char* name) {
+    TerminalCaps caps;
+    const std::string error = terminal::loadCaps(name, 1, caps);
+    if (!error.empty()) {
+        throw std::runtime_error(error);
+    }
+    return caps;
+}
+
+// ANSI palette index of each PC colour 0-7.
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
+    const auto attribute = static_cast<uint8_t>(cell >> 8);
+    DecodedCell d;
+    d.character = runtime::cp437ToUnicode[static_cast<uint8_t>(cell)];
+    d.blink = (attribute & 0x80) != 0;
+    if (monochrome) {
+        const int fg = attribute & 7;
+        const int bg = (attribute >> 4) & 7;
+        d.bold = (attribute & 8) != 0;
+        d.reverse = fg == 0 && bg == 7;
+        d.underline = fg == 1 && bg == 0;
+        return d;
+    }
+    const int fg = ansiOfPc[attribute & 7];
+    d.background = ansiOfPc[(attribute >> 4) & 7];
+    if (bright) {
+        d.foreground = fg + (attribute & 8);
+    } else {
+        d.foreground = fg;
+        d.bold = (attribute & 8) != 0;
+    }
+    return d;
+}
+
+void expectSame(const DecodedCell& want, const DecodedCell& got, int row, int column) {
+    SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
+    EXPECT_EQ(want.character, got.character);
+    EXPECT_EQ(want.foreground, got.foreground);
+    EXPECT_EQ(want.background, got.background);
+    EXPECT_EQ(want.bold, got.bold);
+    EXPECT_EQ(want.underline, got.underline);
+    EXPECT_EQ(want.blink, got.blink);
+    EXPECT_EQ(want.reverse, got.reverse);
+}
+
+void expectShows(const VtermTerminal& vt, const ScreenSnapshot& s, bool bright) {
+    for (int r = 0; r < s.rows; ++r) {
+        for (int c = 0; c < s.columns; ++c) {
+            expectSame(expectedCell(s.cell(static_cast<uint16_t>(r), static_cast<uint16_t>(c)),
+                                    s.monochrome, bright),
+                       vt.cell(r, c), r, c);
+            if (::testing::Test::HasFailure()) {
+                return;   // one cell's story is enough
+            }
+        }
+    }
+}
+
+void put(vpc::VirtualPC& pc, int row, int column, uint8_t character, uint8_t attribute) {
+    pc.setWord(pc.textSegment(), static_cast<uint16_t>((row * 80 + column) * 2),
+               static_cast<uint16_t>((attribute << 8) | character));
+}
+
+void putCursor(vpc::VirtualPC& pc, int row, int column) {
+    pc.setWord(bios::dataSegment, bios::cursorPositions,
+               static_cast<uint16_t>((row << 8) | column));
+}
+
+struct ScreenCase {
+    const char* name;
+    vpc::Adapter adapter;
+    std::function<void(vpc::VirtualPC&)> draw;
+};
+
+const ScreenCase screenCases[] = {
+    {"every character", vpc::Adapter::vga,
+     [](vpc::VirtualPC& pc) {
+         for (int i = 0; i < 256; ++i) {
+             put(pc, i / 64, i % 64, static_cast<uint8_t>(i), 0x07);
+         }
+         putCursor(pc, 10, 3);
+     }},
+    {"every attribute", vpc::Adapter::vga,
+     [](vpc::VirtualPC& pc) {
+         for (int i = 0; i < 256; ++i) {
+             put(pc, 5 + i / 32, (i % 32) * 2, 'A' + i % 26, static_cast<uint8_t>(i));
+             put(pc, 5 + i / 32, (i % 32) * 2 + 1, 0xB1, static_cast<uint8_t>(i));
+         }
+     }},
+    {"box with shadow", vpc::Adapter::vga,
+     [](vpc::VirtualPC& pc) {
+         for (int r = 0; r < 25; ++r) {
+             for (int c = 0; c < 80; ++c) {
+                 put(pc, r, c, 0xB0, 0x17);   // a shaded desktop
+             }
+         }
+         const int top = 3, left = 10, bottom = 12, right = 50;
+         for (int r = top; r <= bottom; ++r) {
+             for (int c = left; c <= right; ++c) {
+                 const bool edgeRow = r == top || r == bottom;
+                 const bool edgeCol = c == left || c == right;
+                 uint8_t ch = ' ';
+                 if (edgeRow && edgeCol) {
+                     ch = r == top ? (c == left ? 0xC9 : 0xBB) : (c == left ? 0xC8 : 0xBC);
+                 } else if (edgeRow) {
+                     ch = 0xCD;
+                 } else if (edgeCol) {
+                     ch = 0xBA;
+                 }
+                 put(pc, r, c, ch, 0x1E);
+             }
+         }
+         const char title[] = " Landlords ";
+         for (int i = 0; title[i] != 0; ++i) {
+             put(pc, top, left + 2 + i, static_cast<uint8_t>(title[i]), 0x4F);
+         }
+         // The shadow keeps the characters under it and darkens them.
+         for (int r = top + 1; r <= bottom + 1; ++r) {
+             put(pc, r, right + 1, 0xB0, 0x08);
+             put(pc, r, right + 2, 0xB0, 0x08);
+         }
+         for (int c = left + 2; c <= right + 2; ++c) {
+             put(pc, bottom + 1, c, 0xB0, 0x08);
+         }
+         putCursor(pc, 25, 0);   // parked off the screen: hidden
+     }},
+    {"monochrome adapter", vpc::Adapter::mda,
+     [](vpc::VirtualPC& pc) {
+         const uint8_t attributes[] = {0x00, 0x01, 0x07, 0x09, 0x0F, 0x70, 0x78, 0x81, 0x87,
+                                       0xF0, 0x08, 0x17, 0x71};
+         int column = 0;
+         for (uint8_t a : attributes) {
+             put(pc, 2, column, 'M', a);
+             put(pc, 2, column + 1, 0xDB, a);
+             column += 3;
+         }
+         putCursor(pc, 2, 1);
+     }},
+};
+
+class ScreenTable : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(ScreenTable, TerminalShowsVideoMemory) {
+    const ScreenCase& sc = screenCases[std::get<0>(GetParam())];
+    const TerminalCaps caps = capsOf(std::get<1>(GetParam()));
+    SCOPED_TRACE(sc.name);
+    vpc::Config config;
+    config.adapter = sc.adapter;
+    vpc::VirtualPC pc(config);
+    sc.draw(pc);
+    const ScreenSnapshot s = screen::takeSnapshot(pc);
+    EXPECT_EQ(s.monochrome, sc.adapter == vpc::Adapter::mda);
+
+    FrameWriter writer(caps);
+    VtermTerminal vt(25, 80);
+    vt.feed(writer.frame(s, 25, 80));
+    expectShows(vt, s, caps.brightColours());
+    EXPECT_EQ(vt.cursorVisible(), s.cursorShown);
+    if (s.cursorShown) {
+        EXPECT_EQ(vt.cursor().row, s.cursorRow);
+        EXPECT_EQ(vt.cursor().col, s.cursorCol);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTable,
+                         ::testing::Combine(::testing::Range(0, 4),
+                                            ::testing::Values("xterm-256color", "xterm")));
+
+TEST(TerminalFrame, SendsOnlyTheCellsThatChanged) {
+    const TerminalCaps caps = capsOf("xterm-256color");
+    vpc::VirtualPC pc;
+    for (int c = 0; c < 80; ++c) {
+        put(pc, 0, c, 'a' + c % 26, 0x1F);
+    }
+    FrameWriter writer(caps);
+    VtermTerminal vt(25, 80);
+    vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+
+    put(pc, 0, 5, 'X', 0x1F);
+    put(pc, 7, 40, 'Y', 0x4E);
+    put(pc, 24, 79, 'Z', 0x2F);
+    const ScreenSnapshot changed = screen::takeSnapshot(pc);
+    const std::string delta = writer.frame(changed, 25, 80);
+
+    // Fed to a blank terminal, the delta writes those three cells and nothing else.
+    VtermTerminal blank(25, 80);
+    blank.feed(delta);
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            const bool sent = (r == 0 && c == 5) || (r == 7 && c == 40) || (r == 24 && c == 79);
+            if (sent) {
+                expectSame(expectedCell(changed.cell(r, c), false, true), blank.cell(r, c), r, c);
+            } else {
+                EXPECT_EQ(blank.cell(r, c).character, 0u) << "row " << r << " column " << c;
+            }
+        }
+    }
+    vt.feed(delta);
+    expectShows(vt, changed, true);
+    EXPECT_EQ(writer.frame(changed, 25, 80), "");
+}
+
+TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {
+    const TerminalCaps bright = capsOf("xterm-256color");
+    const TerminalCaps eight = capsOf("xterm");
+    struct Case {
+        const TerminalCaps* caps;
+        int from;   // attribute, or -1 for the terminal's defaults
+        uint8_t to;
+        const char* sgr;
+    };
+    const Case cases[] = {
+        {&bright, -1, 0x1F, "\x1B[97;44m"},
+        {&bright, 0x1F, 0x1E, "\x1B[93m"},
+        {&bright, 0x1E, 0x9E, "\x1B[5m"},
+        {&bright, 0x9E, 0x4E, "\x1B[25;41m"},
+        {&bright, 0x4E, 0x4E, ""},
+        {&bright, 0x07, 0x70, "\x1B[30;47m"},
+        {&eight, 0x07, 0x0F, "\x1B[1m"},
+        {&eight, 0x0F, 0x07, "\x1B[22m"},
+        {&eight, -1, 0x1E, "\x1B[1;33;44m"},
+    };
+    for (const Case& c : cases) {
+        const Pen from = c.from < 0 ? Pen{} : terminal::penFor(static_cast<uint8_t>(c.from), false, *c.caps);
+        const Pen to = terminal::penFor(c.to, false, *c.caps);
+        EXPECT_EQ(terminal::sgrChange(from, to, *c.caps), c.sgr)
+            << std::hex << c.from << " to " << int{c.to};
+    }
+    // The MDA's blank attribute conceals the character.
+    const Pen hidden = terminal::penFor(0x00, true, bright);
+    EXPECT_EQ(terminal::sgrChange(Pen{}, hidden, bright), "\x1B[8m");
+}
+
+TEST(TerminalFrame, TooSmallTerminalShowsTheSizeNeededUntilResized) {
+    const TerminalCaps caps = capsOf("xterm-256color");
+    vpc::VirtualPC pc;
+    put(pc, 0, 0, 'Q', 0x1F);
+    const ScreenSnapshot s = screen::takeSnapshot(pc);
+    FrameWriter writer(caps);
+
+    VtermTerminal small(20, 70);
+    const std::string message = writer.frame(s, 20, 70);
+    small.feed(message);
+    std::string firstLine;
+    for (int c = 0; c < 70 && small.cell(0, c).character != 0; ++c) {
+        firstLine += static_cast<char>(small.cell(0, c).character);
+    }
+    EXPECT_EQ(firstLine, "pcscreen needs a 80x25 terminal (this one is 70x20)");
+    EXPECT_EQ(small.cell(1, 0).character, 0u);
+    EXPECT_EQ(writer.frame(s, 20, 70), "");
+
+    writer.invalidate();   // the terminal was resized
+    VtermTerminal fits(25, 80);
+    fits.feed(writer.frame(s, 25, 80));
+    expectShows(fits, s, true);
+}
+
+}  // namespace
+}  // namespace pcscreen

@@ -1,0 +1,212 @@
+// End to end in a real terminal: `pcscreen demo` in tmux at 80x25, driven with keys and mouse
+// reports as a person would, and the shell's terminal sane afterwards however the demo ended.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string shellQuoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+std::string output(const std::string& command) {
+    std::string result;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            result.append(buffer, n);
+        }
+        pclose(pipe);
+    }
+    return result;
+}
+
+// A tmux server of the test's own, with one 80x25 window running a plain shell.
+class TmuxTerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::system("tmux -V > /dev/null"), 0) << "tmux is needed: apt-get install tmux";
+        const auto dir = std::filesystem::temp_directory_path();
+        const std::string id = std::to_string(::getpid()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        socket_ = (dir / ("pcscreen_tmux_" + id)).string();
+        pidFile_ = (dir / ("pcscreen_pid_" + id)).string();
+        std::filesystem::remove(pidFile_);
+        ASSERT_EQ(tmux("-f /dev/null new-session -d -x 80 -y 25 'env -i PATH=/usr/bin:/bin "
+                       "HOME=/tmp TERM=screen LANG=C.UTF-8 bash --norc --noprofile'"),
+                  0);
+        tmux("set-option -g status off");
+        type("PS1='READY$ '");
+        type("clear");
+        ASSERT_TRUE(waitFor([](const std::vector<std::string>& s) { return s[0] == "READY$"; }))
+            << dump();
+    }
+
+    void TearDown() override {
+        tmux("kill-server");
+        std::filesystem::remove(socket_);
+        std::filesystem::remove(pidFile_);
+    }
+
+    int tmux(const std::string& arguments) {
+        return std::system(
+            ("tmux -S " + shellQuoted(socket_) + " " + arguments + " > /dev/null 2>&1").c_str());
+    }
+    void type(const std::string& line) {
+        tmux("send-keys -t 0 -l " + shellQuoted(line));
+        tmux("send-keys -t 0 Enter");
+    }
+    void key(const std::string& name) { tmux("send-keys -t 0 " + name); }
+    void bytes(const std::string& raw) { tmux("send-keys -t 0 -l " + shellQuoted(raw)); }
+
+    std::vector<std::string> screen() {
+        std::vector<std::string> rows;
+        std::istringstream in(output("tmux -S " + shellQuoted(socket_) + " capture-pane -p -t 0"));
+        for (std::string line; std::getline(in, line);) {
+            rows.push_back(line);
+        }
+        rows.resize(25);
+        return rows;
+    }
+
+    bool waitFor(const std::function<bool(const std::vector<std::string>&)>& ready) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (ready(screen())) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    bool waitForText(int row, const std::string& text) {
+        return waitFor([&](const std::vector<std::string>& s) {
+            return s[row].find(text) != std::string::npos;
+        });
+    }
+
+    // Starts the demo with the shell behind it; its process id goes to the pid file.
+    void startDemo() {
+        std::filesystem::remove(pidFile_);
+        type("sh -c 'echo $$ > " + pidFile_ + "; exec " + PCSCREEN_CLI + " demo'");
+        ASSERT_TRUE(waitForText(7, "Main Menu")) << dump();
+    }
+
+    pid_t demoPid() {
+        std::ifstream in(pidFile_);
+        pid_t pid = 0;
+        in >> pid;
+        return pid;
+    }
+
+    // After the demo: the prompt is back, and the terminal settings are what a shell expects.
+    void expectSaneShell(int exitStatus) {
+        ASSERT_TRUE(waitFor([](const std::vector<std::string>& s) {
+            for (const std::string& row : s) {
+                if (row.rfind("READY$", 0) == 0) {
+                    return true;
+                }
+            }
+            return false;
+        })) << dump();
+        type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- '-?(echo|icanon|isig)'");
+        ASSERT_TRUE(waitForText(3, "echo")) << dump();
+        const std::vector<std::string> s = screen();
+        EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
+        EXPECT_EQ(s[1], "isig");
+        EXPECT_EQ(s[2], "icanon");
+        EXPECT_EQ(s[3], "echo");
+    }
+
+    std::string dump() {
+        std::string all;
+        for (const std::string& row : screen()) {
+            all += row + "\n";
+        }
+        return all;
+    }
+
+    std::string socket_;
+    std::string pidFile_;
+};
+
+TEST_F(TmuxTerminal, DemoMenuKeysMouseAndAbortKey) {
+    startDemo();
+    std::vector<std::string> s = screen();
+    EXPECT_NE(s[0].find("Lettings Office"), std::string::npos);
+    EXPECT_NE(s[9].find("Properties"), std::string::npos);
+    EXPECT_NE(s[14].find("Quit"), std::string::npos);
+    EXPECT_NE(s[24].find("F1 Help"), std::string::npos);
+
+    key("Down");
+    key("Enter");
+    ASSERT_TRUE(waitForText(3, "Landlords")) << dump();
+    EXPECT_NE(screen()[6].find("L001   Mrs A. Whitfield"), std::string::npos);
+
+    key("Escape");
+    ASSERT_TRUE(waitForText(7, "Main Menu")) << dump();
+
+    // A left click on Agencies (row 11, column 35; SGR reports count from 1).
+    bytes("\x1B[<0;36;12M");
+    bytes("\x1B[<0;36;12m");
+    ASSERT_TRUE(waitForText(3, "Agencies")) << dump();
+    EXPECT_NE(screen()[6].find("Severn Property Centre"), std::string::npos);
+
+    key("F1");
+    ASSERT_TRUE(waitForText(5, "Help")) << dump();
+    key("x");
+    ASSERT_TRUE(waitFor([](const std::vector<std::string>& rows) {
+        return rows[5].find("Help") == std::string::npos;
+    })) << dump();
+
+    key("M-c");   // Alt-C, the abort key
+    expectSaneShell(3);
+}
+
+TEST_F(TmuxTerminal, EscOnTheMainMenuLeaves) {
+    startDemo();
+    key("Escape");
+    expectSaneShell(0);
+}
+
+TEST_F(TmuxTerminal, SignalsRestoreTheTerminal) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        startDemo();
+        const pid_t pid = demoPid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, signal), 0);
+        expectSaneShell(128 + signal);
+    }
+}
+
+TEST_F(TmuxTerminal, TooSmallTerminalAsksForTheSizeAndResumes) {
+    startDemo();
+    tmux("resize-window -t 0 -x 60 -y 20");
+    ASSERT_TRUE(waitForText(0, "pcscreen needs a 80x25 terminal (this one is 60x20)")) << dump();
+    tmux("resize-window -t 0 -x 80 -y 25");
+    ASSERT_TRUE(waitForText(7, "Main Menu")) << dump();
+    key("Escape");
+    expectSaneShell(0);
+}
+
+}  // namespace
