@@ -113,7 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         runtime::callScriptFunction(symbol.function, std::move(parameters));
         require(pc.strayStores().empty(), "no store outside text video memory and the key buffer");
         require(pc.interruptsEnabled(), "interrupts enabled after every call");
-        screenTouched = screenTouched || touchedScreen(pc);
+        if (!screenTouched && touchedScreen(pc)) {
+            screenTouched = true;
+            // From here on the property needs no log.
+            pc.setLogging(false);
+        }
         require(!screenTouched || videoState.initialised == 1,
                 "video state initialised once the screen was touched");
         pc.clearLog();
