@@ -3,6 +3,7 @@
 #include "boxes/shadow_settings.h"
 #include "platform/platform.h"
 #include "video/retrace.h"
+#include "video/screen_position.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
@@ -11,6 +12,10 @@ namespace {
 
 // One shadow cell; with snow checking the read and the store each get their own retrace.
 inline void writeShadowCell(uint16_t segment, uint16_t offset, Cell cell, bool snow) {
+    // Only BIOS data of a screen larger than video memory puts a clamped cell past it.
+    if (!insideTextWindow(offset)) {
+        return;
+    }
     if (static_cast<uint8_t>(cell) == keepScreenChar) {
         const uint8_t onScreen = snow ? readCharInRetrace(segment, offset)
                                       : platform::peekByte(segment, offset);

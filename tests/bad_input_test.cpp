@@ -18,6 +18,7 @@
 #include "cli_process.h"
 #include "keyboard/key_buffer_state.h"
 #include "keyboard/key_driver_state.h"
+#include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "runtime/parameter_frame.h"
 #include "video/video_state.h"
@@ -97,6 +98,44 @@ TEST_F(BadInputTest, CoordinatesOutsideTheScreenStoreNothingOutsideIt) {
                 call(MAKESHADOW, {a, a, b, b});
                 call(MAKESHADOW, {b, a, a, b});
                 expectStoresOnScreen(pc);
+            }
+        }
+    }
+}
+
+// BIOS data that describes a screen larger than the 32 KiB of text video memory: a column count
+// of FFFFh, or 256 rows of 200 columns. Boxes and shadows are clamped to that screen, but their
+// cells beyond text video memory must not be stored.
+TEST_F(BadInputTest, BoxesAndShadowsOnAScreenLargerThanVideoMemoryStayInsideIt) {
+    struct Case {
+        const char* name;
+        uint16_t columns;
+    };
+    for (const Case& c : {Case{"FFFFh columns", 0xFFFF}, Case{"256 rows of 200 columns", 200}}) {
+        for (const double snow : {0.0, 1.0}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (snow != 0 ? ", snow checking" : ""));
+            reset();
+            vpc::Config config;
+            config.adapter = Adapter::ega;
+            config.pokes = {{bios::dataSegment, bios::screenRowsMinusOne, 0xFF, false},
+                            {bios::dataSegment, bios::screenColumns, c.columns, true}};
+            VirtualPC pc(config);
+            call(SETSNOW, {snow});
+            call(SETSHADOW, {true});
+            call(BOXTITLE, {std::string(40, 'T'), 0.0});
+            call(BOX, {0.0, 0.0, 300.0, 300.0, std::string("123456789"), 7.0, 3.0, 8.0});
+            for (const double position : {1.0, 3.0, 7.0, 9.0}) {
+                call(SHADOWTYPE, {position, 7.0, std::string("ab\x01")});
+                call(MAKESHADOW, {0.0, 0.0, 300.0, 300.0});
+                call(MAKESHADOW, {5.0, 5.0, 250.0, 150.0});
+            }
+            EXPECT_TRUE(pc.strayStores().empty());
+            EXPECT_TRUE(pc.interruptsEnabled());
+            if (c.columns == 200) {
+                // The rows inside video memory were drawn (rows whose offsets wrap at 16 bits
+                // land there too).
+                EXPECT_NE(pc.wordAt(pc.textSegment(), 0), 0x0720);
+                EXPECT_NE(pc.wordAt(pc.textSegment(), 2 * 200 * 81), 0x0720);
             }
         }
     }
