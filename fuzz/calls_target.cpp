@@ -1,7 +1,8 @@
 // Sequences of script function calls on a machine that the input chooses. Every function of the
 // symbol table is a candidate, so new functions are fuzzed as they are added. Parameters come
 // in any number and type: NIL, numbers over the whole 16-bit range and far beyond it, strings of
-// any bytes from 0 to 300 long, logicals. After each call the machine must show no store outside
+// any bytes from 0 to 300 long, logicals; now and then the BIOS data area's geometry disagrees
+// with the machine. After each call the machine must show no store outside
 // text video memory and the keyboard buffer words, interrupts enabled, and a video state that is
 // initialised once the screen has been touched. Strings reach the library in buffers of their
 // exact size, so AddressSanitizer sees a read past a terminating zero.
@@ -101,7 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const size_t symbols = symbolCount();
     FuzzBytes in(data, size);
     resetLibraryRecords();
-    vpc::VirtualPC pc(chooseMachine(in));
+    vpc::Config config = chooseMachine(in);
+    // Now and then BIOS data that disagrees with the machine: rows, columns, page offset.
+    if (in.byte() >= 224) {
+        config.pokes = {{bios::dataSegment, bios::screenRowsMinusOne, in.byte(), false},
+                        {bios::dataSegment, bios::screenColumns, in.word(), true},
+                        {bios::dataSegment, bios::pageOffset, in.word(), true}};
+    }
+    vpc::VirtualPC pc(config);
     pc.setLogging(true);
     bool screenTouched = false;
     for (size_t call = 0; call < mostCalls && !in.empty(); ++call) {

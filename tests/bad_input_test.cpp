@@ -104,14 +104,17 @@ TEST_F(BadInputTest, CoordinatesOutsideTheScreenStoreNothingOutsideIt) {
 }
 
 // BIOS data that describes a screen larger than the 32 KiB of text video memory: a column count
-// of FFFFh, or 256 rows of 200 columns. Boxes and shadows are clamped to that screen, but their
-// cells beyond text video memory must not be stored.
+// of FFFFh or 7FFFh, or 256 rows of 200 columns. Boxes and shadows are clamped to that screen,
+// but their cells beyond text video memory must not be stored.
 TEST_F(BadInputTest, BoxesAndShadowsOnAScreenLargerThanVideoMemoryStayInsideIt) {
     struct Case {
         const char* name;
         uint16_t columns;
     };
-    for (const Case& c : {Case{"FFFFh columns", 0xFFFF}, Case{"256 rows of 200 columns", 200}}) {
+    // 7FFFh columns make rows of FFFEh bytes: a shadow row above the rectangle is reached with
+    // FFFFh such rows, which must wrap at 16 bits rather than overflow.
+    for (const Case& c : {Case{"FFFFh columns", 0xFFFF}, Case{"7FFFh columns", 0x7FFF},
+                          Case{"256 rows of 200 columns", 200}}) {
         for (const double snow : {0.0, 1.0}) {
             SCOPED_TRACE(::testing::Message() << c.name << (snow != 0 ? ", snow checking" : ""));
             reset();
@@ -124,7 +127,7 @@ TEST_F(BadInputTest, BoxesAndShadowsOnAScreenLargerThanVideoMemoryStayInsideIt) 
             call(SETSHADOW, {true});
             call(BOXTITLE, {std::string(40, 'T'), 0.0});
             call(BOX, {0.0, 0.0, 300.0, 300.0, std::string("123456789"), 7.0, 3.0, 8.0});
-            for (const double position : {1.0, 3.0, 7.0, 9.0}) {
+            for (const double position : {1.0, 2.0, 3.0, 4.0, 6.0, 7.0, 8.0, 9.0}) {
                 call(SHADOWTYPE, {position, 7.0, std::string("ab\x01")});
                 call(MAKESHADOW, {0.0, 0.0, 300.0, 300.0});
                 call(MAKESHADOW, {5.0, 5.0, 250.0, 150.0});
