@@ -296,6 +296,61 @@ TEST(VirtualPC, LogShowsTheInterruptFlagAtEachStore) {
     EXPECT_EQ(pc.wordAt(0xB800, 2), 0x0742);
 }
 
+TEST(VirtualPC, UnobservedAccessesStoreWithoutRecordsAndObservingResumes) {
+    VirtualPC pc;
+    pc.setLogging(true);
+    pc.setObserved(false);
+    platform::pokeWord(0xB800, 0, 0x1741);
+    platform::storeWords(0xB800, 2, 0x1742, 3);
+    platform::pokeWord(0x40, bios::shiftFlags, 0);   // outside what the guard allows
+    EXPECT_EQ(pc.wordAt(0xB800, 0), 0x1741);
+    EXPECT_EQ(pc.wordAt(0xB800, 6), 0x1742);
+    EXPECT_EQ(pc.accessCount(), 0u);
+    EXPECT_TRUE(pc.log().empty());
+    EXPECT_TRUE(pc.strayStores().empty());
+    pc.setObserved(true);
+    platform::pokeWord(0x40, bios::shiftFlags, 0);
+    EXPECT_EQ(pc.accessCount(), 1u);
+    EXPECT_EQ(pc.strayStores().size(), 1u);
+}
+
+// Unobserved block stores go sixteen bytes at a time, the last store overlapping; every count and alignment must still store
+// exactly its cells, and a run that reaches the segment's end wraps to its start.
+TEST(VirtualPC, UnobservedBlockStoresWriteExactlyTheirCells) {
+    struct Case {
+        uint16_t offset;
+        uint16_t count;
+    };
+    const Case cases[] = {{0, 0},  {0, 1},      {2, 7},      {4, 8},       {2, 9},
+                          {2, 15}, {1, 16},     {0x100, 17}, {6, 24},      {6, 32},
+                          {6, 33}, {0x10, 48},  {0xFFE0, 16}, {0xFFF0, 10}, {0xFFFF, 2}};
+    for (const Case& c : cases) {
+        VirtualPC pc;
+        pc.setObserved(false);
+        platform::storeWords(0x9000, c.offset, 0x1E41, c.count);
+        pc.setObserved(true);
+        for (uint32_t i = 0; i < c.count; ++i) {
+            const uint16_t at = static_cast<uint16_t>(c.offset + 2 * i);
+            EXPECT_EQ(pc.wordAt(0x9000, at), 0x1E41) << c.offset << "+" << c.count << " at " << at;
+        }
+        const uint16_t before = static_cast<uint16_t>(c.offset - 1);
+        const uint16_t after = static_cast<uint16_t>(c.offset + 2 * c.count);
+        if (c.count < 0x8000) {
+            EXPECT_EQ(pc.byteAt(0x9000, before), 0) << c.offset << "+" << c.count;
+            EXPECT_EQ(pc.byteAt(0x9000, after), 0) << c.offset << "+" << c.count;
+        }
+        EXPECT_EQ(pc.byteAt(0xA000, 0), 0) << "nothing past the segment";
+    }
+}
+
+TEST(VirtualPC, UnobservingAMachineThatIsNotCurrentChangesNothing) {
+    VirtualPC first;
+    VirtualPC second;   // now current
+    first.setObserved(false);
+    platform::pokeWord(0xB800, 0, 0x0741);
+    EXPECT_EQ(second.accessCount(), 1u);
+}
+
 TEST(VirtualPC, WordAtTheSegmentEndWrapsInsideTheSegment) {
     VirtualPC pc;
     platform::pokeWord(0xFFFF, 0xFFFF, 0x1234);

@@ -49,21 +49,36 @@ inline uint32_t linear(uint16_t segment, uint16_t offset) {
     return (static_cast<uint32_t>(segment) << 4) + offset;
 }
 
+// Out of line, so that the writers' loops keep only a test of the observer pointer and not
+// the registers of a call.
+[[gnu::noinline, gnu::cold]] void notifyObserver(Access kind, uint16_t segment, uint16_t offset,
+                                                 uint16_t value);
+
 inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
-    if (observer != nullptr) {
-        observer->access(kind, segment, offset, value);
+    if (__builtin_expect(observer != nullptr, 0)) {
+        notifyObserver(kind, segment, offset, value);
     }
 }
 
-// A word at offset FFFFh takes its high byte from offset 0 of the same segment.
+// A word at offset FFFFh takes its high byte from offset 0 of the same segment. Any other word
+// is one little-endian access, as on the PC.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the host back end stores words as the PC does");
 inline uint16_t loadWord(uint16_t segment, uint16_t offset) {
-    return makeWord(memory[linear(segment, static_cast<uint16_t>(offset + 1))],
-                    memory[linear(segment, offset)]);
+    if (offset != 0xFFFF) {
+        uint16_t word;
+        __builtin_memcpy(&word, &memory[linear(segment, offset)], 2);
+        return word;
+    }
+    return makeWord(memory[linear(segment, 0)], memory[linear(segment, offset)]);
 }
 
 inline void storeWord(uint16_t segment, uint16_t offset, uint16_t value) {
+    if (offset != 0xFFFF) {
+        __builtin_memcpy(&memory[linear(segment, offset)], &value, 2);
+        return;
+    }
     memory[linear(segment, offset)] = static_cast<uint8_t>(value);
-    memory[linear(segment, static_cast<uint16_t>(offset + 1))] = static_cast<uint8_t>(value >> 8);
+    memory[linear(segment, 0)] = static_cast<uint8_t>(value >> 8);
 }
 
 }  // namespace host
@@ -95,14 +110,27 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         }
         return;
     }
-    const uint8_t low = static_cast<uint8_t>(value);
-    const uint8_t high = static_cast<uint8_t>(value >> 8);
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
-        // No wrap inside the segment: one straight run the compiler can widen.
+        // No wrap inside the segment: one straight run, stored 16 bytes at a time as a string
+        // store would; the last 16 bytes may overlap the ones before, as every cell is the same.
+        using EightCells = uint16_t __attribute__((vector_size(16)));
+        const EightCells eight = EightCells{} + value;
         uint8_t* cell = &host::memory[host::linear(segment, offset)];
-        for (uint16_t i = 0; i != count; ++i, cell += 2) {
-            cell[0] = low;
-            cell[1] = high;
+        uint8_t* const end = cell + 2u * count;
+        if (count >= 8) {
+            // Leaves 1 to 32 bytes for the last two stores.
+            for (uint32_t blocks = (2u * count - 1) / 32; blocks != 0; --blocks, cell += 32) {
+                __builtin_memcpy(cell, &eight, 16);
+                __builtin_memcpy(cell + 16, &eight, 16);
+            }
+            if (end - cell > 16) {
+                __builtin_memcpy(cell, &eight, 16);
+            }
+            __builtin_memcpy(end - 16, &eight, 16);
+            return;
+        }
+        for (; cell != end; cell += 2) {
+            __builtin_memcpy(cell, &value, 2);
         }
         return;
     }

@@ -11,6 +11,10 @@ uint8_t memory[memorySize];
 Observer* observer = nullptr;
 bool interruptFlag = true;
 
+void notifyObserver(Access kind, uint16_t segment, uint16_t offset, uint16_t value) {
+    observer->access(kind, segment, offset, value);
+}
+
 }  // namespace pcscreen::platform::host
 
 namespace pcscreen::vpc {

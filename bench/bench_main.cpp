@@ -1,0 +1,84 @@
+// The benchmark binary's entry. Without options of its own it is Google Benchmark's main.
+//
+// --instructions=N [--only=REGEX] instead runs every operation (or those whose name matches)
+// N times, for callgrind started with --collect-atstart=no: collection is switched on around the
+// N calls only and the counts dumped under the operation's name, so that each dump holds the
+// instructions of N calls and nothing else. One line per operation on standard output:
+// name, cells per call, calls.
+//
+// --scenes compares the presenter with ncursesw on four scenes (presenter_scenes.h).
+#include <valgrind/callgrind.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "bench/operation.h"
+#include "bench/presenter_scenes.h"
+
+namespace {
+
+using pcscreen::bench::Operation;
+
+int countInstructions(long calls, const std::string& only) {
+    const std::regex filter(only.empty() ? std::string(".") : only);
+    for (const Operation& op : pcscreen::bench::operations()) {
+        if (!std::regex_search(op.name, filter)) {
+            continue;
+        }
+        if (op.setup != nullptr) {
+            op.setup();
+        }
+        op.run();   // warm: first-call work (such as detecting the screen) is not counted
+        CALLGRIND_TOGGLE_COLLECT;
+        for (long i = 0; i < calls; ++i) {
+            op.run();
+        }
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(op.name);
+        if (op.teardown != nullptr) {
+            op.teardown();
+        }
+        std::printf("%s\t%u\t%ld\n", op.name, op.cells, calls);
+    }
+    return 0;
+}
+
+const char* optionValue(const char* arg, const char* name) {
+    const size_t n = std::strlen(name);
+    return std::strncmp(arg, name, n) == 0 ? arg + n : nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long calls = 0;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (const char* v = optionValue(argv[i], "--instructions=")) {
+            calls = std::strtol(v, nullptr, 10);
+            if (calls < 1) {
+                std::fprintf(stderr, "pcscreen_bench: --instructions needs a count of 1 or more\n");
+                return 2;
+            }
+        } else if (const char* v = optionValue(argv[i], "--only=")) {
+            only = v;
+        } else if (std::strcmp(argv[i], "--scenes") == 0) {
+            return pcscreen::bench::runPresenterScenes();
+        }
+    }
+    if (calls > 0) {
+        return countInstructions(calls, only);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,89 @@
+// The same operations called by name through the script-callable functions, as a script runs
+// them: a fresh parameter frame per call, the parameters fetched through the run time's
+// parameter interface. The difference to pcscreen/... is the cost of that interface.
+#include <string>
+#include <vector>
+
+#include "bench/machine_fixture.h"
+#include "bench/operation.h"
+#include "bench/workload.h"
+#include "binding/script_functions.h"
+#include "runtime/parameter_frame.h"
+#include "runtime/symbol_table.h"
+#include "runtime/value.h"
+
+namespace pcscreen::bench {
+
+namespace {
+
+using runtime::Nil;
+using runtime::Value;
+
+struct Call {
+    binding::ScriptFunction function = nullptr;
+    std::vector<Value> parameters;
+};
+
+Call call;
+
+void prepare(const char* name, std::vector<Value> parameters) {
+    call.function = runtime::SymbolTable::library().find(name);
+    call.parameters = std::move(parameters);
+}
+
+void callByName() {
+    runtime::callScriptFunction(call.function, call.parameters);
+}
+
+std::string text(const char* characters) {
+    return std::string(characters);
+}
+
+void startCls() {
+    startMachine50();
+    prepare("CLS", {23.0});
+}
+
+void startPrint() {
+    startMachine25();
+    prepare("PRINT", {10.0, 0.0, text(text80Characters), 31.0});
+}
+
+void startBox() {
+    startMachine25();
+    prepare("BOX", {0.0, 0.0, 24.0, 79.0, Nil{}, 31.0});
+}
+
+void startShadowedBox() {
+    startMachine25();
+    prepare("BOX", {double(box40Top), double(box40Left), double(box40Bottom), double(box40Right),
+                    Nil{}, 31.0, 3.0, 8.0, text("\xFF\xFF\x01")});
+}
+
+void startStrip() {
+    startMachine25();
+    runtime::callScriptFunction(runtime::SymbolTable::library().find("SHADOWTYPE"),
+                                {2.0, 8.0, text("\xFF\xFF")});
+    prepare("MAKESHADOW", {0.0, 0.0, 10.0, 79.0});
+}
+
+void startPrintField() {
+    startMachine25();
+    prepare("PRINT", {10.0, 0.0, text(fieldText), 31.0, double(fieldWidth), double(fieldSkip + 1)});
+}
+
+
+const int registered[] = {
+    registerOperation({"binding/CLS_80x50", 80 * 50, callByName, startCls, stopMachine}),
+    registerOperation({"binding/PRINT_80", 80, callByName, startPrint, stopMachine}),
+    registerOperation(
+        {"binding/PRINT_field_skip_pad", fieldWidth, callByName, startPrintField, stopMachine}),
+    registerOperation({"binding/BOX_filled_80x25", 80 * 25, callByName, startBox, stopMachine}),
+    registerOperation(
+        {"binding/BOX_40x10_shadow", box40ShadowedCells, callByName, startShadowedBox, stopMachine}),
+    registerOperation({"binding/MAKESHADOW_80", 80, callByName, startStrip, stopMachine}),
+};
+
+}  // namespace
+
+}  // namespace pcscreen::bench

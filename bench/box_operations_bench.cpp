@@ -1,0 +1,50 @@
+// pcscreen's boxes and shadows through their core routines, on the virtual PC with its video
+// memory reached as real video memory is (no access observer), each storing the cells that its
+// limit kernel and its ncurses equivalent store.
+#include "bench/machine_fixture.h"
+#include "bench/operation.h"
+#include "bench/workload.h"
+#include "boxes/box.h"
+#include "boxes/shadow.h"
+#include "boxes/shadow_settings.h"
+
+namespace pcscreen::bench {
+
+namespace {
+
+// No frame string: the frame of the last box and a blank interior.
+void boxFilled80x25() {
+    drawBox(0, 0, 24, 79, nullptr, 0x1F);
+}
+
+// Below and to the right, two columns wide, keeping the screen's characters.
+void startShadowedBox() {
+    startMachine25();
+    setShadowType(3, 0x08, "\xFF\xFF\x01");
+}
+
+void box40x10Shadow() {
+    drawBox(box40Top, box40Left, box40Bottom, box40Right, nullptr, 0x1F);
+}
+
+// The strip below a rectangle as wide as the screen: row 11, keeping the screen's characters.
+void startStrip() {
+    startMachine25();
+    setShadowType(2, 0x08, "\xFF\xFF");
+}
+
+void shadowStrip80() {
+    drawShadow(0, 0, 10, 79);
+}
+
+const int registered[] = {
+    registerOperation(
+        {"pcscreen/box_filled_80x25", 80 * 25, boxFilled80x25, startMachine25, stopMachine}),
+    registerOperation({"pcscreen/box_40x10_shadow", box40ShadowedCells, box40x10Shadow,
+                       startShadowedBox, stopMachine}),
+    registerOperation({"pcscreen/shadow_strip_80", 80, shadowStrip80, startStrip, stopMachine}),
+};
+
+}  // namespace
+
+}  // namespace pcscreen::bench

@@ -1,0 +1,42 @@
+#include "bench/machine_fixture.h"
+
+#include <memory>
+
+#include "boxes/box_settings.h"
+#include "boxes/shadow_settings.h"
+#include "platform/host/virtual_pc.h"
+#include "video/video_state.h"
+
+namespace pcscreen::bench {
+
+namespace {
+
+std::unique_ptr<vpc::VirtualPC> machine;
+
+}  // namespace
+
+void startMachine(uint16_t rows) {
+    machine.reset();
+    vpc::Config config;
+    config.rows = rows;
+    machine = std::make_unique<vpc::VirtualPC>(config);
+    machine->setObserved(false);
+    videoState = VideoState{};
+    shadowSettings = ShadowSettings{};
+    boxSettings = BoxSettings{};
+    initVideoState();
+}
+
+void stopMachine() {
+    machine.reset();
+}
+
+void startMachine25() {
+    startMachine(25);
+}
+
+void startMachine50() {
+    startMachine(50);
+}
+
+}  // namespace pcscreen::bench

@@ -1,0 +1,17 @@
+// The virtual PC that pcscreen's measured operations draw on: one fresh machine at a time, its
+// video memory reached without the access observer, as real video memory is.
+#pragma once
+
+#include <cstdint>
+
+namespace pcscreen::bench {
+
+// A fresh 80-column VGA machine of the given rows, the library's records at their initial
+// values and the screen detected.
+void startMachine(uint16_t rows);
+void stopMachine();
+
+void startMachine25();
+void startMachine50();
+
+}  // namespace pcscreen::bench
