@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "video/cell.h"
 #include "video/retrace.h"
+#include "video/screen_position.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
@@ -11,11 +12,14 @@ namespace pcscreen {
 namespace {
 
 // count cells, each stored in a retrace of its own. Out of line, so that the plain stores keep
-// no registers for its calls.
+// no registers for its calls. Only BIOS data of a screen larger than video memory puts a
+// clamped cell past it; such a cell is not stored.
 [[gnu::noinline]] void storeInRetrace(uint16_t segment, uint16_t offset, Cell cell,
                                       uint16_t count) {
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
-        storeCellInRetrace(segment, offset, cell);
+        if (insideTextWindow(offset)) {
+            storeCellInRetrace(segment, offset, cell);
+        }
     }
 }
 
@@ -29,7 +33,9 @@ void writeCell(CellCursor& at, uint8_t character, uint8_t attribute) {
         storeInRetrace(at.segment, offset, cell, 1);
         return;
     }
-    platform::pokeWord(at.segment, offset, cell);
+    if (insideTextWindow(offset)) {
+        platform::pokeWord(at.segment, offset, cell);
+    }
 }
 
 void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t attribute) {
@@ -40,7 +46,15 @@ void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t att
         storeInRetrace(at.segment, offset, cell, count);
         return;
     }
-    platform::storeWords(at.segment, offset, cell, count);
+    // One block store when the whole run lies inside video memory, else cell by cell.
+    if (static_cast<uint32_t>(offset) + 2u * count <= textWindowLastCell + 2u) {
+        platform::storeWords(at.segment, offset, cell, count);
+        return;
+    }
+    CellCursor cells{at.segment, offset};
+    for (; count != 0; --count) {
+        writeCell(cells, character, attribute);
+    }
 }
 
 void writeTitleCells(CellCursor& at, uint16_t count) {

@@ -28,8 +28,9 @@ ShadowCells buildCells(const ShadowSettings& s) {
 // Only the top row is looked up; the strip's row is reached from it, wrapping at 16 bits.
 uint16_t cellOffset(const ScreenRect& r, int row, int column) {
     const uint16_t rows = static_cast<uint16_t>(row - r.top);
-    return static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + rows * videoState.rowBytes +
-                                 2 * column);
+    // Unsigned: FFFFh rows (the row above) of up to FFFEh bytes would overflow an int.
+    const uint32_t bytes = static_cast<uint32_t>(rows) * videoState.rowBytes;
+    return static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + bytes + 2 * column);
 }
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would

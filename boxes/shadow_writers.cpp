@@ -3,29 +3,51 @@
 #include "boxes/shadow_settings.h"
 #include "platform/platform.h"
 #include "video/retrace.h"
+#include "video/screen_position.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
 
 namespace {
 
-// With snow checking the read and the store of a cell each get their own retrace.
-void writeStripInRetrace(uint16_t segment, uint16_t count, Cell cell, uint16_t offset,
-                         uint16_t step) {
+// Cell by cell, each access in a retrace of its own when snow checking is on. Also the path of a
+// strip that leaves text video memory, which only BIOS data of a screen larger than it produces:
+// the cells past it are not touched.
+void writeStripCellByCell(uint16_t segment, uint16_t count, Cell cell, uint16_t offset,
+                          uint16_t step, bool snow) {
     const bool keep = static_cast<uint8_t>(cell) == keepScreenChar;
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        if (!insideTextWindow(offset)) {
+            continue;
+        }
         Cell stored = cell;
         if (keep) {
-            stored = static_cast<Cell>((cell & 0xFF00) | readCharInRetrace(segment, offset));
+            const uint8_t character =
+                snow ? readCharInRetrace(segment, offset) : platform::peekByte(segment, offset);
+            stored = static_cast<Cell>((cell & 0xFF00) | character);
         }
-        storeCellInRetrace(segment, offset, stored);
+        if (snow) {
+            storeCellInRetrace(segment, offset, stored);
+        } else {
+            platform::pokeWord(segment, offset, stored);
+        }
     }
+}
+
+// Whether every cell of a strip lies inside text video memory, with no 16-bit wrap on the way.
+bool stripInsideTextWindow(uint16_t count, uint16_t offset, uint16_t step) {
+    const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
+    const int32_t last = offset + static_cast<int32_t>(count - 1) * stride;
+    return insideTextWindow(offset) && last >= 0 && last <= textWindowLastCell;
 }
 
 void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     const uint16_t segment = videoState.videoSegment;
-    if (videoState.snowCheck != 0) {
-        writeStripInRetrace(segment, count, cell, offset, step);
+    if (count == 0) {
+        return;
+    }
+    if (videoState.snowCheck != 0 || !stripInsideTextWindow(count, offset, step)) {
+        writeStripCellByCell(segment, count, cell, offset, step, videoState.snowCheck != 0);
         return;
     }
     if (static_cast<uint8_t>(cell) == keepScreenChar) {

@@ -11,6 +11,12 @@ namespace pcscreen {
 // Last word offset inside the 32 KiB of text video memory at the start of videoSegment.
 constexpr uint16_t textWindowLastCell = 0x7FFE;
 
+// Whether a cell lies inside text video memory. Writers that trust clamped coordinates need it
+// too: BIOS data can describe a screen larger than video memory.
+inline bool insideTextWindow(uint16_t offset) {
+    return offset <= textWindowLastCell;
+}
+
 // The end-of-screen bound of every writer. lastCellOffset comes from the BIOS data area and can
 // lie past text video memory (a 256-row screen counts 0 rows, which puts it at pageOffset - 2,
 // FFFEh on page 0), so the bound never goes past the text window.
