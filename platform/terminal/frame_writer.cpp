@@ -1,5 +1,8 @@
 #include "platform/terminal/frame_writer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/screen/attributes.h"
 #include "runtime/cp437.h"
 
@@ -7,30 +10,61 @@ namespace pcscreen::terminal {
 
 namespace {
 
+// The longest SGR sequence: five flags and two colours.
+constexpr size_t maxSgrBytes = 32;
+
 // PC colour bits are 1 blue, 2 green, 4 red; ANSI ones 1 red, 2 green, 4 blue.
 constexpr int8_t ansiColour(uint8_t pc) {
     return static_cast<int8_t>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
 }
 
-void addFlag(std::string& params, bool from, bool to, const char* on, const char* off) {
-    if (from != to) {
-        params += params.empty() ? "" : ";";
-        params += to ? on : off;
+// A parameter of at most three digits and its separator.
+char* addParameter(char* p, unsigned value) {
+    if (value >= 100) {
+        *p++ = static_cast<char>('0' + value / 100);
     }
+    if (value >= 10) {
+        *p++ = static_cast<char>('0' + value / 10 % 10);
+    }
+    *p++ = static_cast<char>('0' + value % 10);
+    *p++ = ';';
+    return p;
 }
 
-void addColour(std::string& params, int8_t from, int8_t to, int base, const TerminalCaps& caps) {
+char* addFlag(char* p, bool from, bool to, unsigned on, unsigned off) {
+    return from == to ? p : addParameter(p, to ? on : off);
+}
+
+char* addColour(char* p, int8_t from, int8_t to, unsigned base, bool bright) {
     if (from == to) {
-        return;
+        return p;
     }
-    params += params.empty() ? "" : ";";
     if (to < 0) {
-        params += std::to_string(base + 9);
-    } else if (to >= 8 && caps.brightColours()) {
-        params += std::to_string(base + 60 + to - 8);
-    } else {
-        params += std::to_string(base + (to & 7));
+        return addParameter(p, base + 9);
     }
+    if (to >= 8 && bright) {
+        return addParameter(p, base + 60 + static_cast<unsigned>(to - 8));
+    }
+    return addParameter(p, base + static_cast<unsigned>(to & 7));
+}
+
+// Writes the SGR sequence from one pen to another at p (nothing when they are equal).
+char* writeSgr(char* p, const Pen& from, const Pen& to, bool bright) {
+    char* const start = p;
+    *p++ = '\x1B';
+    *p++ = '[';
+    p = addFlag(p, from.bold, to.bold, 1, 22);
+    p = addFlag(p, from.underline, to.underline, 4, 24);
+    p = addFlag(p, from.blink, to.blink, 5, 25);
+    p = addFlag(p, from.reverse, to.reverse, 7, 27);
+    p = addFlag(p, from.invisible, to.invisible, 8, 28);
+    p = addColour(p, from.foreground, to.foreground, 30, bright);
+    p = addColour(p, from.background, to.background, 40, bright);
+    if (p == start + 2) {
+        return start;
+    }
+    p[-1] = 'm';
+    return p;
 }
 
 }  // namespace
@@ -66,29 +100,65 @@ Pen penFor(uint8_t attribute, bool monochromeScreen, const TerminalCaps& caps) {
 }
 
 std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps) {
-    std::string params;
-    addFlag(params, from.bold, to.bold, "1", "22");
-    addFlag(params, from.underline, to.underline, "4", "24");
-    addFlag(params, from.blink, to.blink, "5", "25");
-    addFlag(params, from.reverse, to.reverse, "7", "27");
-    addFlag(params, from.invisible, to.invisible, "8", "28");
-    addColour(params, from.foreground, to.foreground, 30, caps);
-    addColour(params, from.background, to.background, 40, caps);
-    return params.empty() ? "" : "\x1B[" + params + "m";
+    char sgr[maxSgrBytes];
+    return std::string(sgr, writeSgr(sgr, from, to, caps.brightColours()));
 }
 
-void FrameWriter::moveTo(std::string& out, int row, int column) {
-    if (row != cursorRow_ || column != cursorCol_) {
-        out += moveCursor(caps_, row, column);
-        cursorRow_ = row;
-        cursorCol_ = column;
+FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
+    for (unsigned a = 0; a < 256; ++a) {
+        pens_[0][a] = penFor(static_cast<uint8_t>(a), false, caps_);
+        pens_[1][a] = penFor(static_cast<uint8_t>(a), true, caps_);
+        std::string utf8;
+        runtime::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
+        Glyph& g = glyphs_[a];
+        std::memcpy(g.bytes, utf8.data(), utf8.size());
+        g.length = static_cast<uint8_t>(utf8.size());
     }
+    const size_t move = caps_.cursorTo.usable() ? caps_.cursorTo.longest() : 0;
+    cellBytes_ = move + maxSgrBytes + sizeof(Glyph);
+}
+
+char* FrameWriter::grow(char* p, size_t bytes) {
+    const size_t used = static_cast<size_t>(p - buffer_.get());
+    const size_t size = std::max(2 * static_cast<size_t>(end_ - buffer_.get()), used + bytes);
+    std::unique_ptr<char[]> grown(new char[size]);
+    if (used != 0) {
+        std::memcpy(grown.get(), buffer_.get(), used);
+    }
+    buffer_ = std::move(grown);
+    end_ = buffer_.get() + size;
+    return buffer_.get() + used;
+}
+
+char* FrameWriter::put(char* p, const std::string& text) {
+    p = room(p, text.size() + rowBytes_);
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+char* FrameWriter::moveTo(char* p, int row, int column) {
+    if (caps_.cursorTo.usable()) {
+        p = caps_.cursorTo.write(p, static_cast<unsigned>(row), static_cast<unsigned>(column));
+    } else {
+        p = put(p, moveCursor(caps_, row, column));
+    }
+    cursorRow_ = row;
+    cursorCol_ = column;
+    return p;
+}
+
+char* FrameWriter::setPen(char* p, int attribute, const Pen* pens) {
+    const Pen& pen = pens[attribute];
+    p = writeSgr(p, pen_, pen, caps_.brightColours());
+    pen_ = pen;
+    penAttribute_ = attribute;
+    return p;
 }
 
 std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int terminalRows,
                                int terminalColumns) {
-    std::string out;
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
+        std::string out;
         if (!tooSmallShown_ || valid_) {
             std::string message = "pcscreen needs a " + std::to_string(screen.columns) + "x" +
                                   std::to_string(screen.rows) + " terminal (this one is " +
@@ -99,6 +169,7 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
             }
             out += "\x1B[0m" + caps_.clearScreen + message;
             pen_ = Pen{};
+            penAttribute_ = -1;
             valid_ = false;
             tooSmallShown_ = true;
             cursorRow_ = cursorCol_ = -1;
@@ -106,45 +177,68 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
         return out;
     }
     tooSmallShown_ = false;
+    rowBytes_ = cellBytes_ * screen.columns;
+    char* p = room(buffer_.get(), rowBytes_ + 64);
     const bool whole = !valid_ || screen.rows != rows_ || screen.columns != columns_;
     if (whole) {
-        out += "\x1B[0m" + caps_.clearScreen;
+        p = put(p, "\x1B[0m");
+        p = put(p, caps_.clearScreen);
         pen_ = Pen{};
+        penAttribute_ = -1;
         cursorRow_ = 0;
         cursorCol_ = 0;
         rows_ = screen.rows;
         columns_ = screen.columns;
         cells_.assign(screen.cells.size(), 0);
     }
+    if (screen.monochrome != monochrome_) {
+        monochrome_ = screen.monochrome;
+        penAttribute_ = -1;
+    }
+    const Pen* const pens = pens_[monochrome_ ? 1 : 0];
+    const size_t rowBytes = columns_ * sizeof(uint16_t);
     for (uint16_t r = 0; r < rows_; ++r) {
+        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns_;
+        uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns_;
+        if (!whole && std::memcmp(now, was, rowBytes) == 0) {
+            continue;
+        }
+        p = room(p, rowBytes_);
         for (uint16_t c = 0; c < columns_; ++c) {
-            const size_t i = static_cast<size_t>(r) * columns_ + c;
-            const uint16_t cell = screen.cells[i];
-            if (!whole && cell == cells_[i]) {
+            const uint16_t cell = now[c];
+            if (!whole && cell == was[c]) {
                 continue;
             }
-            cells_[i] = cell;
-            moveTo(out, r, c);
-            const Pen pen = penFor(static_cast<uint8_t>(cell >> 8), screen.monochrome, caps_);
-            out += sgrChange(pen_, pen, caps_);
-            pen_ = pen;
-            runtime::appendCp437AsUtf8(out, static_cast<uint8_t>(cell));
+            was[c] = cell;
+            if (r != cursorRow_ || c != cursorCol_) {
+                p = moveTo(p, r, c);
+            }
+            const int attribute = cell >> 8;
+            if (attribute != penAttribute_) {
+                p = setPen(p, attribute, pens);
+            }
+            const Glyph& glyph = glyphs_[cell & 0xFF];
+            std::memcpy(p, &glyph, sizeof glyph);
+            p += glyph.length;
             // In the last column the terminal holds the cursor there with a wrap pending.
             cursorCol_ = c + 1 < columns_ ? c + 1 : -1;
         }
     }
     valid_ = true;
+    p = room(p, cellBytes_ + caps_.showCursor.size() + caps_.hideCursor.size());
     if (screen.cursorShown) {
-        moveTo(out, screen.cursorRow, screen.cursorCol);
+        if (screen.cursorRow != cursorRow_ || screen.cursorCol != cursorCol_) {
+            p = moveTo(p, screen.cursorRow, screen.cursorCol);
+        }
         if (!cursorVisible_ || whole) {
-            out += caps_.showCursor;
+            p = put(p, caps_.showCursor);
             cursorVisible_ = true;
         }
     } else if (cursorVisible_ || whole) {
-        out += caps_.hideCursor;
+        p = put(p, caps_.hideCursor);
         cursorVisible_ = false;
     }
-    return out;
+    return std::string(buffer_.get(), p);
 }
 
 }  // namespace pcscreen::terminal

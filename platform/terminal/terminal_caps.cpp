@@ -16,6 +16,18 @@ std::string capability(const char* name) {
     return value;
 }
 
+EscapeTemplate templateOf(const std::string& escape, int parameters) {
+    if (escape.empty()) {
+        return EscapeTemplate{};
+    }
+    return EscapeTemplate::learn(
+        [&escape](int first, int second) {
+            const char* s = tiparm(escape.c_str(), first, second);
+            return std::string(s != nullptr ? s : "");
+        },
+        parameters);
+}
+
 }  // namespace
 
 std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
@@ -32,6 +44,7 @@ std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
     if (caps.cursorAddress.empty()) {
         return "the terminal cannot move its cursor (no cup in terminfo)";
     }
+    caps.cursorTo = templateOf(caps.cursorAddress, 2);
     caps.clearScreen = capability("clear");
     if (caps.clearScreen.empty()) {
         caps.clearScreen = "\x1B[H\x1B[2J";

@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "platform/terminal/escape_template.h"
+
 namespace pcscreen::terminal {
 
 struct TerminalCaps {
     int colours = 0;                // terminfo "colors": 0 for a monochrome terminal
     std::string cursorAddress;      // "cup", filled in by moveCursor
+    EscapeTemplate cursorTo;        // "cup" taken apart, when it has the usual shape
     std::string clearScreen;        // "clear": also homes the cursor
     std::string showCursor;         // "cnorm"
     std::string hideCursor;         // "civis"
