@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
@@ -224,6 +226,49 @@ TEST(TerminalFrame, SendsOnlyTheCellsThatChanged) {
     vt.feed(delta);
     expectShows(vt, changed, true);
     EXPECT_EQ(writer.frame(changed, 25, 80), "");
+}
+
+// Each later frame moves the cursor the shortest way xterm has: over a cell by writing it
+// again, cuf, cr, cud, cuu, cub, vpa, hpa, cup when the cursor's place is not known.
+TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
+    const TerminalCaps caps = capsOf("xterm-256color");
+    vpc::VirtualPC pc;
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            put(pc, r, c, 'a' + c % 26, 0x07);
+        }
+    }
+    putCursor(pc, 25, 0);
+    FrameWriter writer(caps);
+    VtermTerminal vt(25, 80);
+    vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+    struct Step {
+        std::vector<std::pair<int, int>> cells;   // changed to 'X', in order
+        const char* output;
+    };
+    const Step steps[] = {
+        {{{3, 10}, {3, 12}}, "\x1B[4;11HXlX"},   // after the last column: not known
+        {{{3, 40}}, "\x1B[27CX"},
+        {{{3, 0}}, "\rX"},
+        {{{9, 1}}, "\x1B[6BX"},
+        {{{2, 2}}, "\x1B[3dX"},   // vpa before cuu when as long
+        {{{2, 1}}, "\x1B[2DX"},
+        {{{22, 2}}, "\x1B[23dX"},
+        {{{15, 3}}, "\x1B[7AX"},
+        {{{0, 4}}, "\x1B[1dX"},
+        {{{0, 59}}, "\x1B[54CX"},
+        {{{0, 5}}, "\x1B[6GX"},
+    };
+    for (const Step& step : steps) {
+        for (const auto& [r, c] : step.cells) {
+            put(pc, r, c, 'X', 0x07);
+        }
+        const ScreenSnapshot s = screen::takeSnapshot(pc);
+        const std::string delta = writer.frame(s, 25, 80);
+        EXPECT_EQ(delta, step.output);
+        vt.feed(delta);
+        expectShows(vt, s, true);
+    }
 }
 
 TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {

@@ -114,8 +114,13 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
         std::memcpy(g.bytes, utf8.data(), utf8.size());
         g.length = static_cast<uint8_t>(utf8.size());
     }
-    const size_t move = caps_.cursorTo.usable() ? caps_.cursorTo.longest() : 0;
-    cellBytes_ = move + maxSgrBytes + sizeof(Glyph);
+    // A move is never longer than cup, or than cr and cuf together, or eight glyphs.
+    size_t move = 8 * 3;
+    for (const EscapeTemplate* t : {&caps_.cursorTo, &caps_.right, &caps_.left, &caps_.down,
+                                    &caps_.up, &caps_.toColumn, &caps_.toRow}) {
+        move = std::max(move, t->usable() ? t->longest() : 0);
+    }
+    cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes + sizeof(Glyph);
 }
 
 char* FrameWriter::grow(char* p, size_t bytes) {
@@ -136,11 +141,93 @@ char* FrameWriter::put(char* p, const std::string& text) {
     return p + text.size();
 }
 
-char* FrameWriter::moveTo(char* p, int row, int column) {
-    if (caps_.cursorTo.usable()) {
-        p = caps_.cursorTo.write(p, static_cast<unsigned>(row), static_cast<unsigned>(column));
-    } else {
-        p = put(p, moveCursor(caps_, row, column));
+char* FrameWriter::moveTo(char* p, int row, int column, const uint16_t* line) {
+    enum class Way { address, right, left, carriage, carriageRight, column, row, down, up, over };
+    Way way = Way::address;
+    const auto r = static_cast<unsigned>(row);
+    const auto c = static_cast<unsigned>(column);
+    // Without a cup template the move is tiparm's, of unknown length: any other way is taken.
+    size_t best = caps_.cursorTo.usable() ? caps_.cursorTo.length(r, c) : SIZE_MAX;
+    const auto consider = [&](Way w, const EscapeTemplate& t, unsigned n, size_t extra = 0) {
+        if (t.usable() && t.length(n) + extra < best) {
+            best = t.length(n) + extra;
+            way = w;
+        }
+    };
+    if (cursorRow_ >= 0 && cursorCol_ >= 0) {
+        const auto fromRow = static_cast<unsigned>(cursorRow_);
+        const auto fromCol = static_cast<unsigned>(cursorCol_);
+        const bool cr = !caps_.carriageReturn.empty();
+        if (r == fromRow) {
+            if (c > fromCol) {
+                consider(Way::right, caps_.right, c - fromCol);
+                // The cells passed over, written again, when they are few and in the pen.
+                if (line != nullptr && c - fromCol <= 8) {
+                    size_t bytes = 0;
+                    for (unsigned i = fromCol; i < c && bytes < best; ++i) {
+                        bytes = (line[i] >> 8) == penAttribute_ ? bytes + glyphs_[line[i] & 0xFF].length
+                                                                  : SIZE_MAX;
+                    }
+                    if (bytes < best) {
+                        best = bytes;
+                        way = Way::over;
+                    }
+                }
+            } else {
+                consider(Way::left, caps_.left, fromCol - c);
+                if (cr && c == 0 && caps_.carriageReturn.size() < best) {
+                    best = caps_.carriageReturn.size();
+                    way = Way::carriage;
+                }
+                if (cr && c != 0) {
+                    consider(Way::carriageRight, caps_.right, c, caps_.carriageReturn.size());
+                }
+            }
+            consider(Way::column, caps_.toColumn, c);
+        } else if (c == fromCol) {
+            consider(Way::row, caps_.toRow, r);
+            consider(r > fromRow ? Way::down : Way::up, r > fromRow ? caps_.down : caps_.up,
+                     r > fromRow ? r - fromRow : fromRow - r);
+        }
+        switch (way) {
+        case Way::address:
+            break;
+        case Way::right:
+            p = caps_.right.write(p, c - fromCol);
+            break;
+        case Way::left:
+            p = caps_.left.write(p, fromCol - c);
+            break;
+        case Way::carriage:
+            p = put(p, caps_.carriageReturn);
+            break;
+        case Way::carriageRight:
+            p = caps_.right.write(put(p, caps_.carriageReturn), c);
+            break;
+        case Way::column:
+            p = caps_.toColumn.write(p, c);
+            break;
+        case Way::row:
+            p = caps_.toRow.write(p, r);
+            break;
+        case Way::down:
+            p = caps_.down.write(p, r - fromRow);
+            break;
+        case Way::up:
+            p = caps_.up.write(p, fromRow - r);
+            break;
+        case Way::over:
+            for (unsigned i = fromCol; i < c; ++i) {
+                const Glyph& glyph = glyphs_[line[i] & 0xFF];
+                std::memcpy(p, &glyph, sizeof glyph);
+                p += glyph.length;
+            }
+            break;
+        }
+    }
+    if (way == Way::address) {
+        p = caps_.cursorTo.usable() ? caps_.cursorTo.write(p, r, c)
+                                    : put(p, moveCursor(caps_, row, column));
     }
     cursorRow_ = row;
     cursorCol_ = column;
@@ -211,7 +298,7 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
             }
             was[c] = cell;
             if (r != cursorRow_ || c != cursorCol_) {
-                p = moveTo(p, r, c);
+                p = moveTo(p, r, c, now);
             }
             const int attribute = cell >> 8;
             if (attribute != penAttribute_) {
@@ -228,7 +315,7 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
     p = room(p, cellBytes_ + caps_.showCursor.size() + caps_.hideCursor.size());
     if (screen.cursorShown) {
         if (screen.cursorRow != cursorRow_ || screen.cursorCol != cursorCol_) {
-            p = moveTo(p, screen.cursorRow, screen.cursorCol);
+            p = moveTo(p, screen.cursorRow, screen.cursorCol, nullptr);
         }
         if (!cursorVisible_ || whole) {
             p = put(p, caps_.showCursor);

@@ -65,7 +65,9 @@ private:
     char* grow(char* p, size_t bytes);
     // Text of any length; the room a row needs stays free after it.
     char* put(char* p, const std::string& text);
-    char* moveTo(char* p, int row, int column);
+    // The shortest way there that the terminal has; line, when not null, holds the row's cells
+    // as the terminal now shows them, so that a few of them may be written again instead.
+    char* moveTo(char* p, int row, int column, const uint16_t* line);
     char* setPen(char* p, int attribute, const Pen* pens);
 
     TerminalCaps caps_;

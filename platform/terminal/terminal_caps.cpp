@@ -45,6 +45,13 @@ std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
         return "the terminal cannot move its cursor (no cup in terminfo)";
     }
     caps.cursorTo = templateOf(caps.cursorAddress, 2);
+    caps.carriageReturn = capability("cr");
+    caps.right = templateOf(capability("cuf"), 1);
+    caps.left = templateOf(capability("cub"), 1);
+    caps.down = templateOf(capability("cud"), 1);
+    caps.up = templateOf(capability("cuu"), 1);
+    caps.toColumn = templateOf(capability("hpa"), 1);
+    caps.toRow = templateOf(capability("vpa"), 1);
     caps.clearScreen = capability("clear");
     if (caps.clearScreen.empty()) {
         caps.clearScreen = "\x1B[H\x1B[2J";

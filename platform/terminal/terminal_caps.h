@@ -14,6 +14,14 @@ struct TerminalCaps {
     int colours = 0;                // terminfo "colors": 0 for a monochrome terminal
     std::string cursorAddress;      // "cup", filled in by moveCursor
     EscapeTemplate cursorTo;        // "cup" taken apart, when it has the usual shape
+    // Shorter moves, each usable only where terminfo has it in the usual shape.
+    std::string carriageReturn;     // "cr"
+    EscapeTemplate right;           // "cuf": n columns right
+    EscapeTemplate left;            // "cub"
+    EscapeTemplate down;            // "cud": n rows down
+    EscapeTemplate up;              // "cuu"
+    EscapeTemplate toColumn;        // "hpa": to a column of the same row
+    EscapeTemplate toRow;           // "vpa": to a row, same column
     std::string clearScreen;        // "clear": also homes the cursor
     std::string showCursor;         // "cnorm"
     std::string hideCursor;         // "civis"
