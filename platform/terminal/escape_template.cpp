@@ -6,21 +6,7 @@
 
 namespace pcscreen::terminal {
 
-namespace {
-
-// Distinct three-digit samples: neither one nor one more than it is part of the other.
-constexpr int probe[2] = {171, 213};
-
-size_t digits(unsigned value) {
-    size_t n = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++n;
-    }
-    return n;
-}
-
-char* writeDecimal(char* out, unsigned value) {
+char* EscapeTemplate::writeDecimal(char* out, unsigned value) {
     char* end = out + digits(value);
     char* p = end;
     do {
@@ -29,6 +15,11 @@ char* writeDecimal(char* out, unsigned value) {
     } while (value != 0);
     return end;
 }
+
+namespace {
+
+// Distinct three-digit samples: neither one nor one more than it is part of the other.
+constexpr int probe[2] = {171, 213};
 
 struct Run {
     size_t start;
@@ -109,12 +100,6 @@ EscapeTemplate EscapeTemplate::learn(const std::function<std::string(int, int)>&
         }
     }
     return t;
-}
-
-size_t EscapeTemplate::length(unsigned first, unsigned second) const {
-    size_t n = size_t{textLength_[0]} + textLength_[1] + textLength_[2] +
-               digits(first + added_[0]);
-    return parameters_ == 2 ? n + digits(second + added_[1]) : n;
 }
 
 char* EscapeTemplate::write(char* out, unsigned first, unsigned second) const {

@@ -21,7 +21,11 @@ public:
 
     bool usable() const { return parameters_ != 0; }
     // Bytes that write gives for these values.
-    size_t length(unsigned first, unsigned second = 0) const;
+    size_t length(unsigned first, unsigned second = 0) const {
+        const size_t n = size_t{textLength_[0]} + textLength_[1] + textLength_[2] +
+                         digits(first + added_[0]);
+        return parameters_ == 2 ? n + digits(second + added_[1]) : n;
+    }
     // Writes the escape at out and returns the end. Values up to 99999.
     char* write(char* out, unsigned first, unsigned second = 0) const;
     // The most bytes write gives.
@@ -29,6 +33,11 @@ public:
 
 private:
     static constexpr size_t maxText = 15;
+
+    static size_t digits(unsigned value) {
+        return value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : 3 + digits(value / 1000);
+    }
+    static char* writeDecimal(char* out, unsigned value);
 
     uint8_t parameters_ = 0;
     bool secondFirst_ = false;          // the second parameter is written before the first

@@ -13,6 +13,14 @@ namespace {
 // The longest SGR sequence: five flags and two colours.
 constexpr size_t maxSgrBytes = 32;
 
+// What a clear costs beside the cells it saves writing: its SGR and the clear itself.
+constexpr size_t clearBytes = 16;
+
+// Characters that show nothing: space (20h) and code 00h, which shows as a space.
+constexpr bool isBlank(uint16_t cell) {
+    return (cell & 0xDF) == 0;
+}
+
 // PC colour bits are 1 blue, 2 green, 4 red; ANSI ones 1 red, 2 green, 4 blue.
 constexpr int8_t ansiColour(uint8_t pc) {
     return static_cast<int8_t>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
@@ -108,6 +116,13 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
     for (unsigned a = 0; a < 256; ++a) {
         pens_[0][a] = penFor(static_cast<uint8_t>(a), false, caps_);
         pens_[1][a] = penFor(static_cast<uint8_t>(a), true, caps_);
+        // An erase fills cells with the pen's background (with bce; else with the default one)
+        // and nothing else: no underline, no reverse. Bold and blink do not show on a blank.
+        for (int mono = 0; mono < 2; ++mono) {
+            const Pen& pen = pens_[mono][a];
+            erasable_[mono][a] = !pen.underline && !pen.reverse &&
+                                 (caps_.backColourErase || pen.background < 0);
+        }
         std::string utf8;
         runtime::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
         Glyph& g = glyphs_[a];
@@ -120,7 +135,14 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
                                     &caps_.up, &caps_.toColumn, &caps_.toRow}) {
         move = std::max(move, t->usable() ? t->longest() : 0);
     }
-    cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes + sizeof(Glyph);
+    const size_t erase = std::max(caps_.clearToLineEnd.size(),
+                                  caps_.eraseCells.usable() ? caps_.eraseCells.longest() : 0);
+    shortestErase_ = caps_.clearToLineEnd.empty() ? SIZE_MAX : caps_.clearToLineEnd.size();
+    if (caps_.eraseCells.usable() && caps_.right.usable()) {
+        shortestErase_ = std::min(shortestErase_, caps_.eraseCells.length(1) + caps_.right.length(1));
+    }
+    cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes +
+                 std::max(erase, sizeof(Glyph));
 }
 
 char* FrameWriter::grow(char* p, size_t bytes) {
@@ -242,6 +264,70 @@ char* FrameWriter::setPen(char* p, int attribute, const Pen* pens) {
     return p;
 }
 
+int FrameWriter::clearValue(const screen::ScreenSnapshot& screen, bool whole) const {
+    const size_t total = screen.cells.size();
+    const uint16_t* const now = screen.cells.data();
+    if (!whole) {
+        unsigned changedRows = 0;
+        for (size_t i = 0; i < total; i += columns_) {
+            changedRows += std::memcmp(now + i, cells_.data() + i, columns_ * sizeof(uint16_t)) != 0;
+        }
+        if (changedRows * 2 <= rows_) {
+            return -1;
+        }
+    }
+    // Spaces counted by attribute.
+    uint32_t spaces[256] = {};
+    size_t changed = total;
+    if (whole) {
+        for (size_t i = 0; i < total; ++i) {
+            if ((now[i] & 0xFF) == ' ') {
+                ++spaces[now[i] >> 8];
+            }
+        }
+    } else {
+        changed = 0;
+        for (size_t i = 0; i < total; ++i) {
+            changed += now[i] != cells_[i];
+            if ((now[i] & 0xFF) == ' ') {
+                ++spaces[now[i] >> 8];
+            }
+        }
+    }
+    const bool* const erasable = erasable_[screen.monochrome ? 1 : 0];
+    int best = -1;
+    for (int a = 0; a < 256; ++a) {
+        if (erasable[a] && (best < 0 || spaces[a] > spaces[best])) {
+            best = a;
+        }
+    }
+    if (best < 0 || total - spaces[best] + clearBytes >= changed) {
+        return -1;
+    }
+    return best << 8 | ' ';
+}
+
+uint16_t FrameWriter::erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const {
+    uint16_t end = column;
+    while (end < columns_ && line[end] == line[column]) {
+        ++end;
+    }
+    const auto n = static_cast<uint16_t>(end - column);
+    if (n <= shortestErase_) {
+        return 0;
+    }
+    toLineEnd = end == columns_ && !caps_.clearToLineEnd.empty();
+    if (toLineEnd) {
+        return n > caps_.clearToLineEnd.size() ? n : 0;
+    }
+    if (!caps_.eraseCells.usable()) {
+        return 0;
+    }
+    // Past an erase the cursor is still at its start: count the move past it.
+    const size_t past = caps_.right.usable() ? caps_.right.length(n) : caps_.cursorTo.longest();
+    return n > caps_.eraseCells.length(n) + past ? n : 0;
+}
+
 std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int terminalRows,
                                int terminalColumns) {
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
@@ -268,12 +354,6 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
     char* p = room(buffer_.get(), rowBytes_ + 64);
     const bool whole = !valid_ || screen.rows != rows_ || screen.columns != columns_;
     if (whole) {
-        p = put(p, "\x1B[0m");
-        p = put(p, caps_.clearScreen);
-        pen_ = Pen{};
-        penAttribute_ = -1;
-        cursorRow_ = 0;
-        cursorCol_ = 0;
         rows_ = screen.rows;
         columns_ = screen.columns;
         cells_.assign(screen.cells.size(), 0);
@@ -283,32 +363,76 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
         penAttribute_ = -1;
     }
     const Pen* const pens = pens_[monochrome_ ? 1 : 0];
-    const size_t rowBytes = columns_ * sizeof(uint16_t);
+    const bool* const erasable = erasable_[monochrome_ ? 1 : 0];
+    // A whole frame writes every cell, unless the clear leaves cells as they should be.
+    bool writeAll = whole;
+    const int clearTo = clearValue(screen, whole);
+    if (whole || clearTo >= 0) {
+        if (whole) {
+            p = put(p, "\x1B[0m");
+            pen_ = Pen{};
+            penAttribute_ = -1;
+        }
+        if (clearTo >= 0) {
+            p = setPen(p, clearTo >> 8, pens);
+            std::fill(cells_.begin(), cells_.end(), static_cast<uint16_t>(clearTo));
+            writeAll = false;
+        }
+        p = put(p, caps_.clearScreen);
+        cursorRow_ = 0;
+        cursorCol_ = 0;
+    }
+    // The loop keeps the cursor and the pen's attribute in locals and hands them over to the
+    // member functions it calls: stores to the output would otherwise reload them every cell.
+    const uint16_t columns = columns_;
+    const size_t rowBytes = columns * sizeof(uint16_t);
     for (uint16_t r = 0; r < rows_; ++r) {
-        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns_;
-        uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns_;
-        if (!whole && std::memcmp(now, was, rowBytes) == 0) {
+        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns;
+        uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns;
+        if (!writeAll && std::memcmp(now, was, rowBytes) == 0) {
             continue;
         }
         p = room(p, rowBytes_);
-        for (uint16_t c = 0; c < columns_; ++c) {
+        int cursorCol = r == cursorRow_ ? cursorCol_ : -1;
+        int penAttribute = penAttribute_;
+        for (uint16_t c = 0; c < columns; ++c) {
             const uint16_t cell = now[c];
-            if (!whole && cell == was[c]) {
+            if (!writeAll && cell == was[c]) {
+                continue;
+            }
+            const int attribute = cell >> 8;
+            bool toLineEnd = false;
+            const uint16_t run = isBlank(cell) && c + 1 < columns && now[c + 1] == cell &&
+                                         erasable[attribute]
+                                     ? erasableRun(now, c, toLineEnd)
+                                     : 0;
+            if (c != cursorCol) {
+                if (cursorRow_ == r) {
+                    cursorCol_ = cursorCol;
+                }
+                p = moveTo(p, r, c, now);
+                cursorCol = c;
+            }
+            if (attribute != penAttribute) {
+                p = setPen(p, attribute, pens);
+                penAttribute = attribute;
+            }
+            if (run != 0) {
+                // The cursor stays where the erase began.
+                p = toLineEnd ? put(p, caps_.clearToLineEnd) : caps_.eraseCells.write(p, run);
+                std::fill(was + c, was + c + run, cell);
+                c = static_cast<uint16_t>(c + run - 1);
                 continue;
             }
             was[c] = cell;
-            if (r != cursorRow_ || c != cursorCol_) {
-                p = moveTo(p, r, c, now);
-            }
-            const int attribute = cell >> 8;
-            if (attribute != penAttribute_) {
-                p = setPen(p, attribute, pens);
-            }
             const Glyph& glyph = glyphs_[cell & 0xFF];
             std::memcpy(p, &glyph, sizeof glyph);
             p += glyph.length;
             // In the last column the terminal holds the cursor there with a wrap pending.
-            cursorCol_ = c + 1 < columns_ ? c + 1 : -1;
+            cursorCol = c + 1 < columns ? c + 1 : -1;
+        }
+        if (cursorRow_ == r) {
+            cursorCol_ = cursorCol;
         }
     }
     valid_ = true;

@@ -69,12 +69,21 @@ private:
     // as the terminal now shows them, so that a few of them may be written again instead.
     char* moveTo(char* p, int row, int column, const uint16_t* line);
     char* setPen(char* p, int attribute, const Pen* pens);
+    // The space (in an attribute) that a frame is best begun with by clearing the screen to it,
+    // or -1: when most of the screen changes and more of it would be written without the clear
+    // than with it.
+    int clearValue(const screen::ScreenSnapshot& screen, bool whole) const;
+    // How many cells of blanks from column on, all the same, are cheaper erased than written
+    // (0 when they are not); toLineEnd when they reach the end of the row.
+    uint16_t erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const;
 
     TerminalCaps caps_;
     Pen pens_[2][256];         // by attribute: [0] colour screens, [1] monochrome
+    bool erasable_[2][256];    // a blank in this attribute looks like an erased cell
     Glyph glyphs_[256];
     size_t cellBytes_ = 0;     // the most one cell can need: a move, an SGR and a glyph
     size_t rowBytes_ = 0;      // and a row of them
+    size_t shortestErase_ = 0; // runs of blanks up to this long are written, not erased
     std::unique_ptr<char[]> buffer_;   // the frame's output, not cleared between frames
     char* end_ = nullptr;
 

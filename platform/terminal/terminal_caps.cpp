@@ -56,6 +56,9 @@ std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
     if (caps.clearScreen.empty()) {
         caps.clearScreen = "\x1B[H\x1B[2J";
     }
+    caps.backColourErase = tigetflag("bce") > 0;
+    caps.clearToLineEnd = capability("el");
+    caps.eraseCells = templateOf(capability("ech"), 1);
     caps.showCursor = capability("cnorm");
     caps.hideCursor = capability("civis");
     caps.enterFullScreen = capability("smcup");

@@ -23,6 +23,9 @@ struct TerminalCaps {
     EscapeTemplate toColumn;        // "hpa": to a column of the same row
     EscapeTemplate toRow;           // "vpa": to a row, same column
     std::string clearScreen;        // "clear": also homes the cursor
+    bool backColourErase = false;   // "bce": erased cells take the pen's background colour
+    std::string clearToLineEnd;     // "el"
+    EscapeTemplate eraseCells;      // "ech": n cells from the cursor on, which stays
     std::string showCursor;         // "cnorm"
     std::string hideCursor;         // "civis"
     std::string enterFullScreen;    // "smcup": the alternate screen
