@@ -349,6 +349,31 @@ TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
     }
 }
 
+// vt100's terminfo pads cup, clear and el with delays ("$<5>"): they are not text to show.
+TEST(TerminalFrame, TerminfoPaddingIsNotSent) {
+    const TerminalCaps caps = capsOf("vt100");
+    vpc::VirtualPC pc;
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            put(pc, r, c, r % 3 == 0 && c > 20 ? ' ' : 'a' + (r + c) % 26, 0x07);
+        }
+    }
+    FrameWriter writer(caps);
+    VtermTerminal vt(25, 80);
+    std::string out = writer.frame(screen::takeSnapshot(pc), 25, 80);
+    put(pc, 7, 40, 'X', 0x07);
+    out += writer.frame(screen::takeSnapshot(pc), 25, 80);
+    EXPECT_EQ(out.find("$<"), std::string::npos);
+    vt.feed(out);
+    const ScreenSnapshot s = screen::takeSnapshot(pc);
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            const uint32_t shown = vt.cell(r, c).character;
+            EXPECT_EQ(shown == 0 ? ' ' : shown, s.cell(r, c) & 0xFFu) << r << "," << c;
+        }
+    }
+}
+
 TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {
     const TerminalCaps bright = capsOf("xterm-256color");
     const TerminalCaps eight = capsOf("xterm");

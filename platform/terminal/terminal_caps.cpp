@@ -8,12 +8,32 @@ namespace pcscreen::terminal {
 
 namespace {
 
+// Terminfo's padding ("$<5>", "$<2*/>") is a delay for tputs to make, not text to send; the
+// presenter writes escapes itself, so it leaves the delays out.
+std::string withoutPadding(const char* value) {
+    std::string out;
+    for (const char* p = value; *p != 0; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* q = p + 2;
+            while ((*q >= '0' && *q <= '9') || *q == '.' || *q == '*' || *q == '/') {
+                ++q;
+            }
+            if (*q == '>' && q > p + 2) {
+                p = q;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
 std::string capability(const char* name) {
     char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
         return "";
     }
-    return value;
+    return withoutPadding(value);
 }
 
 EscapeTemplate templateOf(const std::string& escape, int parameters) {
