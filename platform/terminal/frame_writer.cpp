@@ -27,7 +27,8 @@ constexpr int8_t ansiColour(uint8_t pc) {
 }
 
 // A parameter of at most three digits and its separator.
-char* addParameter(char* p, unsigned value) {
+// Inlined into writeSgr: as calls they cost more than their work.
+[[gnu::always_inline]] inline char* addParameter(char* p, unsigned value) {
     if (value >= 100) {
         *p++ = static_cast<char>('0' + value / 100);
     }
@@ -39,11 +40,13 @@ char* addParameter(char* p, unsigned value) {
     return p;
 }
 
-char* addFlag(char* p, bool from, bool to, unsigned on, unsigned off) {
+[[gnu::always_inline]] inline char* addFlag(char* p, bool from, bool to, unsigned on,
+                                            unsigned off) {
     return from == to ? p : addParameter(p, to ? on : off);
 }
 
-char* addColour(char* p, int8_t from, int8_t to, unsigned base, bool bright) {
+[[gnu::always_inline]] inline char* addColour(char* p, int8_t from, int8_t to, unsigned base,
+                                              bool bright) {
     if (from == to) {
         return p;
     }
@@ -139,7 +142,8 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
                                   caps_.eraseCells.usable() ? caps_.eraseCells.longest() : 0);
     shortestErase_ = caps_.clearToLineEnd.empty() ? SIZE_MAX : caps_.clearToLineEnd.size();
     if (caps_.eraseCells.usable() && caps_.right.usable()) {
-        shortestErase_ = std::min(shortestErase_, caps_.eraseCells.length(1) + caps_.right.length(1));
+        shortestErase_ =
+            std::min(shortestErase_, caps_.eraseCells.length(1) + caps_.right.length(1));
     }
     cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes +
                  std::max(erase, sizeof(Glyph));
@@ -187,8 +191,8 @@ char* FrameWriter::moveTo(char* p, int row, int column, const uint16_t* line) {
                 if (line != nullptr && c - fromCol <= 8) {
                     size_t bytes = 0;
                     for (unsigned i = fromCol; i < c && bytes < best; ++i) {
-                        bytes = (line[i] >> 8) == penAttribute_ ? bytes + glyphs_[line[i] & 0xFF].length
-                                                                  : SIZE_MAX;
+                        const bool inPen = (line[i] >> 8) == penAttribute_;
+                        bytes = inPen ? bytes + glyphs_[line[i] & 0xFF].length : SIZE_MAX;
                     }
                     if (bytes < best) {
                         best = bytes;
@@ -270,7 +274,8 @@ int FrameWriter::clearValue(const screen::ScreenSnapshot& screen, bool whole) co
     if (!whole) {
         unsigned changedRows = 0;
         for (size_t i = 0; i < total; i += columns_) {
-            changedRows += std::memcmp(now + i, cells_.data() + i, columns_ * sizeof(uint16_t)) != 0;
+            changedRows +=
+                std::memcmp(now + i, cells_.data() + i, columns_ * sizeof(uint16_t)) != 0;
         }
         if (changedRows * 2 <= rows_) {
             return -1;
@@ -428,11 +433,11 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
             const Glyph& glyph = glyphs_[cell & 0xFF];
             std::memcpy(p, &glyph, sizeof glyph);
             p += glyph.length;
-            // In the last column the terminal holds the cursor there with a wrap pending.
-            cursorCol = c + 1 < columns ? c + 1 : -1;
+            cursorCol = c + 1;
         }
         if (cursorRow_ == r) {
-            cursorCol_ = cursorCol;
+            // Past the last column the terminal holds the cursor there with a wrap pending.
+            cursorCol_ = cursorCol < columns ? cursorCol : -1;
         }
     }
     valid_ = true;
