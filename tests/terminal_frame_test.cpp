@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
@@ -58,14 +60,22 @@ DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
     return d;
 }
 
+// A blank shows only its background, and its underline or reverse where it has them: an erased
+// cell (character 0) in that background is the same to the eye, whatever its foreground, bold
+// or blink.
 void expectSame(const DecodedCell& want, const DecodedCell& got, int row, int column) {
     SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
-    EXPECT_EQ(want.character, got.character);
-    EXPECT_EQ(want.foreground, got.foreground);
+    const bool blank = want.character == ' ';
+    if (blank) {
+        EXPECT_TRUE(got.character == ' ' || got.character == 0) << got.character;
+    } else {
+        EXPECT_EQ(want.character, got.character);
+        EXPECT_EQ(want.foreground, got.foreground);
+        EXPECT_EQ(want.bold, got.bold);
+        EXPECT_EQ(want.blink, got.blink);
+    }
     EXPECT_EQ(want.background, got.background);
-    EXPECT_EQ(want.bold, got.bold);
     EXPECT_EQ(want.underline, got.underline);
-    EXPECT_EQ(want.blink, got.blink);
     EXPECT_EQ(want.reverse, got.reverse);
 }
 
@@ -208,14 +218,16 @@ TEST(TerminalFrame, SendsOnlyTheCellsThatChanged) {
     const ScreenSnapshot changed = screen::takeSnapshot(pc);
     const std::string delta = writer.frame(changed, 25, 80);
 
-    // Fed to a blank terminal, the delta writes those three cells and nothing else.
+    // Fed to a blank terminal, the delta writes those three cells and nothing else (their
+    // colours are changes from the pen the first frame left, checked on the terminal below).
     VtermTerminal blank(25, 80);
     blank.feed(delta);
     for (int r = 0; r < 25; ++r) {
         for (int c = 0; c < 80; ++c) {
             const bool sent = (r == 0 && c == 5) || (r == 7 && c == 40) || (r == 24 && c == 79);
             if (sent) {
-                expectSame(expectedCell(changed.cell(r, c), false, true), blank.cell(r, c), r, c);
+                EXPECT_EQ(blank.cell(r, c).character, changed.cell(r, c) & 0xFFu)
+                    << "row " << r << " column " << c;
             } else {
                 EXPECT_EQ(blank.cell(r, c).character, 0u) << "row " << r << " column " << c;
             }
@@ -224,6 +236,142 @@ TEST(TerminalFrame, SendsOnlyTheCellsThatChanged) {
     vt.feed(delta);
     expectShows(vt, changed, true);
     EXPECT_EQ(writer.frame(changed, 25, 80), "");
+}
+
+// Each later frame moves the cursor the shortest way xterm has: over a cell by writing it
+// again, cuf, cr, cud, cuu, cub, vpa, hpa, cup when the cursor's place is not known.
+TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
+    const TerminalCaps caps = capsOf("xterm-256color");
+    vpc::VirtualPC pc;
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            put(pc, r, c, 'a' + c % 26, 0x07);
+        }
+    }
+    putCursor(pc, 25, 0);
+    FrameWriter writer(caps);
+    VtermTerminal vt(25, 80);
+    vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+    struct Step {
+        std::vector<std::pair<int, int>> cells;   // changed to 'X', in order
+        const char* output;
+    };
+    const Step steps[] = {
+        {{{3, 10}, {3, 12}}, "\x1B[4;11HXlX"},   // after the last column: not known
+        {{{3, 40}}, "\x1B[27CX"},
+        {{{3, 0}}, "\rX"},
+        {{{9, 1}}, "\x1B[6BX"},
+        {{{2, 2}}, "\x1B[3dX"},   // vpa before cuu when as long
+        {{{2, 1}}, "\x1B[2DX"},
+        {{{22, 2}}, "\x1B[23dX"},
+        {{{15, 3}}, "\x1B[7AX"},
+        {{{0, 4}}, "\x1B[1dX"},
+        {{{0, 59}}, "\x1B[54CX"},
+        {{{0, 5}}, "\x1B[6GX"},
+    };
+    for (const Step& step : steps) {
+        for (const auto& [r, c] : step.cells) {
+            put(pc, r, c, 'X', 0x07);
+        }
+        const ScreenSnapshot s = screen::takeSnapshot(pc);
+        const std::string delta = writer.frame(s, 25, 80);
+        EXPECT_EQ(delta, step.output);
+        vt.feed(delta);
+        expectShows(vt, s, true);
+    }
+}
+
+// Blanks are erased (ECH, EL, or the whole screen cleared) in the pen of their attribute where
+// an erased cell looks the same: with bce, or on the terminal's default background; never for
+// the MDA's underline or reverse. Elsewhere they are written.
+TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
+    struct Case {
+        const char* terminal;
+        vpc::Adapter adapter;
+        uint8_t attribute;
+        bool erased;
+    };
+    const Case cases[] = {
+        {"xterm-256color", vpc::Adapter::vga, 0x1F, true},
+        {"xterm", vpc::Adapter::vga, 0x1F, true},    // bold on 8 colours: not seen on a blank
+        {"screen", vpc::Adapter::vga, 0x1F, false},  // no bce
+        {"screen", vpc::Adapter::mda, 0x07, true},   // the default background
+        {"xterm-256color", vpc::Adapter::mda, 0x70, false},
+        {"xterm-256color", vpc::Adapter::mda, 0x01, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.terminal) + " attribute " + std::to_string(k.attribute));
+        const TerminalCaps caps = capsOf(k.terminal);
+        vpc::Config config;
+        config.adapter = k.adapter;
+        vpc::VirtualPC pc(config);
+        for (int r = 0; r < 25; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                put(pc, r, c, 'a' + (r * 7 + c) % 26, (c / 5) % 2 != 0 ? 0x0F : 0x07);
+            }
+        }
+        putCursor(pc, 25, 0);
+        FrameWriter writer(caps);
+        VtermTerminal vt(25, 80);
+        vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+
+        // A run in the middle of a row and one to its end.
+        for (int c = 10; c < 48; ++c) {
+            put(pc, 5, c, ' ', k.attribute);
+        }
+        for (int c = 40; c < 80; ++c) {
+            put(pc, 6, c, ' ', k.attribute);
+        }
+        ScreenSnapshot s = screen::takeSnapshot(pc);
+        std::string delta = writer.frame(s, 25, 80);
+        // screen has no ech: the middle run is written there.
+        EXPECT_EQ(delta.find("\x1B[38X") != std::string::npos,
+                  k.erased && caps.eraseCells.usable()) << delta;
+        EXPECT_EQ(delta.find(caps.clearToLineEnd) != std::string::npos, k.erased) << delta;
+        vt.feed(delta);
+        expectShows(vt, s, caps.brightColours());
+
+        // The whole screen blank but for one character.
+        for (int r = 0; r < 25; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                put(pc, r, c, ' ', k.attribute);
+            }
+        }
+        put(pc, 12, 40, 'Q', k.attribute);
+        s = screen::takeSnapshot(pc);
+        delta = writer.frame(s, 25, 80);
+        EXPECT_EQ(delta.find(caps.clearScreen) != std::string::npos, k.erased) << delta;
+        if (k.erased) {
+            EXPECT_LT(delta.size(), 40u) << delta;
+        }
+        vt.feed(delta);
+        expectShows(vt, s, caps.brightColours());
+    }
+}
+
+// vt100's terminfo pads cup, clear and el with delays ("$<5>"): they are not text to show.
+TEST(TerminalFrame, TerminfoPaddingIsNotSent) {
+    const TerminalCaps caps = capsOf("vt100");
+    vpc::VirtualPC pc;
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            put(pc, r, c, r % 3 == 0 && c > 20 ? ' ' : 'a' + (r + c) % 26, 0x07);
+        }
+    }
+    FrameWriter writer(caps);
+    VtermTerminal vt(25, 80);
+    std::string out = writer.frame(screen::takeSnapshot(pc), 25, 80);
+    put(pc, 7, 40, 'X', 0x07);
+    out += writer.frame(screen::takeSnapshot(pc), 25, 80);
+    EXPECT_EQ(out.find("$<"), std::string::npos);
+    vt.feed(out);
+    const ScreenSnapshot s = screen::takeSnapshot(pc);
+    for (int r = 0; r < 25; ++r) {
+        for (int c = 0; c < 80; ++c) {
+            const uint32_t shown = vt.cell(r, c).character;
+            EXPECT_EQ(shown == 0 ? ' ' : shown, s.cell(r, c) & 0xFFu) << r << "," << c;
+        }
+    }
 }
 
 TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {

@@ -359,5 +359,22 @@ TEST(VirtualPC, WordAtTheSegmentEndWrapsInsideTheSegment) {
     EXPECT_EQ(platform::peekWord(0xFFFF, 0xFFFF), 0x1234);
 }
 
+// A block read gives what word reads give, also across the end of the segment, from an even or
+// an odd offset.
+TEST(VirtualPC, BlockReadWrapsAsWordReadsDo) {
+    VirtualPC pc;
+    for (unsigned i = 0; i < 16; ++i) {
+        pc.setByte(0xB800, static_cast<uint16_t>(0xFFF8 + i), static_cast<uint8_t>(0x10 + i));
+    }
+    for (const uint16_t start : {uint16_t{0xFFF0}, uint16_t{0xFFF9}, uint16_t{0xFFFF}}) {
+        uint16_t words[8] = {};
+        pc.readWords(0xB800, start, words, 8);
+        for (uint16_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(words[i], pc.wordAt(0xB800, static_cast<uint16_t>(start + 2 * i)))
+                << std::hex << start << " word " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pcscreen::vpc

@@ -1,5 +1,6 @@
 #include "platform/host/virtual_pc.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/bios_data.h"
@@ -221,6 +222,16 @@ uint8_t VirtualPC::byteAt(uint16_t segment, uint16_t offset) const {
 
 uint16_t VirtualPC::wordAt(uint16_t segment, uint16_t offset) const {
     return host::loadWord(segment, offset);
+}
+
+void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out,
+                          size_t count) const {
+    // The words that end at or before offset FFFFh are one block copy; the rest wrap.
+    const size_t straight = std::min<size_t>(count, (0x10000u - offset) / 2u);
+    std::memcpy(out, &host::memory[lin(segment, offset)], straight * 2u);
+    for (size_t i = straight; i < count; ++i) {
+        out[i] = host::loadWord(segment, static_cast<uint16_t>(offset + 2u * i));
+    }
 }
 
 void VirtualPC::setByte(uint16_t segment, uint16_t offset, uint8_t value) {

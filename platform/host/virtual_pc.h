@@ -90,6 +90,8 @@ public:
     uint16_t wordAt(uint16_t segment, uint16_t offset) const;
     void setByte(uint16_t segment, uint16_t offset, uint8_t value);
     void setWord(uint16_t segment, uint16_t offset, uint16_t value);
+    // count words from segment:offset on, wrapping inside the segment as wordAt does.
+    void readWords(uint16_t segment, uint16_t offset, uint16_t* out, size_t count) const;
     // Segment of the text video memory that the equipment word selects.
     uint16_t textSegment() const;
 

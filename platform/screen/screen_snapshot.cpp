@@ -14,9 +14,7 @@ ScreenSnapshot takeSnapshot(const vpc::VirtualPC& pc) {
     s.monochrome = segment == bios::monoTextSegment;
     const uint16_t start = pc.wordAt(d, bios::pageOffset);
     s.cells.resize(static_cast<size_t>(s.rows) * s.columns);
-    for (size_t i = 0; i < s.cells.size(); ++i) {
-        s.cells[i] = pc.wordAt(segment, static_cast<uint16_t>(start + 2 * i));
-    }
+    pc.readWords(segment, start, s.cells.data(), s.cells.size());
     const uint8_t page = pc.byteAt(d, bios::activePage);
     s.cursorRow = pc.cursorRow(page);
     s.cursorCol = pc.cursorCol(page);

@@ -8,12 +8,44 @@ namespace pcscreen::terminal {
 
 namespace {
 
+// Terminfo's padding ("$<5>", "$<2*/>") is a delay for tputs to make, not text to send; the
+// presenter writes escapes itself, so it leaves the delays out.
+std::string withoutPadding(const char* value) {
+    std::string out;
+    for (const char* p = value; *p != 0; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* q = p + 2;
+            while ((*q >= '0' && *q <= '9') || *q == '.' || *q == '*' || *q == '/') {
+                ++q;
+            }
+            if (*q == '>' && q > p + 2) {
+                p = q;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
 std::string capability(const char* name) {
     char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
         return "";
     }
-    return value;
+    return withoutPadding(value);
+}
+
+EscapeTemplate templateOf(const std::string& escape, int parameters) {
+    if (escape.empty()) {
+        return EscapeTemplate{};
+    }
+    return EscapeTemplate::learn(
+        [&escape](int first, int second) {
+            const char* s = tiparm(escape.c_str(), first, second);
+            return std::string(s != nullptr ? s : "");
+        },
+        parameters);
 }
 
 }  // namespace
@@ -32,10 +64,21 @@ std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
     if (caps.cursorAddress.empty()) {
         return "the terminal cannot move its cursor (no cup in terminfo)";
     }
+    caps.cursorTo = templateOf(caps.cursorAddress, 2);
+    caps.carriageReturn = capability("cr");
+    caps.right = templateOf(capability("cuf"), 1);
+    caps.left = templateOf(capability("cub"), 1);
+    caps.down = templateOf(capability("cud"), 1);
+    caps.up = templateOf(capability("cuu"), 1);
+    caps.toColumn = templateOf(capability("hpa"), 1);
+    caps.toRow = templateOf(capability("vpa"), 1);
     caps.clearScreen = capability("clear");
     if (caps.clearScreen.empty()) {
         caps.clearScreen = "\x1B[H\x1B[2J";
     }
+    caps.backColourErase = tigetflag("bce") > 0;
+    caps.clearToLineEnd = capability("el");
+    caps.eraseCells = templateOf(capability("ech"), 1);
     caps.showCursor = capability("cnorm");
     caps.hideCursor = capability("civis");
     caps.enterFullScreen = capability("smcup");
