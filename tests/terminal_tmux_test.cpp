@@ -131,7 +131,10 @@ protected:
             return false;
         })) << dump();
         type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- '-?(echo|icanon|isig)'");
-        ASSERT_TRUE(waitForText(3, "echo")) << dump();
+        // The typed command line holds "echo" too: wait for what it prints after the clear.
+        ASSERT_TRUE(waitFor([](const std::vector<std::string>& rows) {
+            return rows[0].rfind("status=", 0) == 0 && rows[3].find("echo") != std::string::npos;
+        })) << dump();
         const std::vector<std::string> s = screen();
         EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
         EXPECT_EQ(s[1], "isig");
