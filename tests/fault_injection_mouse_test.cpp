@@ -12,6 +12,7 @@
 #include "mouse/mouse_position.h"
 #include "mouse/mouse_state.h"
 #include "mouse/mouse_waits.h"
+#include "mouse_fixture.h"
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "video/video_state.h"
@@ -33,16 +34,7 @@ struct Change {
 
 const Change changes[] = {{"released", 0}, {"right joins", 3}, {"right instead", 2}};
 
-class MouseRepeatFaultTest : public ::testing::Test {
-protected:
-    void SetUp() override { restore(); }
-    void TearDown() override { restore(); }
-    static void restore() {
-        videoState = VideoState{};
-        mouseState = MouseState{};
-        keyDriverState = KeyDriverState{};
-    }
-};
+class MouseRepeatFaultTest : public mouse_testing::MouseFixture {};
 
 // Poll p (from 1) of a step list sits at x = 8p, y = 16p: a recorded position names its poll.
 MouseStep at(unsigned poll, uint16_t buttons) {
