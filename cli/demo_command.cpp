@@ -7,13 +7,11 @@
 
 #include "cli/demo_command_line.h"
 #include "cli/exit_status.h"
-#include "cli/screen_dump.h"
-#include "cli/screen_geometry.h"
+#include "cli/final_output.h"
 #include "demo/key_script.h"
 #include "demo/key_script_player.h"
 #include "demo/lettings_demo.h"
 #include "platform/host/virtual_pc.h"
-#include "platform/png/screenshot.h"
 #include "platform/terminal/terminal_presenter.h"
 #include "platform/terminal/terminal_session.h"
 #include "runtime/process_exit.h"
@@ -102,18 +100,7 @@ int scripted(const DemoCommandLine& line) {
         std::cerr << "pcscreen: demo: " << error << '\n';
         return exitFailure;
     }
-    for (const DumpKind kind : line.dumps) {
-        std::cout << (kind == DumpKind::hex ? hexDump(pc, libraryScreenGeometry())
-                                            : textDump(pc, libraryScreenGeometry()));
-    }
-    std::cout.flush();
-    if (line.png) {
-        if (const std::string error = png::saveScreenshot(pc, *line.png); !error.empty()) {
-            std::cerr << "pcscreen: --png: " << error << '\n';
-            return exitFailure;
-        }
-    }
-    return exitSuccess;
+    return printFinalOutput(line.dumps, line.png, pc);
 }
 
 }  // namespace

@@ -7,14 +7,12 @@
 
 #include "cli/executor.h"
 #include "cli/exit_status.h"
-#include "cli/screen_dump.h"
+#include "cli/final_output.h"
 #include "cli/shown_text.h"
-#include "cli/state_dump.h"
 #include "dos/host/call_list_compiler.h"
 #include "dos/host/dosbox_target.h"
 #include "dos/host/machine_image.h"
 #include "dos/host/player_run.h"
-#include "platform/png/screenshot.h"
 #include "runtime/interpreter.h"
 #include "runtime/script_parser.h"
 #include "runtime/symbol_table.h"
@@ -24,18 +22,6 @@ namespace pcscreen::cli {
 namespace {
 
 constexpr std::string_view dosboxPrefix = "dosbox";
-
-std::string dump(DumpKind kind, const vpc::VirtualPC& pc) {
-    switch (kind) {
-    case DumpKind::hex:
-        return hexDump(pc, libraryScreenGeometry());
-    case DumpKind::text:
-        return textDump(pc, libraryScreenGeometry());
-    case DumpKind::state:
-        break;
-    }
-    return stateDump(pc);
-}
 
 int fail(const std::string& message) {
     std::cerr << "pcscreen: " << message << '\n';
@@ -104,17 +90,7 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
         !imageError.empty()) {
         return fail("--on dosbox: " + imageError);
     }
-    for (const DumpKind kind : options.dumps) {
-        std::cout << dump(kind, pc);
-    }
-    std::cout.flush();
-    if (options.png) {
-        if (const std::string pngError = png::saveScreenshot(pc, *options.png); !pngError.empty()) {
-            std::cerr << "pcscreen: --png: " << pngError << '\n';
-            return exitFailure;
-        }
-    }
-    return exitSuccess;
+    return printFinalOutput(options.dumps, options.png, pc);
 }
 
 }  // namespace pcscreen::cli

@@ -2,30 +2,12 @@
 
 #include "cli/executor.h"
 #include "cli/exit_status.h"
-#include "cli/screen_dump.h"
-#include "cli/state_dump.h"
-#include "platform/png/screenshot.h"
+#include "cli/final_output.h"
 #include "runtime/interpreter.h"
 #include "runtime/script_error.h"
 #include "runtime/symbol_table.h"
 
 namespace pcscreen::cli {
-
-namespace {
-
-std::string dump(DumpKind kind, const vpc::VirtualPC& pc) {
-    switch (kind) {
-    case DumpKind::hex:
-        return hexDump(pc, libraryScreenGeometry());
-    case DumpKind::text:
-        return textDump(pc, libraryScreenGeometry());
-    case DumpKind::state:
-        break;
-    }
-    return stateDump(pc);
-}
-
-}  // namespace
 
 int executeOnVirtualPC(const RunOptions& options, const ScriptSource& script) {
     const vpc::VirtualPC pc(options.machine);
@@ -35,17 +17,7 @@ int executeOnVirtualPC(const RunOptions& options, const ScriptSource& script) {
         std::cerr << runtime::formatScriptError(script.name, *error) << '\n';
         return exitFailure;
     }
-    for (const DumpKind kind : options.dumps) {
-        std::cout << dump(kind, pc);
-    }
-    std::cout.flush();
-    if (options.png) {
-        if (const std::string error = png::saveScreenshot(pc, *options.png); !error.empty()) {
-            std::cerr << "pcscreen: --png: " << error << '\n';
-            return exitFailure;
-        }
-    }
-    return exitSuccess;
+    return printFinalOutput(options.dumps, options.png, pc);
 }
 
 }  // namespace pcscreen::cli

@@ -8,6 +8,19 @@
 
 namespace pcscreen {
 
+namespace {
+
+// The key pass of the press and release waits: a key ends the wait and leaves no position.
+int16_t keyEndingWait() {
+    const int16_t key = readKey().key;
+    if (key != 0) {
+        clearPosition();
+    }
+    return key;
+}
+
+}  // namespace
+
 int16_t waitWhileButtons(ButtonMask mask) {
     if (mousePresent() != 0) {
         while (testButtons(mask) != 0) {
@@ -30,9 +43,7 @@ int16_t waitButtonPress(ButtonMask mask) {
         static_cast<void>(pollButtonData(pressData, mask));
     }
     for (;;) {
-        const int16_t key = readKey().key;
-        if (key != 0) {
-            clearPosition();
+        if (const int16_t key = keyEndingWait(); key != 0) {
             return key;
         }
         if (present == 0) {
@@ -53,9 +64,7 @@ int16_t waitButtonPress(ButtonMask mask) {
 int16_t waitButtonRelease(ButtonMask mask) {
     const int16_t present = mousePresent();
     for (;;) {
-        const int16_t key = readKey().key;
-        if (key != 0) {
-            clearPosition();
+        if (const int16_t key = keyEndingWait(); key != 0) {
             return key;
         }
         if (present == 0) {

@@ -10,22 +10,15 @@
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
 #include "box_screen_fixture.h"
+#include "screen_fixture.h"
 #include "video/snow_check.h"
 
 namespace pcscreen {
 namespace {
 
+using testing_support::machine;
 using vpc::Adapter;
 using vpc::Config;
-
-Config machine(Adapter adapter, uint16_t columns, uint16_t rows, uint8_t page) {
-    Config c;
-    c.adapter = adapter;
-    c.columns = columns;
-    c.rows = rows;
-    c.page = page;
-    return c;
-}
 
 class BoxGuardTest : public box_testing::ScreenTest {};
 

@@ -62,12 +62,8 @@ protected:
     // before it; check sees each run's result and outcome.
     template <typename Stuff, typename Check>
     void atEveryAccess(const RingState& state, Stuff stuff, Check check) {
-        resetRecords();
-        VirtualPC& probe = machine();
-        fillRing(probe, state);
-        const uint64_t before = probe.accessCount();
-        stuff();
-        const uint64_t accesses = probe.accessCount() - before;
+        const uint64_t accesses =
+            accessesOf([&](VirtualPC& probe) { fillRing(probe, state); }, stuff);
         ASSERT_GT(accesses, 0u);
         for (uint64_t n = 1; n <= accesses; ++n) {
             SCOPED_TRACE(::testing::Message() << "keystroke before access " << n);

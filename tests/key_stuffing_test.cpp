@@ -209,12 +209,8 @@ TEST_F(StuffingTest, KeystrokeTypedAtAnyMomentIsNeitherLostNorOverwritten) {
     for (const RingState& state : ringStates) {
         SCOPED_TRACE(state.name);
         // How many primitive accesses one stuffKey makes, capacity computation included.
-        resetRecords();
-        VirtualPC& probe = machine();
-        fillRing(probe, state);
-        const uint64_t before = probe.accessCount();
-        stuffKey(stuffed & 0xFF, stuffed >> 8);
-        const uint64_t accesses = probe.accessCount() - before;
+        const uint64_t accesses = accessesOf([&](VirtualPC& probe) { fillRing(probe, state); },
+                                             [] { stuffKey(stuffed & 0xFF, stuffed >> 8); });
         ASSERT_GT(accesses, 0u);
 
         for (uint64_t n = 1; n <= accesses; ++n) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,17 @@ protected:
         pc.reset();
         pc = std::make_unique<vpc::VirtualPC>(config);
         return *pc;
+    }
+
+    // How many primitive accesses action makes on a fresh machine that prepare has set up.
+    template <typename Prepare, typename Action>
+    uint64_t accessesOf(Prepare prepare, Action action) {
+        resetRecords();
+        vpc::VirtualPC& probe = machine();
+        prepare(probe);
+        const uint64_t before = probe.accessCount();
+        action();
+        return probe.accessCount() - before;
     }
 
     // Puts the ring's head and tail where a case wants them, with words to read between.

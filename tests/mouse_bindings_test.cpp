@@ -8,6 +8,7 @@
 #include "binding/mouse_functions.h"
 #include "cli_process.h"
 #include "mouse/mouse_state.h"
+#include "mouse_fixture.h"
 #include "platform/host/virtual_pc.h"
 #include "runtime/parameter_frame.h"
 #include "runtime/value.h"
@@ -16,32 +17,17 @@
 namespace pcscreen {
 namespace {
 
+using mouse_testing::withMouse;
 using runtime::Nil;
 using runtime::Value;
 using vpc::Config;
 using vpc::MouseDriver;
 using vpc::VirtualPC;
 
-class MouseBindingTest : public ::testing::Test {
-protected:
-    void SetUp() override { restore(); }
-    void TearDown() override { restore(); }
-    static void restore() {
-        videoState = VideoState{};
-        mouseState = MouseState{};
-    }
-};
+class MouseBindingTest : public mouse_testing::MouseFixture {};
 
 Value call(binding::ScriptFunction function, std::vector<Value> parameters = {}) {
     return runtime::callScriptFunction(function, std::move(parameters));
-}
-
-Config withMouse(uint16_t buttons, uint16_t x, uint16_t y) {
-    Config c;
-    c.mouseButtonsDown = buttons;
-    c.mouseX = x;
-    c.mouseY = y;
-    return c;
 }
 
 TEST_F(MouseBindingTest, WithoutDriverEveryFunctionAnswersFalseOrMinusOne) {

@@ -7,6 +7,7 @@
 #include "mouse/mouse_driver.h"
 #include "mouse/mouse_position.h"
 #include "mouse/mouse_state.h"
+#include "mouse_fixture.h"
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "video/video_state.h"
@@ -14,42 +15,16 @@
 namespace pcscreen {
 namespace {
 
+using mouse_testing::allMouseCalls;
+using mouse_testing::setPosition;
+using mouse_testing::withMouse;
 using vpc::Adapter;
 using vpc::Config;
 using vpc::MouseDriver;
 using vpc::MouseStep;
 using vpc::VirtualPC;
 
-class MouseTest : public ::testing::Test {
-protected:
-    void SetUp() override { restore(); }
-    void TearDown() override { restore(); }
-    static void restore() {
-        videoState = VideoState{};
-        mouseState = MouseState{};
-    }
-};
-
-Config withMouse(uint16_t buttons, uint16_t x, uint16_t y) {
-    Config c;
-    c.mouseButtonsDown = buttons;
-    c.mouseX = x;
-    c.mouseY = y;
-    return c;
-}
-
-unsigned allMouseCalls(const VirtualPC& pc) {
-    unsigned calls = 0;
-    for (uint16_t function = 0; function <= 6; ++function) {
-        calls += pc.mouseCalls(function);
-    }
-    return calls;
-}
-
-void setPosition(int16_t row, int16_t col) {
-    mouseState.lastRow = row;
-    mouseState.lastCol = col;
-}
+class MouseTest : public mouse_testing::MouseFixture {};
 
 // --- no driver ------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "mouse/mouse_position.h"
 #include "mouse/mouse_state.h"
 #include "mouse/mouse_waits.h"
+#include "mouse_fixture.h"
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "runtime/process_exit.h"
@@ -18,6 +19,9 @@
 namespace pcscreen {
 namespace {
 
+using mouse_testing::allMouseCalls;
+using mouse_testing::setPosition;
+using mouse_testing::withMouse;
 using vpc::Config;
 using vpc::MouseDriver;
 using vpc::MouseStep;
@@ -28,32 +32,7 @@ constexpr uint16_t keyF1 = 0x3B00;  // script key code 28
 constexpr uint16_t altC = 0x2E00;   // the abort key
 constexpr uint64_t lateAccesses = 2000;
 
-class MouseWaitTest : public ::testing::Test {
-protected:
-    void SetUp() override { restore(); }
-    void TearDown() override { restore(); }
-    static void restore() {
-        videoState = VideoState{};
-        mouseState = MouseState{};
-        keyDriverState = KeyDriverState{};
-    }
-};
-
-Config withMouse(uint16_t buttons, uint16_t x, uint16_t y) {
-    Config c;
-    c.mouseButtonsDown = buttons;
-    c.mouseX = x;
-    c.mouseY = y;
-    return c;
-}
-
-unsigned allMouseCalls(const VirtualPC& pc) {
-    unsigned calls = 0;
-    for (uint16_t function = 0; function <= 6; ++function) {
-        calls += pc.mouseCalls(function);
-    }
-    return calls;
-}
+class MouseWaitTest : public mouse_testing::MouseFixture {};
 
 unsigned keyPasses(const VirtualPC& pc) {
     return pc.serviceCalls(bios::dosService, 0x06);
@@ -61,11 +40,6 @@ unsigned keyPasses(const VirtualPC& pc) {
 
 void typeLater(VirtualPC& pc, uint16_t word) {
     pc.typeKeyAtAccess(pc.accessCount() + lateAccesses, word);
-}
-
-void setPosition(int16_t row, int16_t col) {
-    mouseState.lastRow = row;
-    mouseState.lastCol = col;
 }
 
 using Wait = int16_t (*)(ButtonMask);

@@ -13,14 +13,11 @@
 namespace pcscreen {
 namespace {
 
-using testing_support::canary;
-using testing_support::cellAt;
-using testing_support::charsAt;
-using testing_support::fillWithCanary;
+using namespace testing_support;
 using vpc::Config;
 using vpc::VirtualPC;
 
-class ScreenBindingsTest : public testing_support::ScreenTest {
+class ScreenBindingsTest : public ScreenTest {
 protected:
     // Runs the script and returns what its `?` statements printed.
     std::string run(const std::string& script) {

@@ -22,6 +22,16 @@ protected:
     void TearDown() override { videoState = VideoState{}; }
 };
 
+// A machine with this adapter and a screen of columns by rows shown on page.
+inline vpc::Config machine(vpc::Adapter adapter, uint16_t columns, uint16_t rows, uint8_t page) {
+    vpc::Config c;
+    c.adapter = adapter;
+    c.columns = columns;
+    c.rows = rows;
+    c.page = page;
+    return c;
+}
+
 // Canary cell stored over all text video memory before a test writes.
 constexpr uint16_t canary = 0xEEEE;
 constexpr uint16_t textWindowBytes = 0x8000;

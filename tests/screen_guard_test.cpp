@@ -15,20 +15,12 @@
 namespace pcscreen {
 namespace {
 
+using testing_support::machine;
 using vpc::Adapter;
 using vpc::Config;
 using vpc::VirtualPC;
 
 class ScreenGuardTest : public testing_support::ScreenTest {};
-
-Config machine(Adapter adapter, uint16_t columns, uint16_t rows, uint8_t page) {
-    Config c;
-    c.adapter = adapter;
-    c.columns = columns;
-    c.rows = rows;
-    c.page = page;
-    return c;
-}
 
 // Mostly values near the screen and its edges, sometimes anything a 16-bit argument holds.
 int16_t argument(std::mt19937& random) {

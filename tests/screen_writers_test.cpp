@@ -13,14 +13,11 @@
 namespace pcscreen {
 namespace {
 
-using testing_support::canary;
-using testing_support::cellAt;
-using testing_support::charsAt;
-using testing_support::fillWithCanary;
+using namespace testing_support;
 using vpc::Config;
 using vpc::VirtualPC;
 
-class ScreenWritersTest : public testing_support::ScreenTest {};
+class ScreenWritersTest : public ScreenTest {};
 
 Config screen(uint16_t columns, uint16_t rows, uint8_t page = 0) {
     Config c;
@@ -61,7 +58,7 @@ TEST_F(ScreenWritersTest, FillCoversThePageAndNothingElse) {
         VirtualPC pc(c.config);
         fillWithCanary(pc);
         fillScreen(c.attribute, c.text);
-        const uint16_t start = testing_support::pageStart(pc);
+        const uint16_t start = pageStart(pc);
         const uint32_t cells = uint32_t{c.config.columns} * c.config.rows;
         for (uint32_t i = 0; i < cells; ++i) {
             const uint16_t expected =
@@ -69,7 +66,7 @@ TEST_F(ScreenWritersTest, FillCoversThePageAndNothingElse) {
             ASSERT_EQ(pc.wordAt(pc.textSegment(), static_cast<uint16_t>(start + 2 * i)), expected)
                 << "cell " << i;
         }
-        for (uint32_t offset = 0; offset < testing_support::textWindowBytes; offset += 2) {
+        for (uint32_t offset = 0; offset < textWindowBytes; offset += 2) {
             if (offset < start || offset >= start + 2 * cells) {
                 ASSERT_EQ(pc.wordAt(pc.textSegment(), static_cast<uint16_t>(offset)), canary)
                     << "offset " << offset;

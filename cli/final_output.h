@@ -1,0 +1,19 @@
+// What `pcscreen run` and `pcscreen demo` print once the machine has stopped: the same dumps and
+// picture for every executor and for the demo.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/run_options.h"
+#include "platform/host/virtual_pc.h"
+
+namespace pcscreen::cli {
+
+// The dumps, in their order, to standard output, then the screenshot when png names a file; the
+// exit status, a failure with a one-line error when the picture cannot be saved.
+int printFinalOutput(const std::vector<DumpKind>& dumps, const std::optional<std::string>& png,
+                     const vpc::VirtualPC& pc);
+
+}  // namespace pcscreen::cli

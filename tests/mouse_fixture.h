@@ -1,0 +1,52 @@
+// Shared set-up of the mouse tests: the library's records at their initial values around each
+// test, a virtual PC's mouse configured by buttons and position, and counts of its driver calls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+
+#include "keyboard/key_driver_state.h"
+#include "mouse/mouse_state.h"
+#include "platform/host/virtual_pc.h"
+#include "video/video_state.h"
+
+namespace pcscreen::mouse_testing {
+
+class MouseFixture : public ::testing::Test {
+protected:
+    void SetUp() override { restore(); }
+    void TearDown() override { restore(); }
+    // The key driver's record too: the waits read the keyboard between polls.
+    static void restore() {
+        videoState = VideoState{};
+        mouseState = MouseState{};
+        keyDriverState = KeyDriverState{};
+    }
+};
+
+// A machine whose mouse driver reports these buttons down at this position.
+inline vpc::Config withMouse(uint16_t buttons, uint16_t x, uint16_t y) {
+    vpc::Config c;
+    c.mouseButtonsDown = buttons;
+    c.mouseX = x;
+    c.mouseY = y;
+    return c;
+}
+
+// Calls of driver functions 0 to 6 in all: a routine that must not reach the driver makes none.
+inline unsigned allMouseCalls(const vpc::VirtualPC& pc) {
+    unsigned calls = 0;
+    for (uint16_t function = 0; function <= 6; ++function) {
+        calls += pc.mouseCalls(function);
+    }
+    return calls;
+}
+
+// The last recorded position, as a successful button test leaves it.
+inline void setPosition(int16_t row, int16_t col) {
+    mouseState.lastRow = row;
+    mouseState.lastCol = col;
+}
+
+}  // namespace pcscreen::mouse_testing
