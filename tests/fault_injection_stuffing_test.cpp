@@ -16,8 +16,6 @@ namespace {
 
 using vpc::VirtualPC;
 
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
 constexpr size_t ringCapacity = 15;
 constexpr uint16_t typed = 0x3B00;   // F1
 

@@ -16,8 +16,6 @@ namespace {
 
 using vpc::VirtualPC;
 
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
 constexpr uint16_t lastSlot = ringEnd - 2;
 
 using StuffingTest = KeyboardTest;

@@ -17,6 +17,10 @@
 
 namespace pcscreen::testing {
 
+// The usual bounds of the BIOS keyboard ring, as the virtual PC sets them up.
+constexpr uint16_t ringStart = 0x001E;
+constexpr uint16_t ringEnd = 0x003E;
+
 class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override { resetRecords(); }
