@@ -1,8 +1,9 @@
 // docs/functions.md, `pcscreen run --functions` and the symbol table name the same functions with
-// the same parameters, and every example in the document leaves the screen it shows.
+// the same parameters, and every example in the document and in the README leaves the screen it
+// shows.
 //
-// PCSCREEN_UPDATE_DOCS=1 in the environment writes what the examples print into the document
-// instead of comparing: the way its screens are made.
+// PCSCREEN_UPDATE_DOCS=1 in the environment writes what the examples print into the documents
+// instead of comparing: the way their screens are made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ using cli_test::ProcessResult;
 using cli_test::runPcscreen;
 
 const std::string documentPath = std::string(PCSCREEN_SOURCE_DIR) + "/docs/functions.md";
+const std::string readmePath = std::string(PCSCREEN_SOURCE_DIR) + "/README.md";
 
 std::vector<std::string> readLines(const std::string& path) {
     std::ifstream in(path);
@@ -80,8 +82,8 @@ TEST(FunctionReference, ListDocumentAndSymbolTableNameTheSameFunctions) {
     EXPECT_EQ(documented.size(), listed.size());
 }
 
-// An example: a fenced `sh` block with the command and its script as a here-document, then a
-// fenced `text` block with what it prints.
+// An example: a fenced `sh` block with the command (`pcscreen run`, or `build/pcscreen run` in the
+// README) and its script as a here-document, then a fenced `text` block with what it prints.
 struct Example {
     size_t commandLine;                  // index of the "pcscreen run ..." line
     std::vector<std::string> arguments;  // after "pcscreen"
@@ -95,15 +97,18 @@ constexpr std::string_view hereDocument = " - <<'END'";
 std::vector<Example> examples(const std::vector<std::string>& lines) {
     std::vector<Example> found;
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != "```sh" || !lines[i + 1].starts_with("pcscreen run ")) {
+        const std::string& command = lines[i + 1];
+        const size_t program = command.starts_with("pcscreen run ")         ? 9
+                               : command.starts_with("build/pcscreen run ") ? 15
+                                                                            : 0;
+        if (lines[i] != "```sh" || program == 0) {
             continue;
         }
         Example example;
         example.commandLine = i + 1;
-        const std::string& command = lines[i + 1];
         EXPECT_TRUE(command.ends_with(hereDocument)) << command;
         std::istringstream words(command.substr(0, command.size() - hereDocument.size()));
-        words.ignore(std::string_view("pcscreen ").size());
+        words.ignore(static_cast<std::streamsize>(program));
         for (std::string word; words >> word;) {
             example.arguments.push_back(word);
         }
@@ -130,10 +135,12 @@ std::vector<Example> examples(const std::vector<std::string>& lines) {
     return found;
 }
 
-TEST(FunctionReference, EveryExampleLeavesTheScreenShown) {
-    std::vector<std::string> lines = readLines(documentPath);
+// Runs the examples of a document, at least as many as expected, and compares what they print.
+void checkExamples(const std::string& path, size_t expected) {
+    SCOPED_TRACE(path);
+    std::vector<std::string> lines = readLines(path);
     const std::vector<Example> found = examples(lines);
-    ASSERT_GE(found.size(), documentedSignatures().size()) << "an example for each function";
+    ASSERT_GE(found.size(), expected);
     const bool update = std::getenv("PCSCREEN_UPDATE_DOCS") != nullptr;
     // Backwards, so that rewriting one output block leaves the line numbers of the others.
     for (auto example = found.rbegin(); example != found.rend(); ++example) {
@@ -153,11 +160,16 @@ TEST(FunctionReference, EveryExampleLeavesTheScreenShown) {
         }
     }
     if (update) {
-        std::ofstream out(documentPath);
+        std::ofstream out(path);
         for (const std::string& line : lines) {
             out << line << '\n';
         }
     }
+}
+
+TEST(FunctionReference, EveryExampleLeavesTheScreenShown) {
+    checkExamples(documentPath, documentedSignatures().size());   // one for each function
+    checkExamples(readmePath, 1);
 }
 
 TEST(FunctionReference, AnUnknownFunctionNamesTheNearestKnownOne) {
