@@ -36,7 +36,8 @@ Machine options (numbers decimal, or hex with 0x; SEG:OFF hex, with or without 0
   --adapter NAME        vga (default), mcga, ega, cga, mda, pgc or unknown
   --dcc N               INT 10h AX=1A00h answers with display code N, on any adapter
   --mode N              video mode (default 3, 1 with --cols 40; 7 on mda)
-  --cols N, --rows N    screen geometry (default 80 x 25)
+  --cols N, --rows N    screen geometry (default 80 x 25); refused when the library would
+                        read another (--rows 1, or --rows 43 on a cga or mda)
   --page N              active page (default 0); refused when it does not fit in 32 KiB
   --mono, --colour      equipment word monochrome or colour (default: mono on mda only)
   --key WORD            a keystroke word waiting in the BIOS buffer (repeatable, up to 15)
