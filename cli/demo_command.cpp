@@ -10,7 +10,8 @@
 #include "cli/final_output.h"
 #include "demo/key_script.h"
 #include "demo/key_script_player.h"
-#include "demo/lettings_demo.h"
+#include "demo/app/lettings_demo.h"
+#include "demo/host/demo_signal_source.h"
 #include "platform/host/virtual_pc.h"
 #include "platform/terminal/terminal_presenter.h"
 #include "platform/terminal/terminal_session.h"
@@ -69,18 +70,13 @@ int onTerminal() {
     }
     // The abort key leaves through the run time's exit, which runs no destructors.
     runtime::addExitHook(terminal::restoreTerminal);
-    std::string error;
     {
         terminal::TerminalPresenter presenter(pc, session);
         presenter.attach();
         presenter.present(true);
-        error = demo::runLettingsDemo([] { return true; });
+        demo::runLettingsDemo();
     }
     session.restore();
-    if (!error.empty()) {
-        std::cerr << "pcscreen: demo: " << error << '\n';
-        return exitFailure;
-    }
     return exitSuccess;
 }
 
@@ -95,11 +91,10 @@ int scripted(const DemoCommandLine& line) {
     vpc::VirtualPC pc(config);
     demo::KeyScriptPlayer player(pc, std::move(steps));
     player.attach();
-    if (const std::string error = demo::runLettingsDemo([&] { return !player.finished(); });
-        !error.empty()) {
-        std::cerr << "pcscreen: demo: " << error << '\n';
-        return exitFailure;
-    }
+    demo::setDemoSignalSource(
+        [&] { return player.finished() ? demo::DemoSignal::stop : demo::DemoSignal::none; });
+    demo::runLettingsDemo();
+    demo::setDemoSignalSource(nullptr);
     return printFinalOutput(line.dumps, line.png, pc);
 }
 
