@@ -15,7 +15,8 @@
 namespace pcscreen {
 
 struct Nil {
-    bool operator==(const Nil&) const = default;
+    friend bool operator==(Nil, Nil) { return true; }
+    friend bool operator!=(Nil, Nil) { return false; }
 };
 
 // A script value: NIL, a number, a character string of any bytes, or a logical.
