@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "binding/static_records.h"
 #include "keyboard/key_buffer_state.h"
 #include "keyboard/key_driver_state.h"
 #include "platform/bios_data.h"
@@ -29,11 +30,7 @@ protected:
         resetRecords();
     }
 
-    static void resetRecords() {
-        keyDriverState = KeyDriverState{};
-        keyBufferState = KeyBufferState{};
-        videoState = VideoState{};
-    }
+    static void resetRecords() { resetStaticRecords(); }
 
     vpc::VirtualPC& machine(std::vector<uint16_t> keys = {}, vpc::Config config = {}) {
         config.keys = std::move(keys);

@@ -6,10 +6,8 @@
 
 #include <stdint.h>
 
-#include "keyboard/key_driver_state.h"
-#include "mouse/mouse_state.h"
+#include "binding/static_records.h"
 #include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
 
 namespace pcscreen::mouse_testing {
 
@@ -17,12 +15,7 @@ class MouseFixture : public ::testing::Test {
 protected:
     void SetUp() override { restore(); }
     void TearDown() override { restore(); }
-    // The key driver's record too: the waits read the keyboard between polls.
-    static void restore() {
-        videoState = VideoState{};
-        mouseState = MouseState{};
-        keyDriverState = KeyDriverState{};
-    }
+    static void restore() { resetStaticRecords(); }
 };
 
 // A machine whose mouse driver reports these buttons down at this position.
