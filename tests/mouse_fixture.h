@@ -36,6 +36,19 @@ inline unsigned allMouseCalls(const vpc::VirtualPC& pc) {
     return calls;
 }
 
+// Runs check on a fresh machine set up as config but without a driver, once for each way of having
+// none (a null INT 33h vector, a vector at an IRET), the records at their initial values.
+template <typename Check>
+void withoutDriver(vpc::Config config, Check check) {
+    for (vpc::MouseDriver driver : {vpc::MouseDriver::absent, vpc::MouseDriver::iretVector}) {
+        SCOPED_TRACE(driver == vpc::MouseDriver::absent ? "null vector" : "IRET vector");
+        resetStaticRecords();
+        config.mouse = driver;
+        vpc::VirtualPC pc(config);
+        check(pc);
+    }
+}
+
 // The last recorded position, as a successful button test leaves it.
 inline void setPosition(int16_t row, int16_t col) {
     mouseState.lastRow = row;
