@@ -1,7 +1,7 @@
 // Generated call scripts (script_generator.h) on DOSBox and on the virtual PC set up as the same
 // machine: stdout and exit status must agree byte for byte, with every dump. Each case is one
 // seed on one machine and carries the seed in its name, so a mismatch reruns alone:
-//   pcscreen_tests --gtest_filter='Generated/DosboxGenerated.*/cga_seed17'
+//   pcscreen_tests --gtest_filter='DosboxSeeds/DosboxGenerated.*/cga_seed17'
 // PCSCREEN_GENERATED_SEEDS=FIRST:COUNT in the environment runs other seeds. Needs DOSBox: fails,
 // never skips, without it. Words 0000h never enter the ring: DOSBox reads them as no key, a BIOS
 // as AX = 0000h (see dosbox_key_range_test.cpp).
@@ -80,7 +80,7 @@ std::vector<GeneratedCase> generatedCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, DosboxGenerated, ::testing::ValuesIn(generatedCases()),
+INSTANTIATE_TEST_SUITE_P(DosboxSeeds, DosboxGenerated, ::testing::ValuesIn(generatedCases()),
                          [](const ::testing::TestParamInfo<GeneratedCase>& info) {
                              return caseName(info.param);
                          });

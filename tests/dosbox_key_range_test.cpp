@@ -183,7 +183,7 @@ std::vector<RangeCase> rangeCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScanCode, DosboxKeyRange, testing::ValuesIn(rangeCases()),
+INSTANTIATE_TEST_SUITE_P(DosboxScanCodes, DosboxKeyRange, testing::ValuesIn(rangeCases()),
                          [](const testing::TestParamInfo<RangeCase>& info) {
                              return caseName(info.param);
                          });
