@@ -17,14 +17,12 @@
 #include <vector>
 
 #include "binding/script_functions.h"
+#include "binding/static_records.h"
 #include "dos/call_list.h"
 #include "dos/host/dosbox_target.h"
 #include "dos/host/player_run.h"
-#include "keyboard/key_buffer_state.h"
-#include "keyboard/key_driver_state.h"
 #include "keyboard/key_reader.h"
 #include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
 
 namespace pcscreen {
 namespace {
@@ -98,9 +96,7 @@ KeyRun onDosbox(const vpc::Config& config, bool enhanced, const std::vector<uint
 
 // The abort key is switched off here and its code taken as the end, as the player's exit is.
 KeyRun onVirtualPc(const vpc::Config& config, bool enhanced, const std::vector<uint16_t>& words) {
-    videoState = VideoState{};
-    keyBufferState = KeyBufferState{};
-    keyDriverState = KeyDriverState{};
+    resetStaticRecords();
     keyDriverState.enhancedKeyboard = enhanced ? 1 : 0;
     const int16_t abortKey = keyDriverState.abortKey;
     keyDriverState.abortKey = 0;
@@ -113,13 +109,13 @@ KeyRun onVirtualPc(const vpc::Config& config, bool enhanced, const std::vector<u
             const int16_t key = readKey().key;
             if (key == abortKey) {
                 run.aborted = true;
-                keyDriverState = KeyDriverState{};
+                resetStaticRecords();
                 return run;
             }
             run.keys.push_back(key);
         }
     }
-    keyDriverState = KeyDriverState{};
+    resetStaticRecords();
     return run;
 }
 
