@@ -436,7 +436,7 @@ std::optional<uint16_t> keystrokeForDos(Adapter adapter, uint16_t word) {
 
 // INT 16h: 00h/01h are the original services, 10h/11h the enhanced ones. The original ones
 // hand over a key of the separate cursor block (character E0h) with character 00h, the enhanced
-// ones a fill-in.
+// ones a fill-in (character F0h).
 void VirtualPC::keyboard(Registers& r) {
     const uint8_t function = r.ah();
     const bool enhanced = function == 0x10 || function == 0x11;
