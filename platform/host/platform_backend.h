@@ -67,6 +67,13 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
                                                    uint16_t value);
 [[gnu::noinline, gnu::cold]] void storeWordsObserved(uint16_t segment, uint16_t offset,
                                                      uint16_t value, uint16_t count);
+// The same for runs of text and of attribute bytes: each store notified, in order, then made.
+[[gnu::noinline, gnu::cold]] uint16_t storeTextObserved(uint16_t segment, uint16_t offset,
+                                                        const uint8_t* text, uint16_t count,
+                                                        uint8_t attribute);
+[[gnu::noinline, gnu::cold]] void storeAttributesObserved(uint16_t segment, uint16_t offset,
+                                                          uint16_t step, uint16_t count,
+                                                          uint8_t attribute);
 
 inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
     if (__builtin_expect(observer != nullptr, 0)) {
@@ -151,6 +158,101 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
     }
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
         host::storeWord(segment, offset, value);
+    }
+}
+
+inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows) {
+    for (uint16_t row = 0; row != rows.rows; ++row) {
+        pokeWord(segment, offset, rows.first);
+        storeWords(segment, static_cast<uint16_t>(offset + 2), rows.inner, rows.count);
+        pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * rows.count), rows.last);
+        offset = static_cast<uint16_t>(offset + rows.stride);
+    }
+}
+
+inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
+                          uint8_t attribute) {
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        return host::storeTextObserved(segment, offset, text, count, attribute);
+    }
+    // The C library's memchr finds the end as a string routine does, a block at a time, and
+    // never reads past the zero it finds.
+    const void* zero = __builtin_memchr(text, 0, count);
+    const uint16_t cells =
+        zero != nullptr ? static_cast<uint16_t>(static_cast<const uint8_t*>(zero) - text) : count;
+    if (static_cast<uint32_t>(offset) + 2u * cells > 0x10000u) {
+        for (uint16_t i = 0; i < cells; ++i, offset = static_cast<uint16_t>(offset + 2)) {
+            host::storeWord(segment, offset, makeWord(attribute, text[i]));
+        }
+        return cells;
+    }
+    // Sixteen characters a pass, each interleaved with the attribute into eight cells twice;
+    // the last pass may overlap the one before, storing the same cells again.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    const Bytes attributes = Bytes{} + attribute;
+    uint8_t* cell = host::byteAt(segment, offset);
+    if (cells >= 16) {
+        uint16_t i = 0;
+        for (;; i = static_cast<uint16_t>(i + 16)) {
+            if (i + 16 > cells) {
+                i = static_cast<uint16_t>(cells - 16);
+            }
+            Bytes characters;
+            __builtin_memcpy(&characters, text + i, 16);
+            const Bytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18,
+                                                      3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+            const Bytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10,
+                                                       26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+            __builtin_memcpy(cell + 2 * i, &low, 16);
+            __builtin_memcpy(cell + 2 * i + 16, &high, 16);
+            if (i + 16 == cells) {
+                return cells;
+            }
+        }
+    }
+    for (uint16_t i = 0; i < cells; ++i) {
+        cell[2 * i] = text[i];
+        cell[2 * i + 1] = attribute;
+    }
+    return cells;
+}
+
+inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+                            uint8_t attribute) {
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        host::storeAttributesObserved(segment, offset, step, count, attribute);
+        return;
+    }
+    // A row, either way, that stays inside the segment: a blend of the attribute into every
+    // other byte, eight cells a pass, the last pass overlapping the one before.
+    if ((step == 2 || step == 0xFFFEu) && count >= 8) {
+        const uint32_t first =
+            step == 2 ? offset : static_cast<uint32_t>(offset) - 2u * (count - 1u);
+        if (first <= offset && first + 2u * count <= 0x10000u) {
+            using Bytes = uint8_t __attribute__((vector_size(16)));
+            const Bytes keep = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0,
+                                0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+            const Bytes attributes = (Bytes{} + attribute) & ~keep;
+            uint8_t* const start = host::byteAt(segment, static_cast<uint16_t>(first));
+            uint8_t* const end = start + 2u * count;
+            for (uint8_t* cells = start;; cells += 16) {
+                if (cells + 16 > end) {
+                    cells = end - 16;
+                }
+                Bytes bytes;
+                __builtin_memcpy(&bytes, cells, 16);
+                bytes = (bytes & keep) | attributes;
+                __builtin_memcpy(cells, &bytes, 16);
+                if (cells + 16 == end) {
+                    return;
+                }
+            }
+        }
+    }
+    offset = static_cast<uint16_t>(offset + 1);
+#pragma GCC unroll 4
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        *host::byteAt(segment, offset) = attribute;
     }
 }
 
