@@ -127,33 +127,49 @@ inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
     host::storeWord(segment, offset, value);
 }
 
+namespace host {
+
+// count copies of one cell from cell on, with no wrap to mind: 64 bytes a pass as a string
+// store would; the last stores may overlap the ones before, as every cell is the same.
+inline void fillCells(uint8_t* cell, uint32_t count, uint16_t value) {
+    uint8_t* const end = cell + 2u * count;
+    if (count < 8) {
+        for (; cell != end; cell += 2) {
+            __builtin_memcpy(cell, &value, 2);
+        }
+        return;
+    }
+    using EightCells = uint16_t __attribute__((vector_size(16)));
+    const EightCells eight = EightCells{} + value;
+    // Leaves 1 to 64 bytes for the last stores.
+    for (uint32_t blocks = (2u * count - 1) / 64; blocks != 0; --blocks, cell += 64) {
+        __builtin_memcpy(cell, &eight, 16);
+        __builtin_memcpy(cell + 16, &eight, 16);
+        __builtin_memcpy(cell + 32, &eight, 16);
+        __builtin_memcpy(cell + 48, &eight, 16);
+    }
+    const uint32_t rest = static_cast<uint32_t>(end - cell);
+    if (rest > 16) {
+        __builtin_memcpy(cell, &eight, 16);
+    }
+    if (rest > 32) {
+        __builtin_memcpy(cell + 16, &eight, 16);
+    }
+    if (rest > 48) {
+        __builtin_memcpy(cell + 32, &eight, 16);
+    }
+    __builtin_memcpy(end - 16, &eight, 16);
+}
+
+}  // namespace host
+
 inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
     if (__builtin_expect(host::observer != nullptr, 0)) {
         host::storeWordsObserved(segment, offset, value, count);
         return;
     }
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
-        // No wrap inside the segment: one straight run, stored 16 bytes at a time as a string
-        // store would; the last 16 bytes may overlap the ones before, as every cell is the same.
-        using EightCells = uint16_t __attribute__((vector_size(16)));
-        const EightCells eight = EightCells{} + value;
-        uint8_t* cell = host::byteAt(segment, offset);
-        uint8_t* const end = cell + 2u * count;
-        if (count >= 8) {
-            // Leaves 1 to 32 bytes for the last two stores.
-            for (uint32_t blocks = (2u * count - 1) / 32; blocks != 0; --blocks, cell += 32) {
-                __builtin_memcpy(cell, &eight, 16);
-                __builtin_memcpy(cell + 16, &eight, 16);
-            }
-            if (end - cell > 16) {
-                __builtin_memcpy(cell, &eight, 16);
-            }
-            __builtin_memcpy(end - 16, &eight, 16);
-            return;
-        }
-        for (; cell != end; cell += 2) {
-            __builtin_memcpy(cell, &value, 2);
-        }
+        host::fillCells(host::byteAt(segment, offset), count, value);
         return;
     }
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
@@ -162,11 +178,23 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
 }
 
 inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows) {
-    for (uint16_t row = 0; row != rows.rows; ++row) {
-        pokeWord(segment, offset, rows.first);
-        storeWords(segment, static_cast<uint16_t>(offset + 2), rows.inner, rows.count);
-        pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * rows.count), rows.last);
-        offset = static_cast<uint16_t>(offset + rows.stride);
+    // Copies, so that the stores below cannot be taken to change them.
+    const FramedRows r = rows;
+    const uint32_t end = offset + (r.rows - 1u) * r.stride + 2u * (r.count + 2u);
+    if (host::observer == nullptr && r.rows != 0 && end <= 0x10000u) {
+        // Each row filled whole, then its two ends stored over the fill.
+        uint8_t* row = host::byteAt(segment, offset);
+        for (uint16_t n = r.rows; n != 0; --n, row += r.stride) {
+            host::fillCells(row, r.count + 2u, r.inner);
+            __builtin_memcpy(row, &r.first, 2);
+            __builtin_memcpy(row + 2u * (r.count + 1u), &r.last, 2);
+        }
+        return;
+    }
+    for (uint16_t n = r.rows; n != 0; --n, offset = static_cast<uint16_t>(offset + r.stride)) {
+        pokeWord(segment, offset, r.first);
+        storeWords(segment, static_cast<uint16_t>(offset + 2), r.inner, r.count);
+        pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * r.count), r.last);
     }
 }
 
@@ -192,20 +220,21 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     const Bytes attributes = Bytes{} + attribute;
     uint8_t* cell = host::byteAt(segment, offset);
     if (cells >= 16) {
-        uint16_t i = 0;
-        for (;; i = static_cast<uint16_t>(i + 16)) {
-            if (i + 16 > cells) {
-                i = static_cast<uint16_t>(cells - 16);
+        const uint8_t* const lastBlock = text + cells - 16;
+        for (;; text += 16, cell += 32) {
+            if (text > lastBlock) {
+                cell -= 2 * (text - lastBlock);
+                text = lastBlock;
             }
             Bytes characters;
-            __builtin_memcpy(&characters, text + i, 16);
+            __builtin_memcpy(&characters, text, 16);
             const Bytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18,
                                                       3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
             const Bytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10,
                                                        26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
-            __builtin_memcpy(cell + 2 * i, &low, 16);
-            __builtin_memcpy(cell + 2 * i + 16, &high, 16);
-            if (i + 16 == cells) {
+            __builtin_memcpy(cell, &low, 16);
+            __builtin_memcpy(cell + 16, &high, 16);
+            if (text == lastBlock) {
                 return cells;
             }
         }
@@ -233,20 +262,18 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
             const Bytes keep = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0,
                                 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
             const Bytes attributes = (Bytes{} + attribute) & ~keep;
-            uint8_t* const start = host::byteAt(segment, static_cast<uint16_t>(first));
-            uint8_t* const end = start + 2u * count;
-            for (uint8_t* cells = start;; cells += 16) {
-                if (cells + 16 > end) {
-                    cells = end - 16;
-                }
-                Bytes bytes;
+            uint8_t* cells = host::byteAt(segment, static_cast<uint16_t>(first));
+            uint8_t* const lastBlock = cells + 2u * count - 16;
+            Bytes bytes;
+            for (; cells < lastBlock; cells += 16) {
                 __builtin_memcpy(&bytes, cells, 16);
                 bytes = (bytes & keep) | attributes;
                 __builtin_memcpy(cells, &bytes, 16);
-                if (cells + 16 == end) {
-                    return;
-                }
             }
+            __builtin_memcpy(&bytes, lastBlock, 16);
+            bytes = (bytes & keep) | attributes;
+            __builtin_memcpy(lastBlock, &bytes, 16);
+            return;
         }
     }
     offset = static_cast<uint16_t>(offset + 1);
