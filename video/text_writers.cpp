@@ -70,8 +70,10 @@ void writeField(int16_t row, int16_t column, const char* text, int16_t attribute
     }
     const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
     // The skip passes over characters without using up the field, and never over the end.
-    for (int16_t i = 0; i < skip && *characters != 0; ++i) {
-        ++characters;
+    if (skip > 0) {
+        for (const uint8_t* const stop = characters + skip; characters != stop && *characters != 0;) {
+            ++characters;
+        }
     }
     const uint16_t limit = pad != 0 ? static_cast<uint16_t>(width) : 0xFFFFu;
     uint16_t cells = cellsUpTo(offset, writableEnd());

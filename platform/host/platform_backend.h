@@ -161,6 +161,19 @@ inline void fillCells(uint8_t* cell, uint32_t count, uint16_t value) {
     __builtin_memcpy(end - 16, &eight, 16);
 }
 
+// Sixteen characters interleaved with sixteen attribute bytes: sixteen cells.
+using SixteenBytes = uint8_t __attribute__((vector_size(16)));
+inline void storeSixteen(uint8_t* cell, const uint8_t* text, SixteenBytes attributes) {
+    SixteenBytes characters;
+    __builtin_memcpy(&characters, text, 16);
+    const SixteenBytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18,
+                                                     3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const SixteenBytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10,
+                                                      26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    __builtin_memcpy(cell, &low, 16);
+    __builtin_memcpy(cell + 16, &high, 16);
+}
+
 }  // namespace host
 
 inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
@@ -214,30 +227,18 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
         }
         return cells;
     }
-    // Sixteen characters a pass, each interleaved with the attribute into eight cells twice;
-    // the last pass may overlap the one before, storing the same cells again.
-    using Bytes = uint8_t __attribute__((vector_size(16)));
-    const Bytes attributes = Bytes{} + attribute;
+    // Sixteen characters a pass; the last pass may overlap the one before, storing the same
+    // cells again.
+    const host::SixteenBytes attributes = host::SixteenBytes{} + attribute;
     uint8_t* cell = host::byteAt(segment, offset);
     if (cells >= 16) {
         const uint8_t* const lastBlock = text + cells - 16;
-        for (;; text += 16, cell += 32) {
-            if (text > lastBlock) {
-                cell -= 2 * (text - lastBlock);
-                text = lastBlock;
-            }
-            Bytes characters;
-            __builtin_memcpy(&characters, text, 16);
-            const Bytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18,
-                                                      3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-            const Bytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10,
-                                                       26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
-            __builtin_memcpy(cell, &low, 16);
-            __builtin_memcpy(cell + 16, &high, 16);
-            if (text == lastBlock) {
-                return cells;
-            }
+        uint8_t* const lastCells = cell + 2u * (cells - 16u);
+        for (; text < lastBlock; text += 16, cell += 32) {
+            host::storeSixteen(cell, text, attributes);
         }
+        host::storeSixteen(lastCells, lastBlock, attributes);
+        return cells;
     }
     for (uint16_t i = 0; i < cells; ++i) {
         cell[2 * i] = text[i];
