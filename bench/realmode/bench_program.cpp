@@ -188,6 +188,7 @@ const Operation operations[] = {
     {"limit/fill_2000", 2000, limitFill2000, screen25, screenful},
     {"limit/fill_4000", 4000, limitFill4000, screen50, screenful},
     {"limit/text_80", 80, limitText80, screen25, row},
+    {"limit/field_80", bench::fieldWidth, limitField80, screen25, row},
     {"limit/shadow_strip_80", 80, limitShadowStrip80, screen25, row},
     {"limit/box_filled_80x25", 2000, limitBoxFilled80x25, screen25, screenful},
     {"limit/box_40x10_shadow", bench::box40ShadowedCells, limitBox40x10Shadow, screen25, box},

@@ -134,6 +134,37 @@ void limitText80() {
                  : "eax", "memory");
 }
 
+// The skip stops at the text's end; the text loop at its end or the field's; rep stosw pads.
+void limitField80() {
+    const char* text = bench::fieldText;
+    uint16_t offset = 10 * rowBytes;
+    uint16_t count = bench::fieldSkip;
+    asm volatile("pushw %%es\n\t"
+                 "movw %w[segment], %%es\n\t"
+                 "cld\n"
+                 "1:\n\t"
+                 "cmpb $0, (%%si)\n\t"
+                 "jz 2f\n\t"
+                 "incw %%si\n\t"
+                 "loop 1b\n"
+                 "2:\n\t"
+                 "movw %[width], %%cx\n\t"
+                 "movb $0x1F, %%ah\n"
+                 "3:\n\t"
+                 "lodsb\n\t"
+                 "testb %%al, %%al\n\t"
+                 "jz 4f\n\t"
+                 "stosw\n\t"
+                 "loop 3b\n"
+                 "4:\n\t"
+                 "movb $0x20, %%al\n\t"
+                 "rep stosw\n\t"
+                 "popw %%es"
+                 : "+S"(text), "+D"(offset), "+c"(count)
+                 : [segment] "r"(colourText), [width] "i"(bench::fieldWidth)
+                 : "eax", "memory");
+}
+
 void limitShadowStrip80() {
     attributes(static_cast<uint16_t>(11 * rowBytes + 1), 80, 2);
 }
