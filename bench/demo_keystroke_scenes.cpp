@@ -7,7 +7,8 @@
 
 #include "bench/curses_cells.h"
 #include "bench/scene_measure.h"
-#include "demo/lettings_demo.h"
+#include "demo/app/demo_platform.h"
+#include "demo/app/lettings_demo.h"
 #include "platform/host/virtual_pc.h"
 #include "platform/screen/screen_snapshot.h"
 #include "platform/terminal/frame_writer.h"
@@ -34,8 +35,8 @@ struct Keystroke {
 
 std::vector<Keystroke> keystrokes;
 
-// Steps of the run, each taken where the demo waits for input (its keepRunning call, made before
-// each pass of the key reader) with nothing waiting in the ring.
+// Steps of the run, each taken where the demo waits for input (it asks its platform for a signal
+// before each pass of the key reader) with nothing waiting in the ring.
 enum class Step { firstFrame, afterDown, browseFrame, afterPageDown, done };
 
 class DemoDriver {
@@ -107,6 +108,8 @@ private:
     std::vector<uint16_t> last_;
 };
 
+DemoDriver* driving = nullptr;
+
 }  // namespace
 
 int pcscreenKeystrokes() {
@@ -121,14 +124,12 @@ int pcscreenKeystrokes() {
     vpc::VirtualPC pc;
     terminal::FrameWriter writer(caps);
     DemoDriver driver(pc, writer, out);
-    const std::string failure = demo::runLettingsDemo([&] {
-        driver.onWait();
-        return !driver.done();
-    });
+    driving = &driver;
+    demo::runLettingsDemo();
+    driving = nullptr;
     std::fclose(out);
-    if (!failure.empty() || !driver.done()) {
-        std::fprintf(stderr, "pcscreen_bench: the demo did not take both keystrokes%s%s\n",
-                     failure.empty() ? "" : ": ", failure.c_str());
+    if (!driver.done()) {
+        std::fprintf(stderr, "pcscreen_bench: the demo did not take both keystrokes\n");
         return 1;
     }
     return 0;
@@ -159,3 +160,18 @@ int ncursesKeystrokes(FILE* out) {
 }
 
 }  // namespace pcscreen::bench
+
+namespace pcscreen::demo {
+
+// The demo's platform seam, as the benchmark answers it: the driver takes its step, and the demo
+// stops once both keystrokes are measured.
+DemoSignal demoSignal() {
+    bench::DemoDriver* driver = bench::driving;
+    if (driver == nullptr) {
+        return DemoSignal::none;
+    }
+    driver->onWait();
+    return driver->done() ? DemoSignal::stop : DemoSignal::none;
+}
+
+}  // namespace pcscreen::demo

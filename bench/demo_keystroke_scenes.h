@@ -5,8 +5,9 @@
 // in a browse screen (the one Enter opens after that Down). ncursesw beside it redraws the same
 // change: the rows that the keystroke changed, put into stdscr, then doupdate.
 //
-// The demo is reached through its entry point alone (runLettingsDemo), here and nowhere else in
-// the benchmarks.
+// The demo is reached through its entry point (runLettingsDemo) and its platform seam
+// (demoSignal, which this file answers in place of the host's), here and nowhere else in the
+// benchmarks.
 #pragma once
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // the player leaves out would print its initial values after a DOSBox run.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_process.h"
@@ -11,15 +11,28 @@
 
 namespace {
 
+// The NAME of a line `  "NAME": {`, which opens a record at the top level of the JSON; empty
+// for any other line.
+std::string_view topLevelKey(std::string_view line) {
+    constexpr std::string_view open = "  \"";
+    constexpr std::string_view close = "\": {";
+    if (!line.starts_with(open) || !line.ends_with(close) ||
+        line.size() <= open.size() + close.size()) {
+        return {};
+    }
+    const std::string_view name =
+        line.substr(open.size(), line.size() - open.size() - close.size());
+    return name.find_first_of(" \"") == std::string_view::npos ? name : std::string_view{};
+}
+
 TEST(DosboxRecordList, PlayerTransfersEveryDumpedRecord) {
     const cli_test::ProcessResult run = cli_test::runScript("", {"--dump", "state"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> dumped;
-    const std::regex topLevelKey(R"re(^  "(\w+)": \{)re");
     for (const std::string& line : run.outLines()) {
-        std::smatch m;
-        if (std::regex_search(line, m, topLevelKey) && m[1] != "bios") {
-            dumped.push_back(m[1]);
+        const std::string_view key = topLevelKey(line);
+        if (!key.empty() && key != "bios") {
+            dumped.emplace_back(key);
         }
     }
     const std::vector<std::string> transferred(std::begin(pcscreen::dos::transferredRecords),

@@ -1,10 +1,10 @@
-#include "demo/key_script_player.h"
+#include "api/host/key_script_player.h"
 
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "video/video_state.h"
 
-namespace pcscreen::demo {
+namespace pcscreen::host {
 
 namespace {
 
@@ -13,19 +13,9 @@ constexpr uint16_t cellHeightInMouseUnits = 8;
 
 }  // namespace
 
-KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps)
-    : pc_(pc), steps_(std::move(steps)) {}
-
-KeyScriptPlayer::~KeyScriptPlayer() {
-    if (attached_) {
-        pc_.setPollHook(nullptr);
-    }
-}
-
-void KeyScriptPlayer::attach() {
-    pc_.setPollHook([this] { onKeyboardPoll(); });
-    attached_ = true;
-}
+KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps,
+                                 std::function<void(uint16_t, uint16_t)> resize)
+    : pc_(pc), steps_(std::move(steps)), resize_(std::move(resize)) {}
 
 bool KeyScriptPlayer::keyWaiting() const {
     return pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
@@ -33,12 +23,18 @@ bool KeyScriptPlayer::keyWaiting() const {
 }
 
 bool KeyScriptPlayer::finished() const {
-    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && waitTicks_ == 0 &&
-           !keyWaiting();
+    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && !settling_ &&
+           waitTicks_ == 0 && !keyWaiting();
 }
 
 void KeyScriptPlayer::onKeyboardPoll() {
     if (keyWaiting()) {
+        return;
+    }
+    if (settling_) {
+        // DOS console input takes an extended key in two calls, the ring empty between them:
+        // the next step waits for one more poll, so that it does not land between the halves.
+        settling_ = false;
         return;
     }
     if (waitTicks_ != 0) {
@@ -49,6 +45,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
     if (pendingKey_) {
         pc_.typeKey(*pendingKey_);
         pendingKey_.reset();
+        settling_ = true;
         return;
     }
     const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
@@ -69,6 +66,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
         pc_.setShiftFlags(static_cast<uint8_t>(locks | step.key.modifiers));
         if ((flags & terminal::modifierFlags) == step.key.modifiers) {
             pc_.typeKey(step.key.word);
+            settling_ = true;
         } else {
             pendingKey_ = step.key.word;
         }
@@ -83,7 +81,10 @@ void KeyScriptPlayer::onKeyboardPoll() {
     case KeyStep::Kind::wait:
         waitTicks_ = step.ticks;
         break;
+    case KeyStep::Kind::resize:
+        resize_(step.row, step.column);
+        break;
     }
 }
 
-}  // namespace pcscreen::demo
+}  // namespace pcscreen::host
