@@ -277,6 +277,8 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
             return;
         }
     }
+    // Columns, short rows and rows that wrap: a byte a cell, four stores a pass sharing the
+    // count and the loop's branch.
     offset = static_cast<uint16_t>(offset + 1);
 #pragma GCC unroll 4
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
