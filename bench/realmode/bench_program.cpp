@@ -31,7 +31,8 @@ using dos::Argument;
 using dos::callFrame;
 
 // Calls a chunk, by the size of the operation: a chunk of at most about 60,000 instructions
-// stays inside the counter's 55 ms wrap at the 3,000 cycles a millisecond that bench/run sets.
+// stays inside the counter's 55 ms wrap (165,000 instructions) at 3,000 cycles a millisecond or
+// more; bench/run sets 3,000.
 constexpr uint16_t screenful = 10;
 constexpr uint16_t box = 30;
 constexpr uint16_t row = 60;
