@@ -366,6 +366,10 @@ void VirtualPC::setShiftFlags(uint8_t flags) {
     setByte(bios::dataSegment, bios::shiftFlags, flags);
 }
 
+uint8_t VirtualPC::shiftFlags() const {
+    return byteAt(bios::dataSegment, bios::shiftFlags);
+}
+
 bool VirtualPC::keyWaiting() const {
     return wordAt(bios::dataSegment, bios::keyBufferHead) !=
            wordAt(bios::dataSegment, bios::keyBufferTail);
@@ -557,11 +561,15 @@ void VirtualPC::video(Registers& r) {
 
 // --- mouse ----------------------------------------------------------------------------------
 
+// Virtual coordinates are 640 wide whatever the columns, and 8 per text row.
+uint16_t VirtualPC::driverCellWidth() const {
+    return wordAt(bios::dataSegment, bios::screenColumns) < 80 ? 16 : 8;
+}
+
 void VirtualPC::drawMouseCursor() {
     const uint16_t d = bios::dataSegment;
     const uint16_t columns = wordAt(d, bios::screenColumns);
-    // Virtual coordinates are 640 wide whatever the columns, and 8 per text row.
-    const uint16_t cellWidth = columns < 80 ? 16 : 8;
+    const uint16_t cellWidth = driverCellWidth();
     cursorSegment_ = textSegment();
     cursorOffset_ = static_cast<uint16_t>(wordAt(d, bios::pageOffset) +
                                           (mouse_.y / 8) * columns * 2 +
