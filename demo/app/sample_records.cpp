@@ -1,11 +1,11 @@
-#include "demo/sample_records.h"
+#include "demo/app/sample_records.h"
 
 namespace pcscreen::demo {
 
-const std::array<SampleTable, 5> sampleTables = {{
+const SampleTable sampleTables[tableCount] = {
     {" Properties ",
      "Ref    Address                   Town          Beds  Rent/month",
-     {{
+     {
          "P1001  14 Alma Road              Bristol          2     \x9C 950",
          "P1002  3 Chapel Row              Bath             1     \x9C 780",
          "P1003  27 Mill Lane              Bristol          3   \x9C 1 250",
@@ -18,10 +18,10 @@ const std::array<SampleTable, 5> sampleTables = {{
          "P1010  42 Station Road           Yate             3     \x9C 990",
          "P1011  19 Victoria Square        Clifton          2   \x9C 1 400",
          "P1012  2 Church Cottages         Chew Magna       3   \x9C 1 200",
-     }}},
+     }},
     {" Landlords ",
      "Code   Name                      Telephone       Properties",
-     {{
+     {
          "L001   Mrs A. Whitfield          0117 496 0321            3",
          "L002   Mr R. Okonkwo             0117 496 0755            1",
          "L003   Harbourside Estates Ltd   0117 496 0102            6",
@@ -34,10 +34,10 @@ const std::array<SampleTable, 5> sampleTables = {{
          "L010   Mr G. Baptiste            0117 496 0612            2",
          "L011   Redcliffe Holdings        0117 496 0188            5",
          "L012   Mrs E. Thornbury          01275 960 456            1",
-     }}},
+     }},
     {" Agencies ",
      "Code   Agency                    Town          Commission",
-     {{
+     {
          "A01    Severn Property Centre    Bristol           10.0%",
          "A02    Abbey Lets                Bath               9.5%",
          "A03    Clifton Homefinders       Clifton           11.0%",
@@ -50,10 +50,10 @@ const std::array<SampleTable, 5> sampleTables = {{
          "A10    Georgian Bath Estates     Bath              11.5%",
          "A11    Chew Valley Property      Chew Magna         8.5%",
          "A12    Westbury Park Lettings    Bristol           10.0%",
-     }}},
+     }},
     {" Lettings ",
      "Ref    Property  Tenant                Start       Months",
-     {{
+     {
          "T5001  P1001     Mr O. Adeyemi         01/03/1994      12",
          "T5002  P1002     Miss H. Carter        15/04/1994       6",
          "T5003  P1004     Mr & Mrs Lindqvist    01/05/1994      12",
@@ -66,10 +66,10 @@ const std::array<SampleTable, 5> sampleTables = {{
          "T5010  P1010     Mr B. Achterberg      01/09/1994      12",
          "T5011  P1008     Miss R. Demir         01/10/1994       6",
          "T5012  P1012     Mr & Mrs Fenwick      01/11/1994      24",
-     }}},
+     }},
     {" Reports ",
      "No.    Report                              Last run",
-     {{
+     {
          "R01    Rent roll by property               31/10/1994",
          "R02    Rent arrears over 30 days           31/10/1994",
          "R03    Lettings ending within 60 days      28/10/1994",
@@ -82,7 +82,7 @@ const std::array<SampleTable, 5> sampleTables = {{
          "R10    Tenants' contact list               12/09/1994",
          "R11    Repairs outstanding                 25/10/1994",
          "R12    Year-end income summary             05/04/1994",
-     }}},
-}};
+     }},
+};
 
 }  // namespace pcscreen::demo

@@ -1,10 +1,10 @@
-#include "demo/key_script.h"
+#include "api/host/key_script.h"
 
 #include <cctype>
 #include <charconv>
 #include <optional>
 
-namespace pcscreen::demo {
+namespace pcscreen::host {
 
 namespace {
 
@@ -172,6 +172,18 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
             s.kind = KeyStep::Kind::wait;
             // Rounded up, so that the BIOS clock has moved on by the whole time.
             s.ticks = static_cast<uint32_t>((uint64_t{*seconds} * 1193182u + 65535u) / 65536u);
+        } else if (name.rfind("resize:", 0) == 0) {
+            const std::string_view rest = step.substr(7);
+            const size_t by = lower(rest).find('x');
+            const std::optional<uint32_t> columns = decimal(rest.substr(0, by));
+            const std::optional<uint32_t> rows =
+                by == std::string_view::npos ? std::nullopt : decimal(rest.substr(by + 1));
+            if (!columns || !rows || *columns > 255 || *rows > 256) {
+                return "--keys: '" + std::string(step) + "' is not Resize:COLSxROWS";
+            }
+            s.kind = KeyStep::Kind::resize;
+            s.row = static_cast<uint16_t>(*rows);
+            s.column = static_cast<uint16_t>(*columns);
         } else if (name.size() > 2 && name.rfind("0x", 0) == 0) {
             uint32_t word = 0;
             const auto [end2, error] = std::from_chars(name.data() + 2, name.data() + name.size(),
@@ -190,4 +202,4 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
     return "";
 }
 
-}  // namespace pcscreen::demo
+}  // namespace pcscreen::host

@@ -8,6 +8,8 @@
 //   a keystroke word   0x3B00 (hex: scan code and character as the BIOS stores them)
 //   Click:ROW:COL      a left click on the cell at zero-based ROW and COL
 //   Wait:SECONDS       time passing without keys (the BIOS clock moves on)
+//   Resize:COLSxROWS   the screen changes size, as when a terminal is resized (the same size:
+//                      the application is asked to draw everything again)
 // Each key becomes the BIOS keystroke word and shift flags that the terminal presenter gives
 // for the same key.
 #pragma once
@@ -20,14 +22,14 @@
 
 #include "platform/terminal/key_words.h"
 
-namespace pcscreen::demo {
+namespace pcscreen::host {
 
 struct KeyStep {
-    enum class Kind : uint8_t { key, click, wait };
+    enum class Kind : uint8_t { key, click, wait, resize };
     Kind kind = Kind::key;
     terminal::KeyStroke key;
-    uint16_t row = 0;
-    uint16_t column = 0;
+    uint16_t row = 0;      // of a click; of a resize, the rows
+    uint16_t column = 0;   // of a click; of a resize, the columns
     uint32_t ticks = 0;   // of a wait
 
     bool operator==(const KeyStep&) const = default;
@@ -36,4 +38,4 @@ struct KeyStep {
 // An empty string on success, else a one-line reason naming the step.
 std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps);
 
-}  // namespace pcscreen::demo
+}  // namespace pcscreen::host

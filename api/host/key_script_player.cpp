@@ -1,10 +1,10 @@
-#include "demo/key_script_player.h"
+#include "api/host/key_script_player.h"
 
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "video/video_state.h"
 
-namespace pcscreen::demo {
+namespace pcscreen::host {
 
 namespace {
 
@@ -13,19 +13,9 @@ constexpr uint16_t cellHeightInMouseUnits = 8;
 
 }  // namespace
 
-KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps)
-    : pc_(pc), steps_(std::move(steps)) {}
-
-KeyScriptPlayer::~KeyScriptPlayer() {
-    if (attached_) {
-        pc_.setPollHook(nullptr);
-    }
-}
-
-void KeyScriptPlayer::attach() {
-    pc_.setPollHook([this] { onKeyboardPoll(); });
-    attached_ = true;
-}
+KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps,
+                                 std::function<void(uint16_t, uint16_t)> resize)
+    : pc_(pc), steps_(std::move(steps)), resize_(std::move(resize)) {}
 
 bool KeyScriptPlayer::keyWaiting() const {
     return pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
@@ -83,7 +73,10 @@ void KeyScriptPlayer::onKeyboardPoll() {
     case KeyStep::Kind::wait:
         waitTicks_ = step.ticks;
         break;
+    case KeyStep::Kind::resize:
+        resize_(step.row, step.column);
+        break;
     }
 }
 
-}  // namespace pcscreen::demo
+}  // namespace pcscreen::host
