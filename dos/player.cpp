@@ -4,10 +4,10 @@
 // video window and the static records.
 #include "binding/script_functions.h"
 #include "dos/call_list.h"
+#include "dos/kit/call_frame.h"
 #include "dos/machine_dump.h"
 #include "dos/report.h"
 #include "keyboard/key_driver_state.h"
-#include "pcscreen/dos/extend.h"
 #include "pcscreen/dos/program.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
@@ -170,7 +170,8 @@ void runCall() {
     for (uint8_t i = 0; i < count; ++i) {
         parameters[i] = readArgument();
     }
-    const Value result = callFunction(binding::scriptSymbols[function].function, parameters, count);
+    const Value result =
+        runFunction(binding::scriptSymbols[function].function, parameters, count);
     results[callCount++] = result;
     reportResult(result);
 }

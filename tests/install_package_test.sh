@@ -14,9 +14,10 @@ fail() { echo "install_package: $*" >&2; exit 1; }
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/pcscreen" ] || fail "bin/pcscreen is not installed"
-# Only the public headers, under their own directory.
+# Only the public headers, under their own directory (dos/: the real-mode kit's).
 headers=$(cd "$prefix/include" && find . -type f | sort | tr '\n' ' ')
-[ "$headers" = "./pcscreen/calls.h ./pcscreen/pcscreen.h ./pcscreen/session.h " ] ||
+[ "$headers" = "./pcscreen/calls.h ./pcscreen/dos/extend.h ./pcscreen/dos/program.h \
+./pcscreen/pcscreen.h ./pcscreen/session.h " ] ||
   fail "installed headers: $headers"
 
 for example in workbench hello; do

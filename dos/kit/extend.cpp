@@ -1,6 +1,7 @@
 // The parameter interface over the kit's call frame, with the answers the library relies on for
 // missing parameters and parameters of another type, as the host run time gives them.
-#include "pcscreen/dos/extend.h"
+#include "binding/extend.h"
+#include "dos/kit/call_frame.h"
 
 namespace pcscreen::dos {
 
@@ -23,9 +24,21 @@ bool sameName(const char* a, const char* b) {
     return *a == *b;
 }
 
+binding::ScriptFunction findFunction(const char* name) {
+    if (name == nullptr) {
+        return nullptr;
+    }
+    for (const binding::ScriptSymbol* s = binding::scriptSymbols; s->name != nullptr; ++s) {
+        if (sameName(s->name, name)) {
+            return s->function;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-Value callFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count) {
+Value runFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count) {
     if (count > maxParameters) {
         count = maxParameters;
     }
@@ -38,13 +51,13 @@ Value callFunction(binding::ScriptFunction function, const Value* parameters, ui
     return callFrame.result;
 }
 
-binding::ScriptFunction findFunction(const char* name) {
-    for (const binding::ScriptSymbol* s = binding::scriptSymbols; s->name != nullptr; ++s) {
-        if (sameName(s->name, name)) {
-            return s->function;
-        }
-    }
-    return nullptr;
+int16_t hasFunction(const char* name) {
+    return findFunction(name) != nullptr ? 1 : 0;
+}
+
+Value callFunction(const char* name, const Value* parameters, uint8_t count) {
+    const binding::ScriptFunction function = findFunction(name);
+    return function != nullptr ? runFunction(function, parameters, count) : Value();
 }
 
 }  // namespace pcscreen::dos

@@ -1,22 +1,20 @@
-// The parameter interface of the library's script functions in a real-mode program: CLS, PRINT,
-// BOX and the others (binding/*_functions.h) fetch their parameters and give their result
-// through _parinfo, _parc, _parni, _parl, _retni and _retl (binding/extend.h), as under the
-// xBase run time. Here the kit's call frame stands behind those, and call() runs a function
-// with the parameters given, as a script's call would:
+// The library's script functions called by name in a real-mode program, with values, as an
+// application of the xBase run time calls them: CLS, PRINT, BOX, ATOATTR, STANDARD, MAKESHADOW,
+// ISMOUSE, KEYPASS and the rest (`pcscreen run --help` and the README list them). The functions
+// take their parameters and give their result through the run time's parameter interface
+// (_parinfo, _parc, _parni, _parl, _retni, _retl), which the kit provides over one call frame:
 //
-//   dos::call(PRINT, 12, 30, "Hello", 0x1E);        // PRINT(12, 30, "Hello", 30)
-//   dos::Value colour = dos::call(ATOATTR, "W+/B");
-//   dos::call(SETSHADOW, false);
+//   dos::call("PRINT", 12, 30, "Hello", 0x1E);      // PRINT(12, 30, "Hello", 30)
+//   const int16_t colour = dos::call("ATOATTR", "W+/B").number;
+//   dos::call("SETSHADOW", false);
+//   dos::call("BOX", 2, 2, 8, 30, dos::nil, colour);  // the frame left out, still counted
 //
 // A number reaches the function as a signed 16-bit value, a text as its zero-terminated
-// characters (kept by the caller until the call returns), true and false as logicals, and
-// dos::nil as a parameter left out that still counts.
+// characters (the caller keeps them until the call returns), true and false as logicals.
+// Freestanding, as <pcscreen/pcscreen.h> is.
 #pragma once
 
 #include <stdint.h>
-
-#include "binding/extend.h"
-#include "binding/script_functions.h"
 
 namespace pcscreen::dos {
 
@@ -36,28 +34,20 @@ struct Value {
 
 inline constexpr Value nil{};
 
+// Parameters beyond these are left out.
 constexpr uint8_t maxParameters = 16;
 
-// The call that is running: what the parameter interface reads, and the result it sets.
-struct CallFrame {
-    uint8_t count = 0;
-    Value parameters[maxParameters];
-    Value result;   // nil until the function gives one
-};
+// 1 when the library has a script function of this name (upper case, as scripts write it).
+int16_t hasFunction(const char* name);
 
-extern CallFrame callFrame;
-
-// Runs function with count parameters (at most maxParameters; more are left out) and gives its
-// result, nil when it set none.
-Value callFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count);
+// Calls the function with count parameters in order and gives its result, nil when it sets
+// none, or when hasFunction does not know the name.
+Value callFunction(const char* name, const Value* parameters, uint8_t count);
 
 template <typename... Parameters>
-Value call(binding::ScriptFunction function, Parameters... parameters) {
+Value call(const char* name, Parameters... parameters) {
     const Value values[] = {Value(parameters)..., Value()};
-    return callFunction(function, values, static_cast<uint8_t>(sizeof...(Parameters)));
+    return callFunction(name, values, static_cast<uint8_t>(sizeof...(Parameters)));
 }
-
-// The script function of that name (upper case, as scripts call it), or null.
-binding::ScriptFunction findFunction(const char* name);
 
 }  // namespace pcscreen::dos
