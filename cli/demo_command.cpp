@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/demo_command_line.h"
+#include "cli/demo_on_dosbox.h"
 #include "cli/exit_status.h"
 #include "demo/host/demo_on_session.h"
 
@@ -92,6 +93,9 @@ int demoCommand(std::span<const std::string_view> arguments) {
     if (line.help) {
         std::cout << demoHelp;
         return exitSuccess;
+    }
+    if (line.on) {
+        return demoOnDosbox(line);
     }
     return line.keys ? scripted(line) : onTerminal(line);
 }
