@@ -23,12 +23,18 @@ bool KeyScriptPlayer::keyWaiting() const {
 }
 
 bool KeyScriptPlayer::finished() const {
-    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && waitTicks_ == 0 &&
-           !keyWaiting();
+    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && !settling_ &&
+           waitTicks_ == 0 && !keyWaiting();
 }
 
 void KeyScriptPlayer::onKeyboardPoll() {
     if (keyWaiting()) {
+        return;
+    }
+    if (settling_) {
+        // DOS console input takes an extended key in two calls, the ring empty between them:
+        // the next step waits for one more poll, so that it does not land between the halves.
+        settling_ = false;
         return;
     }
     if (waitTicks_ != 0) {
@@ -39,6 +45,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
     if (pendingKey_) {
         pc_.typeKey(*pendingKey_);
         pendingKey_.reset();
+        settling_ = true;
         return;
     }
     const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
@@ -59,6 +66,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
         pc_.setShiftFlags(static_cast<uint8_t>(locks | step.key.modifiers));
         if ((flags & terminal::modifierFlags) == step.key.modifiers) {
             pc_.typeKey(step.key.word);
+            settling_ = true;
         } else {
             pendingKey_ = step.key.word;
         }
