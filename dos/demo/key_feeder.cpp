@@ -16,6 +16,7 @@ uint8_t modifiers = 0;
 bool keyPending = false;
 uint16_t pendingWord = 0;
 uint32_t waitTicks = 0;
+bool settling = false;   // a key was stuffed: one poll before the next step
 
 uint16_t wordAt(uint16_t at) {
     return platform::makeWord(stepBytes[at + 1], stepBytes[at]);
@@ -71,7 +72,8 @@ bool startFeeding(const uint8_t* steps, uint16_t size, uint8_t modifierFlags) {
 }
 
 bool feedingFinished() {
-    return stepBytes == nullptr || (atEnd() && !keyPending && waitTicks == 0 && !keyWaiting());
+    return stepBytes == nullptr ||
+           (atEnd() && !keyPending && !settling && waitTicks == 0 && !keyWaiting());
 }
 
 }  // namespace pcscreen::dos
@@ -82,6 +84,11 @@ extern "C" void feedKeyboardPoll() {
     if (stepBytes == nullptr || keyWaiting()) {
         return;
     }
+    if (settling) {
+        // DOS console input takes an extended key in two calls, the ring empty between them.
+        settling = false;
+        return;
+    }
     if (waitTicks != 0) {
         passTick();
         --waitTicks;
@@ -90,6 +97,7 @@ extern "C" void feedKeyboardPoll() {
     if (keyPending) {
         pcscreen::stuffWord(pendingWord);
         keyPending = false;
+        settling = true;
         return;
     }
     const uint8_t flags =
@@ -107,6 +115,7 @@ extern "C" void feedKeyboardPoll() {
         setShiftFlags(static_cast<uint8_t>(locks | held));
         if ((flags & modifiers) == held) {
             pcscreen::stuffWord(word);
+            settling = true;
         } else {
             keyPending = true;
             pendingWord = word;
