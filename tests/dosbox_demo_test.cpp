@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "dos/call_list.h"
+#include "dos/host/demo_run.h"
+#include "dos/host/dosbox_launcher.h"
+#include "dos/host/player_report.h"
+#include "dos/host/player_run.h"
 
 namespace {
 
@@ -140,6 +145,58 @@ TEST(DosboxDemoCommand, WhatDosboxCannotTakeIsRefusedWithOneLineAndStatusTwo) {
             EXPECT_EQ(r.err, refusal.message);
         }
     }
+}
+
+// DEMO.COM on its own, as in DOSBox's window: the player types a key into the BIOS ring first.
+pcscreen::dosbox::DosboxOutcome demoAfterKey(uint16_t word, bool dumpAfter) {
+    std::string typing(pcscreen::dos::callListMagic, 4);
+    typing += {static_cast<char>(pcscreen::dos::Step::typeKey), static_cast<char>(word),
+               static_cast<char>(word >> 8), static_cast<char>(pcscreen::dos::Step::end)};
+    std::string dump(pcscreen::dos::callListMagic, 4);
+    dump += static_cast<char>(pcscreen::dos::Step::end);
+    pcscreen::dosbox::DosboxSession s;
+    s.machine = "vgaonly";
+    s.files = {{"DEMO.COM", pcscreen::dosbox::demoPath(), ""},
+               {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
+               {"KEY.BIN", "", typing},
+               {"DUMP.BIN", "", dump}};
+    s.commands = {"PLAYER.COM KEY.BIN > NUL", "DEMO.COM"};
+    if (dumpAfter) {
+        s.commands.push_back("PLAYER.COM DUMP.BIN > OUT.TXT");
+        s.output = "OUT.TXT";
+    }
+    return pcscreen::dosbox::runInDosbox(s);
+}
+
+TEST(DosboxDemoCom, EscLeavesAClearedScreenAndTheAbortKeyErrorLevelThree) {
+    const auto esc = demoAfterKey(0x011B, false);
+    ASSERT_EQ(esc.error, "");
+    EXPECT_EQ(esc.errorLevel, 0);
+    const auto abort = demoAfterKey(0x2E00, false);
+    ASSERT_EQ(abort.error, "");
+    EXPECT_EQ(abort.errorLevel, 3);
+
+    const auto cleared = demoAfterKey(0x011B, true);
+    ASSERT_EQ(cleared.error, "");
+    std::string error;
+    const auto report = pcscreen::dosbox::parsePlayerReport(cleared.output, error);
+    ASSERT_TRUE(report) << error;
+    for (size_t cell = 0; cell < 80 * 25; ++cell) {
+        ASSERT_EQ(report->textWindow[cell * 2], ' ') << "cell " << cell;
+        ASSERT_EQ(report->textWindow[cell * 2 + 1], 0x07) << "cell " << cell;
+    }
+}
+
+TEST(DosboxDemoCom, AMissingKeyStepsFileIsOneLineAndErrorLevelTwo) {
+    pcscreen::dosbox::DosboxSession s;
+    s.machine = "vgaonly";
+    s.files = {{"DEMO.COM", pcscreen::dosbox::demoPath(), ""}};
+    s.commands = {"DEMO.COM NOFILE.BIN > OUT.TXT"};
+    s.output = "OUT.TXT";
+    const auto run = pcscreen::dosbox::runInDosbox(s);
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.output, "?cannot open the key steps file\r\n");
+    EXPECT_EQ(run.errorLevel, 2);
 }
 
 // DEMO.COM is one segment: code, data, zeroed data, the program segment prefix and its stack.
