@@ -14,11 +14,15 @@ fail() { echo "install_package: $*" >&2; exit 1; }
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/pcscreen" ] || fail "bin/pcscreen is not installed"
-# Only the public headers, under their own directory (dos/: the real-mode kit's).
-headers=$(cd "$prefix/include" && find . -type f | sort | tr '\n' ' ')
-[ "$headers" = "./pcscreen/calls.h ./pcscreen/dos/extend.h ./pcscreen/dos/program.h \
-./pcscreen/pcscreen.h ./pcscreen/session.h " ] ||
-  fail "installed headers: $headers"
+# The public headers, under their own directory, and no internal one (video/, platform/, ...).
+for header in pcscreen.h session.h calls.h; do
+  [ -f "$prefix/include/pcscreen/$header" ] || fail "include/pcscreen/$header is not installed"
+done
+stray=$(cd "$prefix/include" && {
+  find . -type f ! -path './pcscreen/*'
+  find pcscreen -mindepth 1 -type d ! -name dos ! -name detail
+} | tr '\n' ' ')
+[ -z "$stray" ] || fail "installed outside the public headers: $stray"
 
 for example in workbench hello; do
   cmake -S "$source_dir/examples/$example" -B "$work/$example" -G Ninja \

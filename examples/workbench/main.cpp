@@ -118,6 +118,9 @@ void Workbench::draw() {
 
 int run(Session& session, Workbench& bench) {
     bench.draw();
+    if (mousePresent() != 0) {
+        showMouseCursor();   // once the screen under it is drawn; draw() hides it while it draws
+    }
     for (;;) {
         switch (session.poll()) {
         case SessionEvent::finished:
@@ -130,6 +133,7 @@ int run(Session& session, Workbench& bench) {
         }
         const int16_t key = readKeyPass().key;
         if (key != 0 && !bench.onKey(key)) {
+            hideMouseCursor();
             fillScreen(-2, " ");
             setCursor(0, 0);
             return 0;

@@ -1,7 +1,8 @@
 // pcscreen's native entry points: what a C++ program calls to draw on the PC text screen, read
 // keys and watch the mouse. The same header serves every platform the library runs on: a program
 // built against the host package runs it on a virtual PC (shown in a terminal or headless, see
-// <pcscreen/session.h>); a real-mode DOS program runs it on the machine itself.
+// <pcscreen/session.h>, which must exist while these are called); a real-mode DOS program runs
+// it on the machine itself.
 //
 // Freestanding: it needs nothing but <stdint.h>, and the library behind it allocates nothing,
 // throws nothing and has no start-up or shut-down call. Each routine finds the screen (adapter,
