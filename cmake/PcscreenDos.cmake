@@ -72,7 +72,9 @@ find_program(PCSCREEN_DOS_OBJCOPY NAMES objcopy)
 find_program(PCSCREEN_DOS_NM NAMES nm)
 find_program(PCSCREEN_DOS_AR NAMES ar)
 
-if(NOT DEFINED PCSCREEN_DOS_AVAILABLE)
+# Probed again whenever the compiler changes.
+if(NOT PCSCREEN_DOS_CXX STREQUAL "${_PCSCREEN_DOS_PROBED_CXX}")
+  set(_PCSCREEN_DOS_PROBED_CXX "${PCSCREEN_DOS_CXX}" CACHE INTERNAL "")
   set(_probe ${CMAKE_BINARY_DIR}/CMakeFiles/pcscreen_dos_probe.cpp)
   file(WRITE ${_probe} "int f(int x) { return x + 1; }\n")
   set(_works FALSE)
@@ -84,7 +86,7 @@ if(NOT DEFINED PCSCREEN_DOS_AVAILABLE)
       set(_works TRUE)
     endif()
   endif()
-  set(PCSCREEN_DOS_AVAILABLE ${_works} CACHE BOOL
+  set(PCSCREEN_DOS_AVAILABLE ${_works} CACHE INTERNAL
     "The real-mode compiler, objcopy, nm and ar work")
 endif()
 
