@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,13 +206,12 @@ TEST(DosboxDemoSize, DemoComLeavesRoomInItsSegment) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string report = text.str();
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(
-        report, m,
-        std::regex(R"((\d+) bytes of code and data, (\d+) bytes of zeroed data; (\d+) bytes)")))
-        << report;
+    const std::string before = "bytes of zeroed data; ";
+    const size_t at = report.find(before);
+    ASSERT_NE(at, std::string::npos) << report;
+    const unsigned long freeBytes = std::stoul(report.substr(at + before.size()));
     std::cout << report;
-    EXPECT_GE(std::stoul(m[3]), 8192u) << "DEMO.COM should keep 8 KiB of its segment free";
+    EXPECT_GE(freeBytes, 8192u) << "DEMO.COM should keep 8 KiB of its segment free";
 }
 
 }  // namespace
