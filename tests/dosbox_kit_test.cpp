@@ -27,11 +27,12 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         work_ = pattern;
         const std::string command = std::string(PCSCREEN_SOURCE_DIR) + "/tests/dos_kit_build.sh " +
-                                    PCSCREEN_BUILD_DIR + " " + PCSCREEN_SOURCE_DIR + " " + work_ +
-                                    " > " + work_ + "/hello.path";
+                                    PCSCREEN_BUILD_DIR + " " + PCSCREEN_SOURCE_DIR + " " + work_;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        hello_ = work_ + "/hello/HELLO.COM";
+        hello_ = work_ + "/dos_hello/HELLO.COM";
+        calls_ = work_ + "/dos_calls/CALLS.COM";
         ASSERT_TRUE(fs::exists(hello_));
+        ASSERT_TRUE(fs::exists(calls_));
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
@@ -55,6 +56,7 @@ protected:
         DosboxSession s;
         s.machine = "vgaonly";
         s.files = {{"HELLO.COM", hello_, ""},
+                   {"CALLS.COM", calls_, ""},
                    {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
                    {"ENTER.BIN", "", typing(0x1C0D)},
                    {"ALTC.BIN", "", typing(0x2E00)},
@@ -66,10 +68,12 @@ protected:
 
     static std::string work_;
     static std::string hello_;
+    static std::string calls_;
 };
 
 std::string DosboxKit::work_;
 std::string DosboxKit::hello_;
+std::string DosboxKit::calls_;
 
 // The characters and attributes of a row segment of an 80-column colour screen.
 struct Cells {
@@ -138,6 +142,28 @@ TEST_F(DosboxKit, AbortKeyLeavesTheScreenOneLineUpUnderACursorOnTheLastLine) {
     const uint16_t cursor = static_cast<uint16_t>(report->biosData[0x50] |
                                                   report->biosData[0x51] << 8);
     EXPECT_EQ(cursor, 24 << 8) << "row 24, column 0";
+}
+
+TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {
+    DosboxSession last = session({"CALLS.COM   from the command line > OUT.TXT"});
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(last);
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.output, "ATOATTR 31\r\nSETSHADOW 1\r\nNOSUCH 0\r\n");
+    EXPECT_EQ(run.errorLevel, 7);
+
+    const DosboxOutcome shown = pcscreen::dosbox::runInDosbox(
+        session({"CALLS.COM   from the command line > NUL", "PLAYER.COM DUMP.BIN > OUT.TXT"}));
+    ASSERT_EQ(shown.error, "");
+    std::string error;
+    const auto report = pcscreen::dosbox::parsePlayerReport(shown.output, error);
+    ASSERT_TRUE(report) << error;
+    // BOX with the frame left out (NIL, still counted) draws the default single frame, unfilled,
+    // and no shadow after SETSHADOW(.F.); PRINT's field of 20 cuts the command line.
+    EXPECT_EQ(cellsAt(report->textWindow, 2, 2, 3).text, "\xDA\xC4\xC4");
+    EXPECT_EQ(cellsAt(report->textWindow, 9, 3, 3).attributes, std::string(3, '\x07'));
+    const Cells field = cellsAt(report->textWindow, 5, 4, 21);
+    EXPECT_EQ(field.text, "from the command lin ");
+    EXPECT_EQ(field.attributes.substr(0, 20), std::string(20, '\x1F'));
 }
 
 TEST_F(DosboxKit, StartUpRefusesDosOneWithOneLine) {
