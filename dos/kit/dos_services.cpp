@@ -35,7 +35,7 @@ void writeFile(uint16_t handle, const void* data, uint16_t size) {
     dosCall(0x4000, handle, size, data);
 }
 
-void writeText(uint16_t handle, const char* text) {
+void writeString(uint16_t handle, const char* text) {
     uint16_t length = 0;
     while (text[length] != '\0') {
         ++length;

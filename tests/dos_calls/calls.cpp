@@ -21,9 +21,9 @@ void line(const char* label, int16_t value) {
         text[i] = digits[n - 1 - i];
     }
     text[n] = '\0';
-    dos::writeText(dos::standardOutput, label);
-    dos::writeText(dos::standardOutput, text);
-    dos::writeText(dos::standardOutput, "\r\n");
+    dos::writeString(dos::standardOutput, label);
+    dos::writeString(dos::standardOutput, text);
+    dos::writeString(dos::standardOutput, "\r\n");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ int32_t openForReading(const char* path);
 int32_t readFile(uint16_t handle, void* buffer, uint16_t size);
 void writeFile(uint16_t handle, const void* data, uint16_t size);
 // Writes a zero-terminated text.
-void writeText(uint16_t handle, const char* text);
+void writeString(uint16_t handle, const char* text);
 void closeFile(uint16_t handle);
 
 }  // namespace pcscreen::dos
