@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "cli_process.h"
@@ -164,6 +166,23 @@ TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {
     const Cells field = cellsAt(report->textWindow, 5, 4, 21);
     EXPECT_EQ(field.text, "from the command lin ");
     EXPECT_EQ(field.attributes.substr(0, 20), std::string(20, '\x1F'));
+}
+
+// The installed pcscreen takes the DOS programs installed beside it (PREFIX/share/pcscreen/dos).
+TEST_F(DosboxKit, TheInstalledPcscreenRunsTheInstalledDemo) {
+    const std::string installed = work_ + "/prefix/share/pcscreen/dos/DEMO.COM";
+    ASSERT_TRUE(fs::exists(installed));
+    ASSERT_TRUE(fs::exists(work_ + "/prefix/share/pcscreen/dos/PLAYER.COM"));
+    const std::string command = work_ + "/prefix/bin/pcscreen demo --on dosbox --keys Down,Enter "
+                                "--dump text > " + work_ + "/demo.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const cli_test::ProcessResult onPc =
+        cli_test::runPcscreen({"demo", "--keys", "Down,Enter", "--dump", "text"});
+    std::ifstream in(work_ + "/demo.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), onPc.out);
+    // A DEMO.COM that only ends (INT 20h) in its place: the installed pcscreen now fails.
+    std::ofstream(installed, std::ios::binary | std::ios::trunc) << "\xCD\x20";
+    EXPECT_NE(std::system(command.c_str()), 0);
 }
 
 TEST_F(DosboxKit, StartUpRefusesDosOneWithOneLine) {

@@ -1,14 +1,12 @@
 #include "dos/host/demo_run.h"
 
-#include <stdlib.h>
-
+#include "dos/host/dos_program_path.h"
 #include "dos/host/dosbox_launcher.h"
 
 namespace pcscreen::dosbox {
 
 std::string demoPath() {
-    const char* chosen = getenv("PCSCREEN_DOS_DEMO");
-    return chosen != nullptr && *chosen != '\0' ? chosen : PCSCREEN_DOS_DEMO;
+    return dosProgramPath("PCSCREEN_DOS_DEMO", "DEMO.COM", PCSCREEN_DOS_DEMO);
 }
 
 std::optional<PlayerReport> runDemo(const std::string& machine, const std::string& keySteps,

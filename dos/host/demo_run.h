@@ -8,8 +8,8 @@
 
 namespace pcscreen::dosbox {
 
-// The built DEMO.COM, or the file that the environment variable PCSCREEN_DOS_DEMO names; empty
-// when the real-mode build is not part of this build.
+// DEMO.COM: the file that PCSCREEN_DOS_DEMO names, the installed one, or the build's (see
+// dos_program_path.h); empty when there is none.
 std::string demoPath();
 
 // machine: DOSBox's name. nullopt with a one-line reason in error when DOSBox or DEMO.COM fails;
