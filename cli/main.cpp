@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         std::cout << programHelp;
         return exitSuccess;
     }
+    if (command == "--version") {
+        std::cout << "pcscreen " << PCSCREEN_VERSION << '\n';
+        return exitSuccess;
+    }
     if (command == "run") {
         return runCommand(std::span(arguments).subspan(1));
     }

@@ -64,7 +64,7 @@ void dumpMachine() {
     reportEndOfLine();
     dumpBytes(segment, 0, textWindowBytes);
     RecordReporter records;
-    visitStaticRecords(records);
+    visitStaticRecordBytes(records);
     reportText("E");
     reportEndOfLine();
 }
