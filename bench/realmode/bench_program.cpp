@@ -6,18 +6,18 @@
 // the calls' own cost. One line per operation on standard output:
 //   name TAB cells per call TAB calls TAB timer counts
 // and bench/run turns counts into instructions (cycles per millisecond / 1193.182 a count).
+#include <pcscreen/dos/program.h>
+
 #include "bench/realmode/limit_kernels.h"
 #include "bench/realmode/pit_timer.h"
 #include "bench/workload.h"
 #include "binding/box_functions.h"
-#include "binding/process_exit.h"
 #include "binding/screen_functions.h"
 #include "boxes/box.h"
 #include "boxes/box_settings.h"
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
-#include "dos/call_frame.h"
-#include "dos/dos_services.h"
+#include "dos/kit/call_frame.h"
 #include "platform/platform.h"
 #include "video/fill_screen.h"
 #include "video/text_writers.h"
@@ -27,7 +27,7 @@ namespace pcscreen::realmode_bench {
 
 namespace {
 
-using dos::Argument;
+using dos::Value;
 using dos::callFrame;
 
 // Calls a chunk, by the size of the operation: a chunk of at most about 60,000 instructions
@@ -86,15 +86,15 @@ void strip() {
 // --- the script functions, through the player's call frame --------------------------------
 
 void number(uint8_t n, int16_t value) {
-    callFrame.parameters[n - 1] = {Argument::number, value, nullptr};
+    callFrame.parameters[n - 1] = Value(value);
 }
 
 void text(uint8_t n, const char* characters) {
-    callFrame.parameters[n - 1] = {Argument::string, 0, characters};
+    callFrame.parameters[n - 1] = Value(characters);
 }
 
 void nil(uint8_t n) {
-    callFrame.parameters[n - 1] = {Argument::nil, 0, nullptr};
+    callFrame.parameters[n - 1] = Value();
 }
 
 void scriptCls() {
@@ -257,15 +257,6 @@ void endLine() {
 }  // namespace
 
 }  // namespace pcscreen::realmode_bench
-
-namespace pcscreen::binding {
-
-// The abort key is never pressed here; should it end the program, nothing more is reported.
-void processExit() {
-    dos::exitProcess(3);
-}
-
-}  // namespace pcscreen::binding
 
 int main() {
     using namespace pcscreen::realmode_bench;
