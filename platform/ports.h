@@ -5,6 +5,9 @@
 
 namespace pcscreen::ports {
 
+// CRT controller index ports, as the BIOS data area's word 0040:0063 holds them; the data port is
+// the next one.
+constexpr platform::Port monoCrtcIndex = 0x3B4u;
 constexpr platform::Port crtcIndex = 0x3D4u;
 constexpr platform::Port crtcData = 0x3D5u;
 constexpr platform::Port colourStatus = 0x3DAu;  // bit 0: retrace in progress

@@ -41,7 +41,6 @@ VirtualPC* currentMachine = nullptr;
 
 constexpr uint32_t videoMemoryStart = 0xB0000;
 constexpr uint32_t videoMemoryEnd = 0xC0000;
-constexpr uint32_t textWindowBytes = 0x8000;
 constexpr uint16_t blankCell = 0x0720;
 
 constexpr uint16_t equipmentColour = 0xD426;     // 80x25 colour, as DOSBox reports
@@ -53,9 +52,6 @@ constexpr uint16_t mouseHandlerOffset = 0x0010;
 constexpr uint8_t mouseHandlerFirstByte = 0xEB;
 constexpr uint16_t iretSegment = 0xF000;
 constexpr uint16_t iretOffset = 0xFF53;
-
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
 
 struct AdapterTraits {
     const char* name;
@@ -143,7 +139,7 @@ std::string validate(const Config& config) {
         return "page must be 0 to 7";
     }
     const uint32_t size = pageBytes(config);
-    if ((config.page + 1u) * size > textWindowBytes) {
+    if ((config.page + 1u) * size > bios::textWindowBytes) {
         return "page " + std::to_string(config.page) + " of " + std::to_string(config.columns) +
                "x" + std::to_string(config.rows) + " does not fit in 32 KiB of text video memory";
     }
@@ -163,13 +159,13 @@ VirtualPC::VirtualPC(const Config& config) : config_(config) {
     setWord(d, bios::pageSize, static_cast<uint16_t>(pageBytes(config)));
     setWord(d, bios::pageOffset, static_cast<uint16_t>(config.page * pageBytes(config)));
     setByte(d, bios::activePage, config.page);
-    setWord(d, bios::crtcBasePort, isMonochrome(config) ? 0x3B4 : 0x3D4);
+    setWord(d, bios::crtcBasePort, isMonochrome(config) ? ports::monoCrtcIndex : ports::crtcIndex);
     setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(config.rows - 1));
     setWord(d, bios::characterHeight, characterHeight(config));
-    setWord(d, bios::keyBufferStart, ringStart);
-    setWord(d, bios::keyBufferEnd, ringEnd);
-    setWord(d, bios::keyBufferHead, ringStart);
-    setWord(d, bios::keyBufferTail, ringStart);
+    setWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
+    setWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
+    setWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
+    setWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
     setTicks(config.ticks);
 
     switch (config.mouse) {
@@ -243,7 +239,8 @@ void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
 }
 
 uint16_t VirtualPC::textSegment() const {
-    const bool mono = (wordAt(bios::dataSegment, bios::equipmentWord) & 0x30) == 0x30;
+    const bool mono = (wordAt(bios::dataSegment, bios::equipmentWord) & bios::equipmentVideoBits) ==
+                      bios::equipmentMonochrome;
     return mono ? bios::monoTextSegment : bios::colourTextSegment;
 }
 
@@ -274,7 +271,7 @@ bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes
     const uint32_t last = lin(segment, static_cast<uint16_t>(offset + bytes - 1));
     const uint32_t window = static_cast<uint32_t>(textSegment()) << 4;
     auto inside = [&](uint32_t a) {
-        if (a >= window && a < window + textWindowBytes) {
+        if (a >= window && a < window + bios::textWindowBytes) {
             return true;
         }
         const uint32_t bda = static_cast<uint32_t>(bios::dataSegment) << 4;
@@ -443,7 +440,8 @@ std::optional<uint16_t> keystrokeForDos(Adapter adapter, uint16_t word) {
 // ones a fill-in (character F0h).
 void VirtualPC::keyboard(Registers& r) {
     const uint8_t function = r.ah();
-    const bool enhanced = function == 0x10 || function == 0x11;
+    const bool enhanced =
+        function == bios::int16::enhancedRead || function == bios::int16::enhancedStatus;
     auto present = [enhanced](uint16_t word) {
         const uint8_t character = static_cast<uint8_t>(word);
         const uint8_t scan = static_cast<uint8_t>(word >> 8);
@@ -453,13 +451,13 @@ void VirtualPC::keyboard(Registers& r) {
         return word;
     };
     switch (function) {
-    case 0x00:   // read keystroke
-    case 0x10:
+    case bios::int16::readKeystroke:
+    case bios::int16::enhancedRead:
         // A real BIOS waits here; the library only reads after a status call found a key.
         r.ax = keyWaiting() ? present(takeKey()) : 0;
         break;
-    case 0x01:   // keystroke status
-    case 0x11:
+    case bios::int16::keystrokeStatus:
+    case bios::int16::enhancedStatus:
         pollTick();
         r.zeroFlag = !keyWaiting();
         if (!r.zeroFlag) {
@@ -467,7 +465,7 @@ void VirtualPC::keyboard(Registers& r) {
                                   wordAt(bios::dataSegment, bios::keyBufferHead)));
         }
         break;
-    case 0x02:   // shift flags
+    case bios::int16::shiftFlags:
         r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | byteAt(bios::dataSegment, bios::shiftFlags));
         break;
     default:
@@ -478,7 +476,7 @@ void VirtualPC::keyboard(Registers& r) {
 // INT 21h function 06h with DL = FFh: direct console input. An extended key comes as 00h and
 // then, on the next call, its scan code.
 void VirtualPC::dos(Registers& r) {
-    if (r.ah() != 0x06 || r.dl() != 0xFF) {
+    if (r.ah() != bios::int21::directConsole || r.dl() != bios::int21::directConsoleInput) {
         return;
     }
     pollTick();
@@ -516,29 +514,29 @@ void VirtualPC::video(Registers& r) {
     const uint16_t d = bios::dataSegment;
     const AdapterTraits& t = traits(config_.adapter);
     switch (r.ah()) {
-    case 0x02: {   // set cursor position
+    case bios::int10::setCursorPosition: {
         const uint8_t page = r.bh() & 7;
         setWord(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page), r.dx);
         break;
     }
-    case 0x03: {   // read cursor position and shape
+    case bios::int10::readCursorPosition: {   // and the cursor's shape
         const uint8_t page = r.bh() & 7;
         r.dx = wordAt(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page));
         r.cx = 0x0607;
         break;
     }
-    case 0x0F:     // current video mode
+    case bios::int10::getVideoMode:
         r.ax = platform::makeWord(static_cast<uint8_t>(wordAt(d, bios::screenColumns)),
                                   byteAt(d, bios::videoModeByte));
         r.bx = static_cast<uint16_t>((byteAt(d, bios::activePage) << 8) | r.bl());
         break;
-    case 0x12:     // alternate select: BL = 10h asks for the EGA configuration
-        if (r.bl() == 0x10 && t.egaInfo) {
+    case bios::int10::alternateSelect:
+        if (r.bl() == bios::int10::egaInformation && t.egaInfo) {
             r.bx = platform::makeWord(isMonochrome(config_) ? 1 : 0, 0x03);
             r.cx = 0x0009;
         }
         break;
-    case 0x1A: {   // display combination code
+    case bios::int10::displayCombination: {
         if (r.al() != 0x00) {
             break;
         }
@@ -549,7 +547,7 @@ void VirtualPC::video(Registers& r) {
                                                           config_.adapter != Adapter::pgc));
         }
         if (code) {
-            r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | 0x1A);
+            r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | bios::int10::displayCombination);
             r.bx = *code;
         }
         break;
@@ -623,38 +621,38 @@ void VirtualPC::applyNextMouseStep() {
 
 void VirtualPC::mouseDriver(Registers& r) {
     switch (r.ax) {
-    case 0x0000:   // reset: hides the cursor and forgets presses and releases
-        r.ax = 0xFFFF;
+    case bios::int33::reset:   // hides the cursor and forgets presses and releases
+        r.ax = bios::int33::driverInstalled;
         r.bx = config_.mouseButtons;
         eraseMouseCursor();
         cursorCounter_ = -1;
         buttons_ = {};
         break;
-    case 0x0001:   // show cursor
+    case bios::int33::showCursor:
         if (cursorCounter_ < 0 && ++cursorCounter_ == 0) {
             drawMouseCursor();
         }
         break;
-    case 0x0002:   // hide cursor
+    case bios::int33::hideCursor:
         if (cursorCounter_ == 0) {
             eraseMouseCursor();
         }
         --cursorCounter_;
         break;
-    case 0x0003:   // position and buttons
+    case bios::int33::positionAndButtons:
         applyNextMouseStep();
         r.bx = mouse_.buttons;
         r.cx = mouse_.x;
         r.dx = mouse_.y;
         break;
-    case 0x0004:   // set position
+    case bios::int33::setPosition:
         setMouse({mouse_.buttons, r.cx, r.dx});
         break;
-    case 0x0005:   // press data of button BX
-    case 0x0006: { // release data of button BX
+    case bios::int33::pressData:     // of button BX
+    case bios::int33::releaseData: { // of button BX
         applyNextMouseStep();
         ButtonRecord& record = buttons_[buttonIndex(r.bx)];
-        const bool press = r.ax == 0x0005;
+        const bool press = r.ax == bios::int33::pressData;
         r.ax = mouse_.buttons;
         r.bx = press ? record.presses : record.releases;
         r.cx = press ? record.pressX : record.releaseX;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 
 namespace pcscreen::vpc {
@@ -100,7 +101,7 @@ public:
 
     // Counts of service calls by interrupt number and AH (AX for INT 33h).
     unsigned serviceCalls(uint8_t interrupt, uint16_t function) const;
-    unsigned mouseCalls(uint16_t function) const { return serviceCalls(0x33, function); }
+    unsigned mouseCalls(uint16_t function) const { return serviceCalls(bios::mouseService, function); }
     unsigned portReads(platform::Port port) const;
 
     // Access log: off by default; every primitive access while on.
