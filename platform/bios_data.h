@@ -58,13 +58,18 @@ constexpr uint8_t mouseService = 0x33;
 
 // Function numbers of each service: in AH, but for the mouse driver's, which are all of AX.
 namespace int10 {
-constexpr uint8_t setMode = 0x00;
+constexpr uint8_t setMode = 0x00;                  // AL: the mode
 constexpr uint8_t setCursorPosition = 0x02;
 constexpr uint8_t readCursorPosition = 0x03;
+constexpr uint8_t selectPage = 0x05;               // AL: the page
 constexpr uint8_t teletypeOutput = 0x0E;
 constexpr uint8_t getVideoMode = 0x0F;
+constexpr uint8_t characterGenerator = 0x11;       // AL = 12h: load the 8x8 font
+constexpr uint8_t load8x8Font = 0x12;
 constexpr uint8_t alternateSelect = 0x12;          // BL = 10h: EGA information
 constexpr uint8_t egaInformation = 0x10;
+constexpr uint8_t selectScanLines = 0x30;          // BL = 30h, AL = 01h: 350 scan lines
+constexpr uint8_t scanLines350 = 0x01;
 constexpr uint8_t displayCombination = 0x1A;       // AL = 00h: read the code
 }  // namespace int10
 
@@ -72,15 +77,18 @@ namespace int16 {
 constexpr uint8_t readKeystroke = 0x00;
 constexpr uint8_t keystrokeStatus = 0x01;
 constexpr uint8_t shiftFlags = 0x02;
-constexpr uint8_t storeKeystroke = 0x05;
 constexpr uint8_t enhancedRead = 0x10;
 constexpr uint8_t enhancedStatus = 0x11;
-constexpr uint8_t enhancedShiftFlags = 0x12;
 }  // namespace int16
 
 namespace int21 {
 constexpr uint8_t directConsole = 0x06;            // DL = FFh: input without waiting
 constexpr uint8_t directConsoleInput = 0xFF;
+constexpr uint8_t openFile = 0x3D;                 // AL = 00h: for reading
+constexpr uint8_t closeFile = 0x3E;
+constexpr uint8_t readFile = 0x3F;
+constexpr uint8_t writeFile = 0x40;
+constexpr uint8_t terminate = 0x4C;                // AL: the error level
 }  // namespace int21
 
 namespace int33 {

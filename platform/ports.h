@@ -12,6 +12,10 @@ constexpr platform::Port crtcIndex = 0x3D4u;
 constexpr platform::Port crtcData = 0x3D5u;
 constexpr platform::Port colourStatus = 0x3DAu;  // bit 0: retrace in progress
 
+// The interrupt controller's mask register: a bit set masks that line, bit 0 the timer.
+constexpr platform::Port interruptMask = 0x21u;
+constexpr uint8_t timerInterruptLine = 0x01u;
+
 constexpr uint8_t crtcCursorLocationLow = 0x0Fu;
 constexpr uint8_t statusRetrace = 0x01u;
 
