@@ -1,4 +1,5 @@
-// Addresses the library reads or writes outside video memory, each named once.
+// The machine's fixed facts, each named once: the addresses the library and its programs read or
+// write outside video memory, the text window, the interrupt services and their function numbers.
 #pragma once
 
 #include <stdint.h>

@@ -187,7 +187,7 @@ const RingState ringStates[] = {
     {"empty", ringStart, ringStart},
     {"one free slot", 0x0024, 0x0020},
     {"full", 0x0024, 0x0022},
-    {"two free slots", 0x0024, 0x001E},
+    {"two free slots", 0x0024, ringStart},
     {"tail at the last slot", 0x0030, lastSlot},
     {"full, tail at the last slot", ringStart, lastSlot},
 };

@@ -282,7 +282,7 @@ TEST(VirtualPC, MouseDriverCountsPressesAndReleases) {
 
 TEST(VirtualPC, GuardRecordsStoresOutsideVideoMemoryAndKeyboardWords) {
     VirtualPC pc;
-    platform::pokeWord(0xB800, 0x7FFE, 0x0741);
+    platform::pokeWord(bios::colourTextSegment, bios::textWindowLastCell, 0x0741);
     platform::pokeWord(0x40, bios::keyBufferTail, 0x0020);
     platform::pokeWord(0x40, 0x003C, 0x1C0D);
     EXPECT_TRUE(pc.strayStores().empty());
@@ -291,7 +291,7 @@ TEST(VirtualPC, GuardRecordsStoresOutsideVideoMemoryAndKeyboardWords) {
     platform::pokeWord(0x40, bios::shiftFlags, 0);
     platform::storeWords(0xB800, 0x7FFC, 0x0720, 3);   // last word past the window
     ASSERT_EQ(pc.strayStores().size(), 4u);
-    EXPECT_EQ(pc.strayStores()[3].offset, 0x8000);
+    EXPECT_EQ(pc.strayStores()[3].offset, bios::textWindowBytes);
 }
 
 TEST(VirtualPC, LogShowsTheInterruptFlagAtEachStore) {
