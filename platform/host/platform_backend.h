@@ -33,6 +33,10 @@ public:
     // address: segment:offset for memory, the port for port accesses, the interrupt number
     // (in offset) for service calls; value: what a write stores.
     virtual void access(Access kind, uint16_t segment, uint16_t offset, uint16_t value) = 0;
+    // A block store of count words of one value, from offset on and wrapping inside the
+    // segment: the observer stores them, seeing each word as access would; by default one
+    // access and one store a word.
+    virtual void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count);
 
 protected:
     ~Observer() = default;
@@ -60,7 +64,7 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void notifyObserver(Access kind, uint16_t segment, uint16_t offset,
                                                  uint16_t value);
 
-// Word and block stores seen by the observer: each word notified first, then stored. Out of
+// Word and block stores seen by the observer: a word notified first, then stored. Out of
 // line, so that a lone store without an observer (a box's edge cell) keeps no registers for
 // the call. Byte stores keep the inline test: their loops come out shorter that way.
 [[gnu::noinline, gnu::cold]] void pokeWordObserved(uint16_t segment, uint16_t offset,
@@ -93,6 +97,14 @@ inline void storeWord(uint16_t segment, uint16_t offset, uint16_t value) {
     }
     *byteAt(segment, offset) = static_cast<uint8_t>(value);
     *byteAt(segment, 0) = static_cast<uint8_t>(value >> 8);
+}
+
+inline void Observer::storeWords(uint16_t segment, uint16_t offset, uint16_t value,
+                                 uint16_t count) {
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
+        access(Access::writeWord, segment, offset, value);
+        storeWord(segment, offset, value);
+    }
 }
 
 }  // namespace host
