@@ -8,6 +8,7 @@
 #include "cli/demo_command_line.h"
 #include "cli/exit_status.h"
 #include "cli/final_output.h"
+#include "cli/shown_text.h"
 #include "demo/key_script.h"
 #include "demo/key_script_player.h"
 #include "demo/lettings_demo.h"
@@ -87,7 +88,7 @@ int onTerminal() {
 int scripted(const DemoCommandLine& line) {
     std::vector<demo::KeyStep> steps;
     if (const std::string error = demo::parseKeyScript(*line.keys, steps); !error.empty()) {
-        std::cerr << "pcscreen: " << error << '\n';
+        std::cerr << "pcscreen: " << shownText(error) << '\n';
         return exitFailure;
     }
     vpc::Config config;
