@@ -43,7 +43,7 @@ uint64_t TerminalPresenter::nowMs() const {
 
 void TerminalPresenter::present(bool force) {
     const uint64_t now = nowMs();
-    if (session_.takeResize()) {
+    if (session_.takeResize() || session_.takeRepaint()) {
         writer_.invalidate();
         force = true;
     }
