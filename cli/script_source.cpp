@@ -55,13 +55,24 @@ std::optional<ScriptSource> load(const std::string& path, std::string& error) {
         error = source.name + ": cannot open: " + std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // A file of known size is read into a string of that size, so that the script is held once;
+    // anything else (a pipe, a device) grows as it is read.
+    std::error_code noSize;
+    const uintmax_t size = std::filesystem::file_size(path, noSize);
+    if (!noSize) {
+        source.text.resize(size);
+        file.read(source.text.data(), static_cast<std::streamsize>(size));
+        source.text.resize(static_cast<size_t>(file.gcount()));
+    }
+    std::ostringstream rest;
+    if (file.peek() != std::ifstream::traits_type::eof()) {
+        rest << file.rdbuf();
+        source.text += std::move(rest).str();
+    }
     if (file.bad()) {
         error = source.name + ": cannot read: " + std::strerror(errno);
         return std::nullopt;
     }
-    source.text = std::move(text).str();
     return source;
 }
 
