@@ -436,7 +436,12 @@ void VirtualPC::storeWords(uint16_t segment, uint16_t offset, uint16_t value, ui
     }
     accesses_ += count;
     writtenBlocks.markRange(first, end);
-    for (uint32_t a = first; a < end; a += 2) {
+    const uint64_t fourCells = value * 0x0001000100010001ull;
+    uint32_t a = first;
+    for (; a + 8 <= end; a += 8) {
+        std::memcpy(&host::memory[a], &fourCells, 8);
+    }
+    for (; a < end; a += 2) {
         std::memcpy(&host::memory[a], &value, 2);
     }
 }
