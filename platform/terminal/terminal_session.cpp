@@ -221,8 +221,11 @@ std::string TerminalSession::start(int inFd, int outFd) {
     winch.sa_handler = onResize;
     sigemptyset(&winch.sa_mask);
     sigaction(SIGWINCH, &winch, &restoreRecord.previousWinch);
+    // A stop that whoever started the program chose to ignore stays ignored.
     sigaction(SIGTSTP, nullptr, &restoreRecord.previousStop);
-    catchStop();
+    if (restoreRecord.previousStop.sa_handler != SIG_IGN) {
+        catchStop();
+    }
     struct sigaction resume {};
     resume.sa_handler = onContinue;
     sigemptyset(&resume.sa_mask);
