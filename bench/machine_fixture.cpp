@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "boxes/box_settings.h"
-#include "boxes/shadow_settings.h"
+#include "binding/static_records.h"
 #include "platform/host/virtual_pc.h"
 #include "video/video_state.h"
 
@@ -21,9 +20,7 @@ void startMachine(uint16_t rows) {
     config.rows = rows;
     machine = std::make_unique<vpc::VirtualPC>(config);
     machine->setObserved(false);
-    videoState = VideoState{};
-    shadowSettings = ShadowSettings{};
-    boxSettings = BoxSettings{};
+    resetStaticRecords();
     initVideoState();
 }
 

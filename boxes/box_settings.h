@@ -34,6 +34,17 @@ struct BoxSettings {
 
 extern BoxSettings boxSettings;
 
+// Every field under its own name, in order: the one list that the state dump, the DOS player's
+// transfer and the tests walk (the visitor's side is in binding/static_records.h).
+template <typename Visitor>
+void visitFields(BoxSettings& r, Visitor& v) {
+    v.field("frameString", r.frameString);
+    v.field("titleText", r.titleText);
+    v.field("titleLength", r.titleLength);
+    v.field("titlePlacement", r.titlePlacement);
+    v.field("titleAttribute", r.titleAttribute);
+}
+
 // Copies up to 9 characters of the string into the frame from position 1 on; no terminator is
 // written and later positions stay. A null frame changes nothing.
 void setBoxFrame(const char* frame);

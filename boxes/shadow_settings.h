@@ -23,6 +23,18 @@ struct ShadowSettings {
 
 extern ShadowSettings shadowSettings;
 
+// Every field under its own name, in order: the one list that the state dump, the DOS player's
+// transfer and the tests walk (the visitor's side is in binding/static_records.h).
+template <typename Visitor>
+void visitFields(ShadowSettings& r, Visitor& v) {
+    v.field("shadowPosition", r.shadowPosition);
+    v.field("shadowAttribute", r.shadowAttribute);
+    v.field("horizontalChar", r.horizontalChar);
+    v.field("verticalChar", r.verticalChar);
+    v.field("doubleWidth", r.doubleWidth);
+    v.field("shadowEnabled", r.shadowEnabled);
+}
+
 // Sets position and attribute (-2 for either: its default) and the three character bytes from
 // the start of the string; a null string resets position, attribute and characters instead.
 void setShadowType(int16_t position, int16_t attribute, const char* characters);

@@ -51,6 +51,10 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
             if (value) {
                 line.png = std::string(*value);
             }
+        } else if (optionValue("--record", arguments, i, value, line.error)) {
+            if (value) {
+                line.record = std::string(*value);
+            }
         } else {
             line.error = "unknown option '" + shownText(argument) +
                          "' (pcscreen demo --help lists them)";

@@ -16,6 +16,7 @@ struct DemoCommandLine {
     std::optional<std::string> keys;   // --keys KEYS: run without a terminal, typing these
     std::vector<DumpKind> dumps;       // hex or text, in the order given
     std::optional<std::string> png;
+    std::optional<std::string> record;   // --record FILE: an asciicast v2 recording
     std::string error;                 // one line when the command line is wrong
 };
 

@@ -22,6 +22,10 @@ static int commandMain(int argc, char** argv) {
         std::cout << programHelp;
         return exitSuccess;
     }
+    if (command == "--version") {
+        std::cout << "pcscreen " << PCSCREEN_VERSION << '\n';
+        return exitSuccess;
+    }
     if (command == "run") {
         return runCommand(std::span(arguments).subspan(1));
     }

@@ -4,6 +4,7 @@
 
 #include "cli/executor.h"
 #include "cli/exit_status.h"
+#include "cli/function_list.h"
 #include "cli/help_text.h"
 #include "cli/run_command_line.h"
 
@@ -17,6 +18,10 @@ int runCommand(std::span<const std::string_view> arguments) {
     }
     if (line.help) {
         std::cout << runHelp;
+        return exitSuccess;
+    }
+    if (line.functions) {
+        std::cout << functionList;
         return exitSuccess;
     }
     const RunOptions& options = line.options;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/number_argument.h"
+#include "cli/screen_geometry.h"
 #include "cli/shown_text.h"
 
 namespace pcscreen::cli {
@@ -45,22 +46,72 @@ void mousePosition(std::string_view text, vpc::Config& machine) {
         static_cast<uint16_t>(number("--mouse BUTTONS", text.substr(second + 1), 7));
 }
 
-// "SEG:OFF=VALUE"
+// "SEG:OFF=VALUE": the address in hex as PC references write it, the value a number.
 vpc::MemoryPoke poke(std::string_view option, std::string_view text, bool word) {
     const size_t colon = text.find(':');
     const size_t equals = colon == std::string_view::npos ? colon : text.find('=', colon + 1);
+    const std::string form = std::string("SEG:OFF=") + (word ? "WORD" : "BYTE");
     if (equals == std::string_view::npos) {
-        throw OptionError{std::string(option) + ": '" + shownText(text) + "' is not SEG:OFF=" +
-                          (word ? "WORD" : "BYTE")};
+        throw OptionError{std::string(option) + ": '" + shownText(text) + "' is not " + form};
+    }
+    const auto wrong = [&](std::string_view part, std::string_view value, std::string_view is) {
+        return OptionError{std::string(option) + " " + shownText(text) + ": " + std::string(part) +
+                           " '" + shownText(value) + "' is not " + std::string(is)};
+    };
+    const std::string_view segment = text.substr(0, colon);
+    const std::string_view offset = text.substr(colon + 1, equals - colon - 1);
+    const std::string_view value = text.substr(equals + 1);
+    const std::optional<uint16_t> segmentValue = parseHexWord(segment);
+    if (!segmentValue) {
+        throw wrong("segment", segment, "hex from 0 to FFFF (0040, B800, 0xB800)");
+    }
+    const std::optional<uint16_t> offsetValue = parseHexWord(offset);
+    if (!offsetValue) {
+        throw wrong("offset", offset, "hex from 0 to FFFF (0017, 004A, 0x004A)");
+    }
+    const uint32_t most = word ? 0xFFFF : 0xFF;
+    const std::optional<uint32_t> number = parseNumber(value, most);
+    if (!number) {
+        throw wrong("value", value, "a number from 0 to " + std::to_string(most) +
+                                        " (decimal, or hex with 0x)");
     }
     vpc::MemoryPoke result;
     result.word = word;
-    result.segment = static_cast<uint16_t>(number(option, text.substr(0, colon), 0xFFFF));
-    result.offset = static_cast<uint16_t>(
-        number(option, text.substr(colon + 1, equals - colon - 1), 0xFFFF));
-    result.value = static_cast<uint16_t>(number(option, text.substr(equals + 1),
-                                                word ? 0xFFFF : 0xFF));
+    result.segment = *segmentValue;
+    result.offset = *offsetValue;
+    result.value = static_cast<uint16_t>(*number);
     return result;
+}
+
+// Why the library reads another number of rows than was asked.
+std::string rowsReason(const vpc::Config& config, const FirstReading& reading) {
+    if (!reading.readsRowsByte) {
+        return "it reads the BIOS rows byte only on EGA-class adapters and counts 25 rows on "
+               "any other";
+    }
+    if (config.rows == 1) {
+        return "the BIOS rows byte 0040:0084 holds rows - 1, and it reads 0 there as 25 rows";
+    }
+    if (config.rows == 256) {
+        return "it keeps the row count in a byte, where 256 is 0";
+    }
+    return "it reads the BIOS rows byte 0040:0084 as it was poked";
+}
+
+// --rows and --cols that the library would take for another geometry on this machine.
+void checkGeometry(const RunCommandLine& line) {
+    const vpc::Config& config = line.options.machine;
+    const FirstReading reading = firstReading(config);
+    if (line.rowsGiven && reading.rows != config.rows) {
+        throw OptionError{"--rows " + std::to_string(config.rows) + ": the library would read " +
+                          std::to_string(reading.rows) + " rows on this machine (" +
+                          rowsReason(config, reading) + ")"};
+    }
+    if (line.columnsGiven && reading.columns != config.columns) {
+        throw OptionError{"--cols " + std::to_string(config.columns) +
+                          ": the library would read " + std::to_string(reading.columns) +
+                          " columns on this machine"};
+    }
 }
 
 DumpKind dumpKind(std::string_view text) {
@@ -91,6 +142,7 @@ vpc::Config& machine(RunCommandLine& line) {
 const Option options[] = {
     {"--help", false, [](std::string_view, RunCommandLine& l) { l.help = true; }},
     {"-h", false, [](std::string_view, RunCommandLine& l) { l.help = true; }},
+    {"--functions", false, [](std::string_view, RunCommandLine& l) { l.functions = true; }},
     {"--adapter", true,
      [](std::string_view v, RunCommandLine& l) {
          const std::optional<vpc::Adapter> adapter = vpc::adapterFromName(std::string(v));
@@ -111,10 +163,12 @@ const Option options[] = {
     {"--cols", true,
      [](std::string_view v, RunCommandLine& l) {
          machine(l).columns = static_cast<uint16_t>(number("--cols", v, 1, 255));
+         l.columnsGiven = true;
      }},
     {"--rows", true,
      [](std::string_view v, RunCommandLine& l) {
          machine(l).rows = static_cast<uint16_t>(number("--rows", v, 1, 256));
+         l.rowsGiven = true;
      }},
     {"--page", true,
      [](std::string_view v, RunCommandLine& l) {
@@ -218,7 +272,7 @@ RunCommandLine parseRunCommandLine(std::span<const std::string_view> arguments) 
             }
             option->set(value, line);
         }
-        if (line.help) {
+        if (line.help || line.functions) {
             return line;
         }
         if (!haveScript) {
@@ -228,6 +282,7 @@ RunCommandLine parseRunCommandLine(std::span<const std::string_view> arguments) 
         if (!reason.empty()) {
             throw OptionError{reason};
         }
+        checkGeometry(line);
     } catch (OptionError& error) {
         line.error = std::move(error.message);
     }

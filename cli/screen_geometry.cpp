@@ -12,6 +12,22 @@ unsigned count(int16_t value) {
 
 }  // namespace
 
+FirstReading firstReading(const vpc::Config& config) {
+    const VideoState saved = videoState;
+    FirstReading reading;
+    {
+        const vpc::VirtualPC pc(config);
+        videoState = VideoState{};
+        ensureVideoState();
+        reading.rows = count(videoState.rows);
+        reading.columns = count(videoState.columns);
+        // The library's own test: EGA and later, and -1 taken as unsigned.
+        reading.readsRowsByte = static_cast<uint16_t>(videoState.adapterType) >= adapter::ega;
+    }
+    videoState = saved;
+    return reading;
+}
+
 ScreenGeometry libraryScreenGeometry() {
     const VideoState saved = videoState;
     ensureVideoState();

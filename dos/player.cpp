@@ -304,7 +304,7 @@ void dumpMachine() {
     reportEndOfLine();
     dumpBytes(segment, 0, textWindowBytes);
     RecordReporter records;
-    visitStaticRecords(records);
+    visitStaticRecordBytes(records);
     reportText("E");
     reportEndOfLine();
 }

@@ -1,77 +1,57 @@
 // The library's static records as they cross from the DOS player to the host: every record in
-// a fixed order, each as a run of fields. Both sides walk the same list, the player to report
-// the bytes, the host to put them back into its own records. Records of integers alone go as
-// one block (their layout is the same in real mode and on the host); KeyDriverState goes field
-// by field without its handler pointers, whose size differs and which mean nothing on the host.
+// the order of visitStaticRecords, each as the bytes of its fields in the order its description
+// lists them, without the handler pointers, whose size differs and which mean nothing on the
+// host. The player reports the bytes, the host puts them back into its own records; both walk
+// the same description, so a field added to a record crosses with no edit here.
 #pragma once
 
-#include "boxes/box_settings.h"
-#include "boxes/shadow_settings.h"
-#include "keyboard/key_buffer_state.h"
-#include "keyboard/key_driver_state.h"
-#include "mouse/mouse_state.h"
-#include "video/video_state.h"
+#include <stddef.h>
+
+#include "binding/static_records.h"
 
 namespace pcscreen::dos {
 
-// A Visitor has beginRecord(), field(pointer, size) and endRecord().
-template <typename Field, typename Visitor>
-void visitField(Visitor& v, Field& field) {
-    v.field(&field, sizeof field);
-}
+// Sink: beginRecord(), field(pointer, size), endRecord().
+template <typename Sink>
+class FieldBytes {
+public:
+    explicit FieldBytes(Sink& sink) : sink_(sink) {}
 
-template <typename Visitor>
-void visitKeyDriverState(Visitor& v) {
-    KeyDriverState& k = keyDriverState;
-    visitField(v, k.enhancedKeyboard);
-    visitField(v, k.hotKeysEnabled);
-    visitField(v, k.lastKey);
-    visitField(v, k.lastChar);
-    visitField(v, k.lastScan);
-    visitField(v, k.shiftState);
-    visitField(v, k.idleRan);
-    visitField(v, k.hotKeyRan);
-    visitField(v, k.abortKey);
-    visitField(v, k.filterBusy);
-    visitField(v, k.idleEnabled);
-    visitField(v, k.idleTimeout);
-    visitField(v, k.idleStart);
-    visitField(v, k.idleTimerStarted);
-    visitField(v, k.idleKey);
-    for (HotKeyEntry& entry : k.HotKeyTable) {
-        visitField(v, entry.key);
+    template <typename Record>
+    void staticRecord(const char*, Record& record) {
+        sink_.beginRecord();
+        visitFields(record, *this);
+        sink_.endRecord();
     }
-    visitField(v, k.hotKeyTableSize);
-    visitField(v, k.KeyTranslationTable);
-}
+    template <typename Field>
+    void field(const char*, Field& field) {
+        sink_.field(&field, sizeof field);
+    }
+    template <typename Pointer>
+    void handler(const char*, Pointer&) {}
+    template <typename Record>
+    void record(const char*, Record& record) {
+        visitFields(record, *this);
+    }
+    template <typename Record, size_t count>
+    void table(const char*, Record (&records)[count]) {
+        columns(records);
+    }
+    template <typename Record, size_t count>
+    void columns(Record (&records)[count]) {
+        for (Record& record : records) {
+            visitFields(record, *this);
+        }
+    }
 
-template <typename Record, typename Visitor>
-void visitWholeRecord(Visitor& v, Record& record) {
-    v.beginRecord();
-    visitField(v, record);
-    v.endRecord();
-}
-
-// The records that visitStaticRecords walks, by the names the state dump gives them.
-inline constexpr const char* transferredRecords[] = {
-    "VideoState",
-    "ShadowSettings",
-    "BoxSettings",
-    "KeyDriverState",
-    "KeyBufferState",
-    "MouseState",
+private:
+    Sink& sink_;
 };
 
-template <typename Visitor>
-void visitStaticRecords(Visitor& v) {
-    visitWholeRecord(v, videoState);
-    visitWholeRecord(v, shadowSettings);
-    visitWholeRecord(v, boxSettings);
-    v.beginRecord();
-    visitKeyDriverState(v);
-    v.endRecord();
-    visitWholeRecord(v, keyBufferState);
-    visitWholeRecord(v, mouseState);
+template <typename Sink>
+void visitStaticRecordBytes(Sink& sink) {
+    FieldBytes<Sink> bytes(sink);
+    visitStaticRecords(bytes);
 }
 
 }  // namespace pcscreen::dos

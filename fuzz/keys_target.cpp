@@ -92,6 +92,7 @@ struct Model {
     Ring ring;
     std::array<int16_t, hotKeyCapacity> hotKeys{};
     bool enhanced = false;
+    bool originalKeyboard = false;   // DOS reads through the original services (CGA, MDA)
     uint32_t idleTimeout = 0;
     int16_t idleKey = escapeKey;
     bool idleStarted = false;
@@ -99,13 +100,31 @@ struct Model {
     unsigned idleRunsWithoutKey = 0;
 };
 
+// The original services pass over scan codes above 84h, except the keypad's E0h, and fill-ins.
+bool passedOver(const Model& m, uint16_t word) {
+    const uint8_t scan = static_cast<uint8_t>(word >> 8);
+    const bool fillIn = (word & 0xFF) == 0xF0 && scan != 0;
+    return !m.enhanced && m.originalKeyboard && scan != 0xE0 && (scan > 0x84 || fillIn);
+}
+
 int16_t keyOfWord(const Model& m, uint16_t word) {
     uint8_t character = static_cast<uint8_t>(word);
-    const uint8_t scan = static_cast<uint8_t>(word >> 8);
+    uint8_t scan = static_cast<uint8_t>(word >> 8);
+    if (!m.enhanced && m.originalKeyboard && scan == 0xE0) {
+        scan = character == 0x0D || character == 0x0A ? 0x1C : 0x35;
+    }
     if (m.enhanced ? character == 0xE0 : character == 0xE0 && scan != 0) {
         character = 0;
     }
+    if ((m.enhanced || !m.originalKeyboard) && character == 0xF0 && scan != 0) {
+        character = 0;
+    }
     return character != 0 ? character : translateKey(static_cast<int16_t>(256 + scan));
+}
+
+// Ticks from start to now, the count starting again at 0 after 1800AFh.
+uint32_t elapsedTicks(uint32_t start, uint32_t now) {
+    return now >= start ? now - start : now + 0x1800B0 - start;
 }
 
 bool isHotKey(const Model& m, int16_t key) {
@@ -136,6 +155,9 @@ Expected modelReadKey(Model& m, uint32_t now, uint8_t shift) {
     Expected e{};
     for (;;) {
         int16_t k = 0;
+        while (!m.ring.empty() && passedOver(m, m.ring.front())) {
+            m.ring.pop_front();
+        }
         if (!m.ring.empty()) {
             k = keyOfWord(m, m.ring.front());
             m.ring.pop_front();
@@ -154,7 +176,7 @@ Expected modelReadKey(Model& m, uint32_t now, uint8_t shift) {
                     m.idleStart = now;
                     m.idleStarted = true;
                 }
-                due = !(static_cast<uint32_t>(m.idleStart + m.idleTimeout) > now);
+                due = elapsedTicks(m.idleStart, now) >= m.idleTimeout;
             }
             if (due) {
                 m.idleStarted = false;
@@ -461,6 +483,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FreshMachine machine(config);
     vpc::VirtualPC& pc = *machine;
     m.enhanced = (in.byte() & 1) != 0;
+    m.originalKeyboard = config.adapter == vpc::Adapter::cga || config.adapter == vpc::Adapter::mda;
     keyDriverState.enhancedKeyboard = m.enhanced ? 1 : 0;
     for (size_t step = 0; step < mostSteps && !in.empty(); ++step) {
         switch (in.byte() % 9) {

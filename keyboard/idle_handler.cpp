@@ -27,6 +27,15 @@ uint32_t readBiosTicks() {
     }
 }
 
+namespace {
+
+// Across the midnight reset a later count is the smaller one.
+uint32_t ticksSince(uint32_t start, uint32_t now) {
+    return now >= start ? now - start : now + (bios::timerTicksPerDay - start);
+}
+
+}  // namespace
+
 int16_t idleStep(int16_t key) {
     KeyDriverState& s = keyDriverState;
     if (s.idleEnabled == 0 || s.idleHandler == nullptr) {
@@ -38,9 +47,7 @@ int16_t idleStep(int16_t key) {
             s.idleStart = readBiosTicks();
             s.idleTimerStarted = 1;
         }
-        // A plain 32-bit comparison: a deadline past midnight's reset is never reached.
-        const uint32_t deadline = s.idleStart + s.idleTimeout;
-        if (deadline > readBiosTicks()) {
+        if (ticksSince(s.idleStart, readBiosTicks()) < s.idleTimeout) {
             s.idleRan = 0;
             return key;
         }

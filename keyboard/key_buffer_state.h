@@ -12,6 +12,14 @@ struct KeyBufferState {
 
 extern KeyBufferState keyBufferState;
 
+// Every field under its own name, in order: the one list that the state dump, the DOS player's
+// transfer and the tests walk (the visitor's side is in binding/static_records.h).
+template <typename Visitor>
+void visitFields(KeyBufferState& r, Visitor& v) {
+    v.field("bufferReady", r.bufferReady);
+    v.field("bufferCapacity", r.bufferCapacity);
+}
+
 // Computes the capacity from the buffer's start and end words.
 void initKeyBuffer();
 

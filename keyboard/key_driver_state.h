@@ -49,4 +49,37 @@ struct KeyDriverState {
 
 extern KeyDriverState keyDriverState;
 
+// Every field under its own name, in order: the one list that the state dump, the DOS player's
+// transfer and the tests walk (the visitor's side is in binding/static_records.h). The handler
+// pointers are listed as such: they mean nothing outside this process.
+template <typename Visitor>
+void visitFields(HotKeyEntry& r, Visitor& v) {
+    v.field("key", r.key);
+    v.handler("handler", r.handler);
+}
+
+template <typename Visitor>
+void visitFields(KeyDriverState& r, Visitor& v) {
+    v.field("enhancedKeyboard", r.enhancedKeyboard);
+    v.field("hotKeysEnabled", r.hotKeysEnabled);
+    v.field("lastKey", r.lastKey);
+    v.field("lastChar", r.lastChar);
+    v.field("lastScan", r.lastScan);
+    v.field("shiftState", r.shiftState);
+    v.field("idleRan", r.idleRan);
+    v.field("hotKeyRan", r.hotKeyRan);
+    v.field("abortKey", r.abortKey);
+    v.field("filterBusy", r.filterBusy);
+    v.field("idleEnabled", r.idleEnabled);
+    v.field("idleTimeout", r.idleTimeout);
+    v.field("idleStart", r.idleStart);
+    v.field("idleTimerStarted", r.idleTimerStarted);
+    v.field("idleKey", r.idleKey);
+    v.handler("keyFilter", r.keyFilter);
+    v.handler("idleHandler", r.idleHandler);
+    v.table("HotKeyTable", r.HotKeyTable);
+    v.field("hotKeyTableSize", r.hotKeyTableSize);
+    v.record("KeyTranslationTable", r.KeyTranslationTable);
+}
+
 }  // namespace pcscreen

@@ -18,6 +18,20 @@ struct KeyTranslation {
     KeyPair pairs[keyPairCount];
 };
 
+// The fields of both, in order, as the key reader's record lists its own (key_driver_state.h):
+// the pairs stand in the table as one column per field.
+template <typename Visitor>
+void visitFields(KeyPair& r, Visitor& v) {
+    v.field("keyCode", r.keyCode);
+    v.field("scriptCode", r.scriptCode);
+}
+
+template <typename Visitor>
+void visitFields(KeyTranslation& r, Visitor& v) {
+    v.field("count", r.count);
+    v.columns(r.pairs);
+}
+
 // In search order: the first match wins, and each code occurs once in either column.
 inline constexpr KeyPair standardKeyPairs[] = {
     {315, 28},    // F1

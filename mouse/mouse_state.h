@@ -21,6 +21,19 @@ struct MouseState {
 
 extern MouseState mouseState;
 
+// Every field under its own name, in order: the one list that the state dump, the DOS player's
+// transfer and the tests walk (the visitor's side is in binding/static_records.h).
+template <typename Visitor>
+void visitFields(MouseState& r, Visitor& v) {
+    v.field("tested", r.tested);
+    v.field("present", r.present);
+    v.field("buttonCount", r.buttonCount);
+    v.field("cursorVisible", r.cursorVisible);
+    v.field("lastRow", r.lastRow);
+    v.field("lastCol", r.lastCol);
+    v.field("repeatCount", r.repeatCount);
+}
+
 // The button number that the per-button driver services take for a mask: the mask shifted right
 // once, so 1 (left) gives 0, 2 (right) gives 1 and 4 (middle) gives 2.
 inline uint16_t driverButton(ButtonMask mask) {

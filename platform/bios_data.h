@@ -22,6 +22,8 @@ constexpr uint16_t activePage = 0x0062;
 constexpr uint16_t crtcBasePort = 0x0063;
 constexpr uint16_t timerTicksLow = 0x006C;
 constexpr uint16_t timerTicksHigh = 0x006E;
+// The tick count runs from 0 to 1800AFh; at midnight the timer interrupt starts it again at 0.
+constexpr uint32_t timerTicksPerDay = 0x1800B0;
 constexpr uint16_t keyBufferStart = 0x0080;
 constexpr uint16_t keyBufferEnd = 0x0082;
 constexpr uint16_t screenRowsMinusOne = 0x0084;

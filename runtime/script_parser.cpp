@@ -1,5 +1,7 @@
 #include "runtime/script_parser.h"
 
+#include <stdint.h>
+
 #include <charconv>
 #include <cstdio>
 
@@ -18,6 +20,10 @@ bool isBlank(char c) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 bool isNameStart(char c) {
@@ -199,6 +205,9 @@ private:
         if (line_[pos_] == '+' || line_[pos_] == '-') {
             ++pos_;
         }
+        if (isHexPrefixAt(pos_)) {
+            return hexNumber(start, negative);
+        }
         const size_t digits = pos_;
         while (isDigit(peek())) {
             ++pos_;
@@ -217,6 +226,31 @@ private:
             fail(start, "number out of range");
         }
         return literal(start, negative ? -value : value);
+    }
+
+    bool isHexPrefixAt(size_t i) const {
+        return i + 1 < line_.size() && line_[i] == '0' &&
+               (line_[i + 1] == 'x' || line_[i + 1] == 'X');
+    }
+
+    // After the sign, at "0x": hex digits, a whole number.
+    Expression hexNumber(size_t start, bool negative) {
+        pos_ += 2;
+        const size_t digits = pos_;
+        while (isHexDigit(peek())) {
+            ++pos_;
+        }
+        if (pos_ == digits) {
+            fail(start, "expected hex digits after 0x");
+        }
+        uint64_t value = 0;
+        const char* last = line_.data() + pos_;
+        const auto result = std::from_chars(line_.data() + digits, last, value, 16);
+        if (result.ec != std::errc() || result.ptr != last) {
+            fail(start, "number out of range");
+        }
+        const auto magnitude = static_cast<double>(value);
+        return literal(start, negative ? -magnitude : magnitude);
     }
 
     bool isLogicalAt(size_t i) const {
@@ -262,7 +296,9 @@ private:
         call.kind = Expression::Kind::call;
         call.function = symbols_.find(name);
         if (call.function == nullptr) {
-            fail(start, "unknown function " + shownName(name));
+            const std::string nearest = symbols_.nearest(name);
+            fail(start, "unknown function " + shownName(name) +
+                            (nearest.empty() ? "" : " (the nearest known one is " + nearest + ")"));
         }
         call.operands = arguments(depth + 1).operands;
         return call;

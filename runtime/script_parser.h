@@ -1,7 +1,7 @@
 // Reads a call script: one statement a line, each a call `NAME(arg, ...)` or `? expr`; blank
 // lines and lines that start (after blanks) with //, * or # are skipped. Expressions are
-// numbers, strings in "..." or '...', .T., .F., NIL, CHR(n), calls, and '+' between them. An
-// empty parameter position is NIL and counts: F() has none, F(,) two.
+// numbers (decimal, or hex with 0x), strings in "..." or '...', .T., .F., NIL, CHR(n), calls,
+// and '+' between them. An empty parameter position is NIL and counts: F() has none, F(,) two.
 //
 // The whole script is read before any of it runs, so a script that does not parse, or that
 // calls a function the symbol table lacks, runs nothing.

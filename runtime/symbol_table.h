@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "binding/script_functions.h"
 
@@ -20,6 +21,11 @@ public:
     void add(std::string_view name, binding::ScriptFunction function);
     // Null when no function has this name.
     binding::ScriptFunction find(std::string_view name) const;
+    // Every name, in upper case and alphabetical order.
+    std::vector<std::string> names() const;
+    // The known name that takes the fewest letters changed, added or dropped to reach this
+    // one (the first in alphabetical order of those as near); empty when the table is empty.
+    std::string nearest(std::string_view name) const;
 
 private:
     std::map<std::string, binding::ScriptFunction, std::less<>> functions_;

@@ -13,6 +13,7 @@
 #include "binding/colour_functions.h"
 #include "binding/keyboard_functions.h"
 #include "binding/screen_functions.h"
+#include "binding/static_records.h"
 #include "boxes/box_settings.h"
 #include "boxes/shadow_settings.h"
 #include "cli_process.h"
@@ -21,6 +22,7 @@
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "runtime/parameter_frame.h"
+#include "screen_store_bounds.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
@@ -35,30 +37,11 @@ class BadInputTest : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
-    static void reset() {
-        videoState = VideoState{};
-        shadowSettings = ShadowSettings{};
-        boxSettings = BoxSettings{};
-        keyDriverState = KeyDriverState{};
-        keyBufferState = KeyBufferState{};
-    }
+    static void reset() { resetStaticRecords(); }
 };
 
 Value call(binding::ScriptFunction f, std::vector<Value> parameters) {
     return runtime::callScriptFunction(f, std::move(parameters));
-}
-
-// Every store of the log lies in the text segment, at or below the screen's last cell.
-void expectStoresOnScreen(const VirtualPC& pc) {
-    EXPECT_TRUE(pc.strayStores().empty());
-    EXPECT_TRUE(pc.interruptsEnabled());
-    const uint16_t last = videoState.lastCellOffset < 0x7FFE ? videoState.lastCellOffset : 0x7FFE;
-    for (const vpc::AccessRecord& r : pc.log()) {
-        if (r.kind == platform::Access::writeWord || r.kind == platform::Access::writeByte) {
-            ASSERT_EQ(r.segment, pc.textSegment());
-            ASSERT_LE(r.offset, last);
-        }
-    }
 }
 
 TEST_F(BadInputTest, CoordinatesOutsideTheScreenStoreNothingOutsideIt) {
@@ -97,7 +80,7 @@ TEST_F(BadInputTest, CoordinatesOutsideTheScreenStoreNothingOutsideIt) {
                 call(BOX, {b, a, a, b});
                 call(MAKESHADOW, {a, a, b, b});
                 call(MAKESHADOW, {b, a, a, b});
-                expectStoresOnScreen(pc);
+                testing_support::expectStoresOnTheScreen(pc);
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "binding/static_records.h"
 #include "boxes/box_settings.h"
 #include "boxes/shadow_settings.h"
 #include "platform/bios_data.h"
@@ -30,11 +31,7 @@ protected:
         resetRecords();
     }
 
-    static void resetRecords() {
-        videoState = VideoState{};
-        shadowSettings = ShadowSettings{};
-        boxSettings = BoxSettings{};
-    }
+    static void resetRecords() { resetStaticRecords(); }
 
     // A new machine and initial records; logging on when asked.
     void start(const vpc::Config& config = {}, bool logging = false) {

@@ -188,7 +188,7 @@ TEST(CliHostileUse, FileNamesReachMessagesWithControlBytesEscaped) {
     std::filesystem::create_directories(dir);
     const std::string evil = (dir / "evil\x1B]0;pwned\a.prg").string();
     {
-        std::ofstream(evil) << "FOO(\n";
+        std::ofstream(evil) << "? 1 +\n";
     }
     const std::string shown = (dir / "evil?]0;pwned?.prg").string();
     const std::string runs = (dir / "runs\x1B[2J.prg").string();
@@ -203,7 +203,7 @@ TEST(CliHostileUse, FileNamesReachMessagesWithControlBytesEscaped) {
     };
     const Case cases[] = {
         {"a script that does not parse", {"run", evil},
-         shown + ":1:1: unknown function FOO\n"},
+         shown + ":1:6: expected an expression\n"},
         {"a missing script with a newline", {"run", (dir / "no\nsuch.prg").string()},
          "pcscreen: " + (dir / "no?such.prg").string() + ": cannot open: No such file or directory\n"},
         {"a picture that cannot be written", {"run", "--png", noDirectory + "/p.png", runs},

@@ -83,7 +83,7 @@ TEST(CliRun, PrintsThenDumpsInTheOrderGiven) {
 TEST(CliRun, ScriptErrorsNameFileLineAndColumn) {
     const ProcessResult unknown = runScript("\n? 1\n  NOSUCH(1)\n");
     expectOneLineError(unknown, "unknown function");
-    EXPECT_EQ(unknown.err, "<stdin>:3:3: unknown function NOSUCH\n");
+    EXPECT_EQ(unknown.err, "<stdin>:3:3: unknown function NOSUCH (the nearest known one is BOX)\n");
 
     TempFile script("? \"open");
     const ProcessResult open = runPcscreen({"run", "--dump", "hex", script.path()});
@@ -161,8 +161,9 @@ TEST(CliRun, DumpsFollowTheLibrarysGeometry) {
         {{"--cols", "40"}, 25, 40},
         {{"--adapter", "ega", "--rows", "43"}, 43, 80},
         {{"--adapter", "vga", "--rows", "50", "--cols", "132"}, 50, 132},
-        {{"--adapter", "cga", "--rows", "43"}, 25, 80},   // the BIOS rows byte counts on EGA-class only
-        {{"--adapter", "mda", "--rows", "43"}, 25, 80},
+        // The BIOS rows byte counts on EGA-class adapters only.
+        {{"--adapter", "cga", "--poke", "0040:0084=42"}, 25, 80},
+        {{"--adapter", "mda", "--poke", "0040:0084=42"}, 25, 80},
     };
     for (Case c : cases) {
         c.options.insert(c.options.end(), {"--dump", "hex"});
@@ -180,7 +181,7 @@ TEST(CliRun, DumpsStartAtTheActivePageInTheSegmentTheEquipmentWordSelects) {
     const Case cases[] = {
         {{"--poke", "0xB800:1=0x1F"}, "1F20 0720"},
         {{"--pokew", "0xB800:2=0x4E41"}, "0720 4E41"},
-        {{"--page", "1", "--pokew", "0xB800:4096=0x1F41"}, "1F41 0720"},
+        {{"--page", "1", "--pokew", "0xB800:1000=0x1F41"}, "1F41 0720"},
         {{"--mono", "--pokew", "0xB000:0=0x0741", "--pokew", "0xB800:0=0x1F42"}, "0741 0720"},
         {{"--adapter", "mda", "--pokew", "0xB000:0=0x0741"}, "0741 0720"},
     };

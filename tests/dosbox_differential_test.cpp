@@ -2,20 +2,26 @@
 // driver) and on the virtual PC set up as the same adapter: stdout and exit status must agree
 // byte for byte. Each row runs on the machines it lists; rows are (script, options) pairs, so
 // a new case is one more line in the table. Needs DOSBox: fails, never skips, without it.
+// dosbox_generated_test.cpp compares generated scripts the same way, dosbox_key_range_test.cpp
+// every extended keystroke word.
+//
+// Known differences of DOSBox, kept out of every comparison:
+// - A 0000h word in the keyboard ring (__NSTUFF() with no key code stores one): DOSBox's keyboard
+//   services take it for no key, where the BIOS listings return it as AX = 0000h, as the virtual
+//   PC does.
+// - On the cga and hercules machines, a ring holding nothing but words that the original keyboard
+//   services pass over (scan codes above 84h, fill-ins F0h): DOSBox's DOS console input finds a
+//   key waiting and then waits for one, where DOS's status call finds none, as on the virtual PC.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "cli_process.h"
+#include "dosbox_comparison.h"
 
 namespace {
-
-using cli_test::ProcessResult;
-using cli_test::runScript;
 
 const std::vector<std::string> allMachines = {"vga", "ega", "cga", "mda"};
 const std::vector<std::string> colourMachines = {"vga", "ega", "cga"};
@@ -181,26 +187,7 @@ class DosboxDifferential : public testing::TestWithParam<DifferentialCase> {};
 
 TEST_P(DosboxDifferential, SameOutputAsTheVirtualPc) {
     const DifferentialCase& c = GetParam();
-    std::vector<std::string> options = c.row->options;
-    options.insert(options.end(), {"--dump", "hex", "--dump", "state"});
-
-    std::vector<std::string> onVirtualPc = options;
-    onVirtualPc.insert(onVirtualPc.begin(), {"--adapter", c.machine});
-    const ProcessResult expected = runScript(c.row->script, onVirtualPc);
-    ASSERT_TRUE(expected.status == 0 || expected.status == 3) << expected.err;
-
-    std::vector<std::string> onDosbox = options;
-    onDosbox.insert(onDosbox.begin(), {"--on", "dosbox:" + c.machine});
-    const ProcessResult actual = runScript(c.row->script, onDosbox);
-    ASSERT_EQ(actual.err, "");
-    EXPECT_EQ(actual.status, expected.status);
-    const std::vector<std::string> got = actual.outLines();
-    const std::vector<std::string> want = expected.outLines();
-    for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
-        ASSERT_EQ(got[i], want[i]) << "first difference on line " << i + 1;
-    }
-    EXPECT_EQ(got.size(), want.size());
-    EXPECT_EQ(actual.out, expected.out);
+    EXPECT_EQ(cli_test::differenceFromDosbox(c.machine, c.row->script, c.row->options), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DosboxDifferential, testing::ValuesIn(differentialCases()),

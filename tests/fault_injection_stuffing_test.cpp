@@ -60,16 +60,10 @@ protected:
     // before it; check sees each run's result and outcome.
     template <typename Stuff, typename Check>
     void atEveryAccess(const RingState& state, Stuff stuff, Check check) {
-        const uint64_t accesses =
-            accessesOf([&](VirtualPC& probe) { fillRing(probe, state); }, stuff);
-        ASSERT_GT(accesses, 0u);
-        for (uint64_t n = 1; n <= accesses; ++n) {
-            SCOPED_TRACE(::testing::Message() << "keystroke before access " << n);
-            resetRecords();
-            VirtualPC& vpc = machine();
-            const std::vector<uint16_t> waiting = fillRing(vpc, state);
-            vpc.typeKeyAtAccess(vpc.accessCount() + n, typed);
-            const int16_t result = stuff();
+        auto prepare = [&](VirtualPC& vpc) { return fillRing(vpc, state); };
+        typedBeforeEveryAccess(typed, prepare, stuff, [&](VirtualPC& vpc,
+                                                          const std::vector<uint16_t>& waiting,
+                                                          int16_t result) {
             EXPECT_TRUE(vpc.interruptsEnabled());
             EXPECT_TRUE(vpc.strayStores().empty());
             const std::vector<uint16_t> after = vpc.waitingKeys();
@@ -81,7 +75,7 @@ protected:
             // A keystroke is only dropped when the ring is full.
             EXPECT_TRUE(!outcome.typedDropped || after.size() == ringCapacity);
             check(result, outcome);
-        }
+        });
     }
 };
 

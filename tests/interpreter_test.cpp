@@ -134,8 +134,9 @@ TEST_F(InterpreterTest, ErrorsGiveLineColumnAndMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {"NOSUCH()", 1, 1, "unknown function NOSUCH"},
-        {"// c\n\n  ? 1 + nosuch(1)", 3, 9, "unknown function nosuch"},
+        {"NOSUCH()", 1, 1, "unknown function NOSUCH (the nearest known one is COUNT)"},
+        {"// c\n\n  ? 1 + nosuch(1)", 3, 9,
+         "unknown function nosuch (the nearest known one is COUNT)"},
         {"? 1 +", 1, 6, "expected an expression"},
         {"?", 1, 2, "expected an expression"},
         {"? \"abc", 1, 3, "unterminated string"},

@@ -305,19 +305,32 @@ TEST_F(IdleTest, TicksAreReadFromTheVirtualPcsTimer) {
     EXPECT_GE(vpc.ticks(), keyDriverState.idleStart + 91);
 }
 
-TEST_F(IdleTest, DeadlineBeyondMidnightIsNeverReached) {
-    constexpr uint32_t midnight = 0x1800B0;
+// The BIOS count runs 0 to 1800AFh and starts again at 0 at midnight: a time-out measures the
+// ticks elapsed across the reset.
+TEST_F(IdleTest, TimeoutRunsOnAcrossMidnight) {
+    constexpr uint32_t lastTickOfTheDay = 0x1800AF;
     VirtualPC& vpc = machine();
     setIdleHandler(91, idleHandlerStub, 27);
     runPasses(vpc, {
-                       {midnight - 10, 0, 0, false},
-                       {midnight - 1, 0, 0, false},
-                       {0, 0, 0, false},             // the BIOS wrapped at midnight
-                       {500, 0, 0, false},
-                       {900, 0x1E41, 65, false},     // a returned key starts over
-                       {901, 0, 0, false},
-                       {992, 0, 27, true},
+                       {lastTickOfTheDay - 49, 0, 0, false},   // the period starts
+                       {lastTickOfTheDay, 0, 0, false},        // 49 ticks
+                       {0, 0, 0, false},                       // 50: the count starts again
+                       {40, 0, 0, false},                      // 90
+                       {41, 0, 27, true},                      // 91: due
+                       {lastTickOfTheDay - 1, 0x1E41, 65, false},
+                       {lastTickOfTheDay, 0, 0, false},        // a period from the last tick
+                       {89, 0, 0, false},
+                       {90, 0, 27, true},
                    });
+    EXPECT_EQ(idleCalls, 2);
+}
+
+TEST_F(IdleTest, DeadlineOnTheResetItself) {
+    VirtualPC& vpc = machine();
+    setIdleHandler(91, idleHandlerStub, 27);
+    runPasses(vpc, {{0x1800B0 - 91, 0, 0, false}, {0x1800AF, 0, 0, false}, {0, 0, 27, true}});
+    setIdleHandler(1, idleHandlerStub, 27);
+    runPasses(vpc, {{0x1800AF, 0, 0, false}, {0x1800AF, 0, 0, false}, {0, 0, 27, true}});
 }
 
 TEST_F(IdleTest, SetIdleHandlerKeepsARunningPeriod) {

@@ -206,19 +206,13 @@ std::vector<uint16_t> fillRing(VirtualPC& vpc, const RingState& state) {
 TEST_F(StuffingTest, KeystrokeTypedAtAnyMomentIsNeitherLostNorOverwritten) {
     for (const RingState& state : ringStates) {
         SCOPED_TRACE(state.name);
-        // How many primitive accesses one stuffKey makes, capacity computation included.
-        const uint64_t accesses = accessesOf([&](VirtualPC& probe) { fillRing(probe, state); },
-                                             [] { stuffKey(stuffed & 0xFF, stuffed >> 8); });
-        ASSERT_GT(accesses, 0u);
-
-        for (uint64_t n = 1; n <= accesses; ++n) {
-            SCOPED_TRACE(::testing::Message() << "keystroke before access " << n);
-            resetRecords();
-            VirtualPC& vpc = machine();
-            const std::vector<uint16_t> waiting = fillRing(vpc, state);
+        // Every access of one stuffKey, capacity computation included.
+        auto prepare = [&](VirtualPC& vpc) { return fillRing(vpc, state); };
+        auto stuff = [] { return stuffKey(stuffed & 0xFF, stuffed >> 8); };
+        typedBeforeEveryAccess(typed, prepare, stuff, [](VirtualPC& vpc,
+                                                         const std::vector<uint16_t>& waiting,
+                                                         int16_t stored) {
             const size_t free = 15 - waiting.size();
-            vpc.typeKeyAtAccess(vpc.accessCount() + n, typed);
-            const int16_t stored = stuffKey(stuffed & 0xFF, stuffed >> 8);
             EXPECT_TRUE(vpc.interruptsEnabled());
             EXPECT_TRUE(vpc.strayStores().empty());
 
@@ -231,7 +225,7 @@ TEST_F(StuffingTest, KeystrokeTypedAtAnyMomentIsNeitherLostNorOverwritten) {
             EXPECT_EQ(count(stuffed), stored);
             EXPECT_EQ(count(typed), vpc.droppedKeys() == 0 ? 1 : 0);
             EXPECT_EQ(static_cast<size_t>(count(stuffed) + count(typed)), added.size());
-        }
+        });
     }
 }
 

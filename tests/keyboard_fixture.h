@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "binding/static_records.h"
 #include "keyboard/key_buffer_state.h"
 #include "keyboard/key_driver_state.h"
 #include "platform/bios_data.h"
@@ -29,11 +30,7 @@ protected:
         resetRecords();
     }
 
-    static void resetRecords() {
-        keyDriverState = KeyDriverState{};
-        keyBufferState = KeyBufferState{};
-        videoState = VideoState{};
-    }
+    static void resetRecords() { resetStaticRecords(); }
 
     vpc::VirtualPC& machine(std::vector<uint16_t> keys = {}, vpc::Config config = {}) {
         config.keys = std::move(keys);
@@ -51,6 +48,24 @@ protected:
         const uint64_t before = probe.accessCount();
         action();
         return probe.accessCount() - before;
+    }
+
+    // Counts the primitive accesses of action on a machine that prepare sets up, then runs it
+    // once per access on a fresh such machine, with word typed by the keyboard interrupt just
+    // before that access; check(machine, what prepare returned, what action returned) sees each.
+    template <typename Prepare, typename Action, typename Check>
+    void typedBeforeEveryAccess(uint16_t word, Prepare prepare, Action action, Check check) {
+        const uint64_t accesses = accessesOf(prepare, action);
+        ASSERT_GT(accesses, 0u);
+        for (uint64_t n = 1; n <= accesses; ++n) {
+            SCOPED_TRACE(::testing::Message() << "keystroke before access " << n);
+            resetRecords();
+            vpc::VirtualPC& vpc = machine();
+            const auto prepared = prepare(vpc);
+            vpc.typeKeyAtAccess(vpc.accessCount() + n, word);
+            const auto result = action();
+            check(vpc, prepared, result);
+        }
     }
 
     // Puts the ring's head and tail where a case wants them, with words to read between.

@@ -31,12 +31,7 @@ Value call(binding::ScriptFunction function, std::vector<Value> parameters = {})
 }
 
 TEST_F(MouseBindingTest, WithoutDriverEveryFunctionAnswersFalseOrMinusOne) {
-    for (MouseDriver driver : {MouseDriver::absent, MouseDriver::iretVector}) {
-        SCOPED_TRACE(driver == MouseDriver::absent ? "null vector" : "IRET vector");
-        restore();
-        Config config = withMouse(1, 320, 96);
-        config.mouse = driver;
-        VirtualPC pc(config);
+    mouse_testing::withoutDriver(withMouse(1, 320, 96), [](VirtualPC& pc) {
         EXPECT_EQ(call(ISMOUSE), Value(false));
         EXPECT_EQ(call(M_CSRON), Value(false));
         EXPECT_EQ(call(M_CSROFF), Value(false));
@@ -44,7 +39,7 @@ TEST_F(MouseBindingTest, WithoutDriverEveryFunctionAnswersFalseOrMinusOne) {
         EXPECT_EQ(call(M_INROW), Value(-1.0));
         EXPECT_EQ(call(M_INCOL), Value(-1.0));
         EXPECT_EQ(pc.mouseCalls(1) + pc.mouseCalls(2) + pc.mouseCalls(3), 0u);
-    }
+    });
 }
 
 TEST_F(MouseBindingTest, CursorFunctionsCallTheDriverOncePerChange) {

@@ -6,10 +6,8 @@
 
 #include <stdint.h>
 
-#include "keyboard/key_driver_state.h"
-#include "mouse/mouse_state.h"
+#include "binding/static_records.h"
 #include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
 
 namespace pcscreen::mouse_testing {
 
@@ -17,12 +15,7 @@ class MouseFixture : public ::testing::Test {
 protected:
     void SetUp() override { restore(); }
     void TearDown() override { restore(); }
-    // The key driver's record too: the waits read the keyboard between polls.
-    static void restore() {
-        videoState = VideoState{};
-        mouseState = MouseState{};
-        keyDriverState = KeyDriverState{};
-    }
+    static void restore() { resetStaticRecords(); }
 };
 
 // A machine whose mouse driver reports these buttons down at this position.
@@ -41,6 +34,19 @@ inline unsigned allMouseCalls(const vpc::VirtualPC& pc) {
         calls += pc.mouseCalls(function);
     }
     return calls;
+}
+
+// Runs check on a fresh machine set up as config but without a driver, once for each way of having
+// none (a null INT 33h vector, a vector at an IRET), the records at their initial values.
+template <typename Check>
+void withoutDriver(vpc::Config config, Check check) {
+    for (vpc::MouseDriver driver : {vpc::MouseDriver::absent, vpc::MouseDriver::iretVector}) {
+        SCOPED_TRACE(driver == vpc::MouseDriver::absent ? "null vector" : "IRET vector");
+        resetStaticRecords();
+        config.mouse = driver;
+        vpc::VirtualPC pc(config);
+        check(pc);
+    }
 }
 
 // The last recorded position, as a successful button test leaves it.

@@ -29,13 +29,7 @@ class MouseTest : public mouse_testing::MouseFixture {};
 // --- no driver ------------------------------------------------------------------------------
 
 TEST_F(MouseTest, WithoutDriverEveryRoutineFailsAndNoDriverCallIsMade) {
-    for (MouseDriver driver : {MouseDriver::absent, MouseDriver::iretVector}) {
-        SCOPED_TRACE(driver == MouseDriver::absent ? "null vector" : "IRET vector");
-        restore();
-        Config config = withMouse(1, 320, 96);
-        config.mouse = driver;
-        VirtualPC pc(config);
-
+    mouse_testing::withoutDriver(withMouse(1, 320, 96), [](VirtualPC& pc) {
         EXPECT_EQ(mouseRow(), -1);
         EXPECT_EQ(mouseCol(), -1);
         EXPECT_EQ(mousePresent(), 0);
@@ -60,7 +54,7 @@ TEST_F(MouseTest, WithoutDriverEveryRoutineFailsAndNoDriverCallIsMade) {
         EXPECT_EQ(setMouseRepeat(-2), 1);
 
         EXPECT_EQ(allMouseCalls(pc), 0u);
-    }
+    });
 }
 
 TEST_F(MouseTest, DriverTestRunsOnceForTheProcess) {

@@ -57,14 +57,10 @@ const NamedWait bothWaits[] = {
 // --- no driver ------------------------------------------------------------------------------
 
 TEST_F(MouseWaitTest, WithoutDriverOnlyAKeyEndsAWait) {
-    for (MouseDriver driver : {MouseDriver::absent, MouseDriver::iretVector}) {
-        for (const NamedWait& w : bothWaits) {
-            SCOPED_TRACE(testing::Message()
-                         << w.name << (driver == MouseDriver::absent ? ", null" : ", IRET"));
-            restore();
-            Config config = withMouse(0, 320, 96);   // a state that would match mask 0
-            config.mouse = driver;
-            VirtualPC pc(config);
+    for (const NamedWait& w : bothWaits) {
+        SCOPED_TRACE(w.name);
+        // Buttons and position that would match mask 0.
+        mouse_testing::withoutDriver(withMouse(0, 320, 96), [&w](VirtualPC& pc) {
             setPosition(5, 6);
             typeLater(pc, keyA);
             EXPECT_EQ(w.wait(0), 65);
@@ -72,7 +68,7 @@ TEST_F(MouseWaitTest, WithoutDriverOnlyAKeyEndsAWait) {
             EXPECT_EQ(mouseRow(), -1);
             EXPECT_EQ(mouseCol(), -1);
             EXPECT_EQ(allMouseCalls(pc), 0u);
-        }
+        });
     }
 }
 

@@ -154,7 +154,7 @@ TEST(Screenshot, MonochromeScreenUsesTheMdaLooks) {
 TEST(Screenshot, RunWritesThePngAfterTheScript) {
     const std::string path = tempPath("run.png");
     const cli_test::ProcessResult run = cli_test::runScript(
-        "? 1\n", {"--pokew", "0xB800:0=0x1EDB", "--pokew", "0xB800:3998=0x4020", "--png", path});
+        "? 1\n", {"--pokew", "0xB800:0=0x1EDB", "--pokew", "B800:0F9E=0x4020", "--png", path});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "1\n");
     const DecodedPng image = readPng(path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "binding/mouse_functions.h"
+#include "binding/screen_functions.h"
 #include "binding/script_functions.h"
 #include "runtime/symbol_table.h"
 
@@ -23,9 +25,20 @@ TEST(SymbolTable, FindsNamesWithoutRegardToCaseAndAddReplaces) {
 
 TEST(SymbolTable, LibraryHoldsEveryScriptFunction) {
     const SymbolTable table = SymbolTable::library();
-    for (auto* symbol = pcscreen::binding::scriptSymbols; symbol->name != nullptr; ++symbol) {
-        EXPECT_EQ(table.find(symbol->name), symbol->function) << symbol->name;
+    const char* const names[] = {"CLS",      "PRINT",    "SETSNOW",  "BOX",       "BOXFRAME",
+                                 "BOXTITLE", "MAKESHADOW", "SETSHADOW", "SHADOWTYPE", "STANDARD",
+                                 "ATOATTR",  "__NSTUFF", "KEYPASS",  "NSTUFFSTR", "ISMOUSE",
+                                 "M_CSRON",  "M_CSROFF", "M_INROW",  "M_INCOL",   "_ISBUTTON"};
+    for (const char* name : names) {
+        EXPECT_NE(table.find(name), nullptr) << name;
     }
+    EXPECT_EQ(table.find("PRINT"), &PRINT);
+    EXPECT_EQ(table.find("_ISBUTTON"), &_ISBUTTON);
+    size_t count = 0;
+    while (pcscreen::binding::scriptSymbols[count].name != nullptr) {
+        ++count;
+    }
+    EXPECT_EQ(count, sizeof names / sizeof names[0]) << "a script function missing from this list";
 }
 
 }  // namespace

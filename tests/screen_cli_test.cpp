@@ -36,7 +36,7 @@ TEST(ScreenCli, ScriptOfEveryScreenFunctionOnEveryAdapter) {
         {{"--adapter", "unknown"}, 25, "1"},
         {{"--adapter", "vga", "--rows", "50"}, 50, "1"},
         {{"--adapter", "ega", "--rows", "43"}, 43, "1"},
-        {{"--adapter", "cga", "--rows", "50"}, 25, "1"},
+        {{"--adapter", "cga", "--poke", "0040:0084=49"}, 25, "1"},
         {{"--adapter", "vga", "--page", "1"}, 25, "1"},
         {{"--adapter", "vga", "--mono"}, 25, "1"},
         {{"--dcc", "5"}, 25, "1"},

@@ -1,6 +1,6 @@
-// What the screen tests share: a fresh VideoState around each test, and the cells of the
-// active page read straight from the virtual PC's memory, independently of the library's own
-// geometry.
+// What the screen tests share: the library's records at their initial values around each test,
+// and the cells of the active page read straight from the virtual PC's memory, independently of
+// the library's own geometry.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "binding/static_records.h"
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
 
 namespace pcscreen::testing_support {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { videoState = VideoState{}; }
-    void TearDown() override { videoState = VideoState{}; }
+    void SetUp() override { resetStaticRecords(); }
+    void TearDown() override { resetStaticRecords(); }
 };
 
 // A machine with this adapter and a screen of columns by rows shown on page.

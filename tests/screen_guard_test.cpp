@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen_fixture.h"
+#include "screen_store_bounds.h"
 #include "video/fill_screen.h"
 #include "video/repeated_writer.h"
 #include "video/snow_check.h"
@@ -80,16 +81,9 @@ TEST_F(ScreenGuardTest, RandomCallsStoreOnlyOnTheScreenInsideTextVideoMemory) {
             writeRepeated(a, b, s.c_str(), c, d);
             break;
         }
-        ASSERT_TRUE(pc.strayStores().empty());
-        ASSERT_TRUE(pc.interruptsEnabled());
-        const uint16_t last = videoState.lastCellOffset < 0x7FFE ? videoState.lastCellOffset
-                                                                  : uint16_t{0x7FFE};
+        testing_support::expectStoresOnTheScreen(pc);
         for (const vpc::AccessRecord& r : pc.log()) {
-            if (r.kind == platform::Access::writeWord) {
-                ASSERT_EQ(r.segment, videoState.videoSegment);
-                ASSERT_LE(r.offset, last);
-            }
-            ASSERT_NE(r.kind, platform::Access::writeByte);
+            ASSERT_NE(r.kind, platform::Access::writeByte);   // the writers store whole cells
         }
     }
 }

@@ -207,7 +207,7 @@ TEST_F(TmuxTerminal, SignalsRestoreTheTerminal) {
 TEST_F(TmuxTerminal, TooSmallTerminalAsksForTheSizeAndResumes) {
     startDemo();
     tmux("resize-window -t 0 -x 60 -y 20");
-    ASSERT_TRUE(waitForText(0, "pcscreen needs a 80x25 terminal (this one is 60x20)")) << dump();
+    ASSERT_TRUE(waitForText(0, "pcscreen needs a 80x24 terminal (this one is 60x20)")) << dump();
     tmux("resize-window -t 0 -x 80 -y 25");
     ASSERT_TRUE(waitForText(7, "Main Menu")) << dump();
     key("Escape");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/virtual_pc.h"
+#include "platform/ports.h"
 #include "video/adapter_detect.h"
 #include "video/cursor.h"
 #include "video/snow_check.h"
@@ -150,11 +151,13 @@ TEST_F(VideoStateTest, GraphicsLadder) {
         uint8_t mode;
         int16_t width;
         int16_t height;
+        uint16_t heightX40;
     };
-    const Case cases[] = {{0, 0, 0},     {3, 0, 0},     {7, 0, 0},       {4, 320, 200},
-                          {6, 320, 200}, {0x0D, 320, 200}, {0x0E, 640, 200}, {0x0F, 640, 350},
-                          {0x10, 640, 350}, {0x11, 640, 480}, {0x12, 640, 480}, {0x13, 320, 200},
-                          {0x14, 0, 0},  {0xFF, 0, 0}};
+    const Case cases[] = {{0, 0, 0, 0},           {3, 0, 0, 0},           {7, 0, 0, 0},
+                          {4, 320, 200, 8000},    {6, 320, 200, 8000},    {0x0D, 320, 200, 8000},
+                          {0x0E, 640, 200, 8000}, {0x0F, 640, 350, 14000}, {0x10, 640, 350, 14000},
+                          {0x11, 640, 480, 19200}, {0x12, 640, 480, 19200}, {0x13, 320, 200, 8000},
+                          {0x14, 0, 0, 0},        {0xFF, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
         videoState = VideoState{};
@@ -164,7 +167,7 @@ TEST_F(VideoStateTest, GraphicsLadder) {
         initVideoState();
         EXPECT_EQ(videoState.graphicsWidth, c.width);
         EXPECT_EQ(videoState.graphicsHeight, c.height);
-        EXPECT_EQ(videoState.graphicsHeightX40, static_cast<uint16_t>(c.height * 40));
+        EXPECT_EQ(videoState.graphicsHeightX40, c.heightX40);
     }
 }
 
@@ -185,8 +188,18 @@ TEST_F(VideoStateTest, SnowCheckSwitch) {
 
 TEST_F(VideoStateTest, CgaProbeRestoresTheControllerRegister) {
     VirtualPC pc(machine(Adapter::cga));
+    platform::outPort(ports::crtcIndex, ports::crtcCursorLocationLow);
+    platform::outPort(ports::crtcData, 0x5A);
+    pc.setLogging(true);
     EXPECT_EQ(detectAdapter(), adapter::cga);
+    EXPECT_EQ(pc.crtcRegister(ports::crtcCursorLocationLow), 0x5A);
     EXPECT_TRUE(pc.interruptsEnabled());
+    bool probed = false;   // the test byte went in before the old one came back
+    for (const vpc::AccessRecord& r : pc.log()) {
+        probed = probed || (r.kind == platform::Access::portOut && r.offset == ports::crtcData &&
+                            r.value == 0x66);
+    }
+    EXPECT_TRUE(probed);
 }
 
 TEST_F(VideoStateTest, CursorGoesToTheActivePage) {

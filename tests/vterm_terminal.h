@@ -36,6 +36,7 @@ public:
     VtermTerminal& operator=(const VtermTerminal&) = delete;
 
     void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+    void resize(int rows, int columns) { vterm_set_size(vt_, rows, columns); }
 
     DecodedCell cell(int row, int column) const {
         VTermScreenCell c{};

@@ -54,6 +54,41 @@ struct VideoState {
 
 extern VideoState videoState;
 
+// Every field under its own name, in order: the one list that the state dump, the DOS player's
+// transfer and the tests walk (the visitor's side is in binding/static_records.h).
+template <typename Visitor>
+void visitFields(VideoState& r, Visitor& v) {
+    v.field("adapterType", r.adapterType);
+    v.field("displayCode", r.displayCode);
+    v.field("videoMode", r.videoMode);
+    v.field("videoSegment", r.videoSegment);
+    v.field("pageOffset", r.pageOffset);
+    v.field("cellCount", r.cellCount);
+    v.field("screenBytes", r.screenBytes);
+    v.field("rows", r.rows);
+    v.field("columns", r.columns);
+    v.field("maxRow", r.maxRow);
+    v.field("maxCol", r.maxCol);
+    v.field("rowBytes", r.rowBytes);
+    v.field("lastCellOffset", r.lastCellOffset);
+    v.field("activePage", r.activePage);
+    v.field("charHeight", r.charHeight);
+    v.field("graphicsHeight", r.graphicsHeight);
+    v.field("graphicsWidth", r.graphicsWidth);
+    v.field("graphicsHeightX40", r.graphicsHeightX40);
+    v.field("snowCheck", r.snowCheck);
+    v.field("standardAttribute", r.standardAttribute);
+    v.field("fillChar", r.fillChar);
+    v.field("windowTop", r.windowTop);
+    v.field("windowLeft", r.windowLeft);
+    v.field("windowBottom", r.windowBottom);
+    v.field("windowRight", r.windowRight);
+    v.field("detectEnabled", r.detectEnabled);
+    v.field("initialised", r.initialised);
+    v.field("mouseCellWidth", r.mouseCellWidth);
+    v.field("RowOffsetTable", r.RowOffsetTable);
+}
+
 void initVideoState();
 
 inline void ensureVideoState() {

@@ -9,9 +9,6 @@ namespace pcscreen::dosbox {
 
 namespace {
 
-// Its size on this host: a new field must join the list in dos/static_records.h.
-static_assert(sizeof(KeyDriverState) == 832, "KeyDriverState changed: list its fields for the player");
-
 // Fills the host's records from the player's, field by field in the order both sides share;
 // a record whose size differs stops with a reason.
 class RecordLoader {
@@ -67,7 +64,7 @@ std::string loadMachineImage(const PlayerReport& report, vpc::VirtualPC& pc) {
         pc.setByte(report.textSegment, i, report.textWindow[i]);
     }
     RecordLoader loader(report.records);
-    dos::visitStaticRecords(loader);
+    dos::visitStaticRecordBytes(loader);
     return loader.finish();
 }
 

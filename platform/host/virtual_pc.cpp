@@ -536,13 +536,48 @@ uint32_t VirtualPC::ticks() const {
            wordAt(bios::dataSegment, bios::timerTicksLow);
 }
 
+namespace {
+
+constexpr uint8_t fillInCharacter = 0xF0;
+constexpr uint8_t keypadScan = 0xE0;   // an enhanced keyboard's keypad Enter and /
+
+bool isFillIn(uint8_t character, uint8_t scan) {
+    return character == fillInCharacter && scan != 0;
+}
+
+// A word of the ring as the keyboard services that DOS reads through hand it over; nullopt when
+// they pass over it. On a machine of the CGA and MDA years these are the original services, as
+// on DOSBox's cga and hercules machines: they pass over what only an enhanced keyboard types
+// (scan codes above 84h, such as F11, F12, Ctrl-Up and Alt-Tab, and the fill-in character F0h)
+// and give the keypad's Enter and / their old scan codes. The enhanced services turn a fill-in
+// into an extended key.
+std::optional<uint16_t> keystrokeForDos(Adapter adapter, uint16_t word) {
+    uint8_t character = static_cast<uint8_t>(word);
+    uint8_t scan = static_cast<uint8_t>(word >> 8);
+    if (adapter != Adapter::cga && adapter != Adapter::mda) {
+        if (isFillIn(character, scan)) {
+            character = 0;
+        }
+    } else if (scan == keypadScan) {
+        scan = character == '\r' || character == '\n' ? 0x1C : 0x35;
+    } else if (scan > 0x84 || isFillIn(character, scan)) {
+        return std::nullopt;
+    }
+    return platform::makeWord(scan, character);
+}
+
+}  // namespace
+
 // INT 16h: 00h/01h are the original services, 10h/11h the enhanced ones. The original ones
-// hand over a key of the separate cursor block (character E0h) with character 00h.
+// hand over a key of the separate cursor block (character E0h) with character 00h, the enhanced
+// ones a fill-in (character F0h).
 void VirtualPC::keyboard(Registers& r) {
     const uint8_t function = r.ah();
     const bool enhanced = function == 0x10 || function == 0x11;
     auto present = [enhanced](uint16_t word) {
-        if (!enhanced && (word & 0xFF) == 0xE0 && (word >> 8) != 0) {
+        const uint8_t character = static_cast<uint8_t>(word);
+        const uint8_t scan = static_cast<uint8_t>(word >> 8);
+        if (enhanced ? isFillIn(character, scan) : character == 0xE0 && scan != 0) {
             return static_cast<uint16_t>(word & 0xFF00);
         }
         return word;
@@ -583,12 +618,16 @@ void VirtualPC::dos(Registers& r) {
         dosPendingScan_.reset();
         return;
     }
-    if (!keyWaiting()) {
+    std::optional<uint16_t> taken;
+    while (!taken && keyWaiting()) {
+        taken = keystrokeForDos(config_.adapter, takeKey());
+    }
+    if (!taken) {
         r.ax = r.ax & 0xFF00;
         r.zeroFlag = true;
         return;
     }
-    const uint16_t word = takeKey();
+    const uint16_t word = *taken;
     uint8_t character = static_cast<uint8_t>(word);
     const uint8_t scan = static_cast<uint8_t>(word >> 8);
     if (character == 0xE0 && scan != 0) {

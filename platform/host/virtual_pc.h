@@ -157,6 +157,9 @@ public:
     uint8_t cursorRow(uint8_t page) const;
     uint8_t cursorCol(uint8_t page) const;
 
+    // A register of the CRT controller as the last write through its data port left it.
+    uint8_t crtcRegister(uint8_t index) const { return crtc_[index & 0x1F]; }
+
 private:
     enum class MemoryReset { whole, written };
     VirtualPC(const Config& config, MemoryReset memory);

@@ -333,18 +333,32 @@ uint16_t FrameWriter::erasableRun(const uint16_t* line, uint16_t column, bool& t
     return n > caps_.eraseCells.length(n) + past ? n : 0;
 }
 
+std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
+                            int terminalColumns) {
+    const std::string needed = std::to_string(neededColumns) + "x" + std::to_string(neededRows);
+    const std::string is = std::to_string(terminalColumns) + "x" + std::to_string(terminalRows);
+    // The longest that fits the width, down to the size alone.
+    const std::string forms[] = {
+        "pcscreen needs a " + needed + " terminal (this one is " + is + ")",
+        "needs a " + needed + " terminal (is " + is + ")",
+        "needs " + needed,
+        needed,
+    };
+    for (const std::string& form : forms) {
+        if (form.size() <= static_cast<size_t>(terminalColumns)) {
+            return form;
+        }
+    }
+    return needed.substr(0, static_cast<size_t>(terminalColumns > 0 ? terminalColumns : 0));
+}
+
 std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int terminalRows,
                                int terminalColumns) {
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
         std::string out;
         if (!tooSmallShown_ || valid_) {
-            std::string message = "pcscreen needs a " + std::to_string(screen.columns) + "x" +
-                                  std::to_string(screen.rows) + " terminal (this one is " +
-                                  std::to_string(terminalColumns) + "x" +
-                                  std::to_string(terminalRows) + ")";
-            if (terminalColumns > 0 && message.size() > static_cast<size_t>(terminalColumns)) {
-                message.resize(static_cast<size_t>(terminalColumns));
-            }
+            const std::string message =
+                tooSmallMessage(screen.rows, screen.columns, terminalRows, terminalColumns);
             out += "\x1B[0m" + caps_.clearScreen + message;
             pen_ = Pen{};
             penAttribute_ = -1;

@@ -36,6 +36,11 @@ Pen penFor(uint8_t attribute, bool monochromeScreen, const TerminalCaps& caps);
 // The SGR sequence that turns pen from into pen to; empty when they are equal.
 std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps);
 
+// The one line that a terminal too small for the screen shows: the size needed, in the longest
+// wording that fits the terminal's width.
+std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
+                            int terminalColumns);
+
 class FrameWriter {
 public:
     explicit FrameWriter(const TerminalCaps& caps);

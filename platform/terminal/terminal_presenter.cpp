@@ -41,21 +41,48 @@ uint64_t TerminalPresenter::nowMs() const {
                                      std::chrono::steady_clock::now() - start_).count());
 }
 
+void TerminalPresenter::setMinimumSize(int rows, int columns) {
+    minimumRows_ = rows;
+    minimumColumns_ = columns;
+}
+
+void TerminalPresenter::setSizeHandler(std::function<void(int, int)> handler) {
+    sizeHandler_ = std::move(handler);
+}
+
+void TerminalPresenter::setFrameTap(std::function<void(const std::string&)> tap) {
+    frameTap_ = std::move(tap);
+}
+
 void TerminalPresenter::present(bool force) {
     const uint64_t now = nowMs();
-    if (session_.takeResize() || session_.takeRepaint()) {
+    // After a job-control stop the terminal was cleared, and may have changed size meanwhile.
+    const bool repaint = session_.takeRepaint();
+    if (session_.takeResize() || terminalRows_ < 0 || repaint) {
+        int rows = 0;
+        int columns = 0;
+        session_.size(rows, columns);
+        if (rows != terminalRows_ || columns != terminalColumns_) {
+            terminalRows_ = rows;
+            terminalColumns_ = columns;
+            tooSmall_ = rows < minimumRows_ || columns < minimumColumns_;
+            if (sizeHandler_) {
+                sizeHandler_(rows, columns);
+            }
+        }
         writer_.invalidate();
         force = true;
     }
     if (!force && framed_ && now - lastFrameMs_ < 1000u / framesPerSecond) {
         return;
     }
-    int rows = 0;
-    int columns = 0;
-    session_.size(rows, columns);
-    const std::string out = writer_.frame(screen::takeSnapshot(pc_), rows, columns);
+    const std::string out =
+        writer_.frame(screen::takeSnapshot(pc_), terminalRows_, terminalColumns_);
     if (!out.empty()) {
         session_.write(out);
+        if (frameTap_) {
+            frameTap_(out);
+        }
     }
     lastFrameMs_ = now;
     framed_ = true;
@@ -99,7 +126,7 @@ void TerminalPresenter::apply(const InputEvent& event) {
 }
 
 void TerminalPresenter::feedMouse() {
-    if (mouse_.empty()) {
+    if (mouse_.empty() || tooSmall_) {
         return;
     }
     const uint16_t buttons = mouse_.front().buttons;
@@ -116,7 +143,7 @@ void TerminalPresenter::feedMouse() {
 // pass, before the poll that runs this: a key whose modifiers differ from the flags sets them in
 // one poll and goes into the ring in the next.
 void TerminalPresenter::feedKeys() {
-    while (!keys_.empty()) {
+    while (!keys_.empty() && !tooSmall_) {
         const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
         const KeyStroke& key = keys_.front();
         if ((flags & modifierFlags) != key.modifiers) {
@@ -145,7 +172,8 @@ void TerminalPresenter::syncClock() {
 void TerminalPresenter::onKeyboardPoll() {
     syncClock();
     present();
-    takeInput(ringHasKeys() || !keys_.empty() || !mouse_.empty() ? 0 : idlePollMs);
+    const bool waiting = !tooSmall_ && (!keys_.empty() || !mouse_.empty());
+    takeInput(ringHasKeys() || waiting ? 0 : idlePollMs);
     feedMouse();
 }
 

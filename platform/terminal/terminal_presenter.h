@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <string>
 
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/input_decoder.h"
@@ -30,6 +32,17 @@ public:
 
     // Installs itself as the machine's keyboard poll hook; the destructor removes it.
     void attach();
+
+    // The smallest terminal the program works in: below it each frame is a message that asks for
+    // that size, and what is typed or clicked waits until the terminal is big enough again.
+    void setMinimumSize(int rows, int columns);
+    // Called with the terminal's size at the first frame and whenever it changes, before the
+    // frame is made, so that the machine's screen can be sized to it.
+    void setSizeHandler(std::function<void(int rows, int columns)> handler);
+    // Called with each frame's bytes as they go to the terminal (a recording).
+    void setFrameTap(std::function<void(const std::string& bytes)> tap);
+    // True while the terminal is below the minimum size.
+    bool tooSmall() const { return tooSmall_; }
     ~TerminalPresenter();
     TerminalPresenter(const TerminalPresenter&) = delete;
     TerminalPresenter& operator=(const TerminalPresenter&) = delete;
@@ -62,6 +75,13 @@ private:
     uint64_t lastFrameMs_ = 0;
     bool framed_ = false;
     bool attached_ = false;
+    int minimumRows_ = 0;
+    int minimumColumns_ = 0;
+    int terminalRows_ = -1;   // as last looked at; -1 before the first frame
+    int terminalColumns_ = -1;
+    bool tooSmall_ = false;
+    std::function<void(int, int)> sizeHandler_;
+    std::function<void(const std::string&)> frameTap_;
 };
 
 }  // namespace pcscreen::terminal

@@ -1,0 +1,30 @@
+// Sizing the virtual PC's screen to a terminal: its BIOS data set as a mode set with that many
+// rows and columns leaves it, and the library told to find its geometry again.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::vpc {
+class VirtualPC;
+}
+
+namespace pcscreen::host {
+
+struct ScreenSize {
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
+// The size the screen takes for a terminal of the given size: at least the minimum, and at most
+// what the BIOS data (255 columns, 256 rows) and the 32 KiB of text video memory hold.
+ScreenSize fittedSize(ScreenSize terminal, ScreenSize minimum);
+
+// The screen's size as the BIOS data gives it.
+ScreenSize screenSize(const vpc::VirtualPC& pc);
+
+// Sets page 0 of the given size, which must be one that fittedSize gives; the cells stay as they
+// were. False when it already had that size (and nothing changed).
+bool resizeScreen(vpc::VirtualPC& pc, ScreenSize size);
+
+}  // namespace pcscreen::host

@@ -1,0 +1,16 @@
+// The demo application: the front screen of a lettings office, built on the library's native
+// entry points as an application uses them: colour strings, titled boxes with drop shadows, a
+// status line, browse screens of sample records, a hot key (F1: help), an idle handler (the time
+// on the status line after a few seconds without keys) and the mouse. It lays out from the
+// library's geometry, 80x24 and larger. Freestanding, so that the same code runs on the host and
+// as a real-mode DOS program.
+#pragma once
+
+namespace pcscreen::demo {
+
+// Runs until the person quits (Quit, or Esc on the main menu), leaving a cleared screen, or until
+// the platform says stop (see demo_platform.h), leaving the screen as it is. The abort key
+// (Alt-C) ends the process from inside the key reader.
+void runLettingsDemo();
+
+}  // namespace pcscreen::demo

@@ -1,0 +1,11 @@
+// The demo on the host: its platform seam answered from a session's events.
+#pragma once
+
+#include <pcscreen/session.h>
+
+namespace pcscreen::demo {
+
+// Runs the demo on the session until the person leaves it, or the session's key script is done.
+void runDemoOn(Session& session);
+
+}  // namespace pcscreen::demo

@@ -1,0 +1,88 @@
+// A session: the PC that a host program's calls of <pcscreen/pcscreen.h> and <pcscreen/calls.h>
+// work on. It is a virtual PC in this process, with its BIOS data, text video memory, keyboard
+// buffer, clock and mouse driver, shown one of two ways:
+//
+//   - on the terminal: the session takes over the terminal on standard input and output, shows
+//     the screen in it, types into the PC what the person types and clicks, and runs the BIOS
+//     clock on the real one. The screen fills the terminal (80x24 at least); below that size the
+//     terminal shows the size needed, and what is typed waits until the terminal is big enough;
+//   - headless: no terminal; a key script types into the PC, and time passes only in its waits.
+//
+// One session at a time. The program's loop is its own: it reads keys with readKeyPass, and
+// between two passes asks poll() what happened. After a `resized` event the library's geometry
+// has changed: read screenGeometry() again and draw the whole screen anew.
+//
+// The abort key (Alt-C) ends the process from inside the key reader, with exit status 3; the
+// terminal is given back and the recording finished on that path too.
+#pragma once
+
+#include <stdint.h>
+
+#include <memory>
+#include <string>
+
+namespace pcscreen {
+
+struct SessionOptions {
+    // Headless only: the screen's size (on the terminal the screen takes the terminal's size).
+    int rows = 25;
+    int columns = 80;
+    // Headless only: the key script, comma-separated steps (empty: none):
+    //   key names    Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab
+    //                Backspace Space Comma, or a single character (a, Q, 7, ?); any case
+    //   prefixes     Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Alt-x)
+    //   0xWORD       a BIOS keystroke word: scan code, character
+    //   Click:R:C    a left click on row R, column C (zero-based)
+    //   Wait:S       S seconds without keys
+    //   Resize:CxR   the screen becomes C columns by R rows (the same size: a redraw)
+    // Each step is given when the program polls the keyboard and nothing is waiting.
+    std::string keys;
+    // The BIOS clock at the start, in seconds since midnight; negative: the local time of day.
+    int32_t startSeconds = -1;
+    // Where to record what the terminal was sent, with its times, as an asciicast v2 file
+    // (asciinema plays it); empty: no recording. Headless, the frames are those a terminal
+    // (xterm-256color) would have been sent, timed by the BIOS clock.
+    std::string record;
+    // Whether the PC has a mouse driver.
+    bool mouse = true;
+};
+
+enum class SessionEvent : uint8_t {
+    none,
+    resized,    // the screen changed size: lay out and draw everything again
+    finished,   // headless: every step of the key script was typed and taken
+};
+
+class Session {
+public:
+    // Takes over the terminal. Null, with a one-line reason in error, when standard input and
+    // output are no terminal or it cannot be set up (or the recording not opened).
+    static std::unique_ptr<Session> onTerminal(const SessionOptions& options, std::string& error);
+    // A virtual PC of the options' size, without a terminal. Null, with a one-line reason in
+    // error, for a key script that does not parse or a size the PC cannot hold.
+    static std::unique_ptr<Session> headless(const SessionOptions& options, std::string& error);
+
+    // Gives the terminal back as it was, and finishes the recording.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // What happened since the last call; ask between two passes of the key reader.
+    SessionEvent poll();
+
+    struct Impl;   // the session's insides, defined by the library
+
+    // The screen as the library addresses it, one line a row: each cell as four upper-case hex
+    // digits (attribute, then character) separated by spaces, or its character as UTF-8.
+    std::string hexDump() const;
+    std::string textDump() const;
+    // A picture of the screen as a VGA shows it (9x16 cells); an empty string, or a one-line
+    // reason.
+    std::string savePng(const std::string& path) const;
+
+private:
+    explicit Session(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pcscreen

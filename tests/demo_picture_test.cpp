@@ -1,0 +1,67 @@
+// The README's picture of the demo is what the command it states produces.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+
+namespace pcscreen {
+namespace {
+
+std::vector<uint8_t> pixels(const std::string& path, png_uint_32& width, png_uint_32& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<uint8_t> rgb;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << "cannot decode " << path << ": " << image.message;
+        return rgb;
+    }
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+        ADD_FAILURE() << "cannot decode " << path << ": " << image.message;
+    }
+    width = image.width;
+    height = image.height;
+    return rgb;
+}
+
+TEST(DemoPicture, TheReadmesCommandMakesTheCommittedPicture) {
+    std::ifstream readme(PCSCREEN_SOURCE_DIR "/README.md");
+    const std::string text{std::istreambuf_iterator<char>(readme), {}};
+    const std::string tail = " --png docs/demo.png`";
+    const size_t end = text.find(tail);
+    const size_t start = text.rfind("`pcscreen demo ", end);
+    ASSERT_TRUE(end != std::string::npos && start != std::string::npos)
+        << "the README states no command for it";
+    const std::string stated = text.substr(start + 15, end - start - 15);
+    std::vector<std::string> arguments{"demo"};
+    std::istringstream words(stated);
+    for (std::string word; words >> word;) {
+        arguments.push_back(word);
+    }
+    const std::string made = (std::filesystem::temp_directory_path() /
+                              ("pcscreen_demo_" + std::to_string(::getpid()) + ".png")).string();
+    arguments.insert(arguments.end(), {"--png", made});
+    const cli_test::ProcessResult r = cli_test::runPcscreen(arguments);
+    ASSERT_EQ(r.status, 0) << r.err;
+    png_uint_32 width = 0, height = 0, committedWidth = 0, committedHeight = 0;
+    const std::vector<uint8_t> fresh = pixels(made, width, height);
+    const std::vector<uint8_t> committed =
+        pixels(PCSCREEN_SOURCE_DIR "/docs/demo.png", committedWidth, committedHeight);
+    std::filesystem::remove(made);
+    EXPECT_EQ(width, committedWidth);
+    EXPECT_EQ(height, committedHeight);
+    EXPECT_TRUE(fresh == committed)
+        << "docs/demo.png is not what `pcscreen demo " << stated << " --png` makes now";
+}
+
+}  // namespace
+}  // namespace pcscreen

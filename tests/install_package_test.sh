@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix as a user would, then builds the examples against the
+# installed package only (examples/workbench with find_package and with pkg-config,
+# examples/hello with find_package), runs the workbench headless with scripted keys and checks
+# its screen, and runs hello in a terminal (tmux) and leaves it with a key.
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+work=$(mktemp -d)
+socket="$work/tmux"
+trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "install_package: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+[ -x "$prefix/bin/pcscreen" ] || fail "bin/pcscreen is not installed"
+# The public headers, under their own directory, and no internal one (video/, platform/, ...).
+for header in pcscreen.h session.h calls.h; do
+  [ -f "$prefix/include/pcscreen/$header" ] || fail "include/pcscreen/$header is not installed"
+done
+stray=$(cd "$prefix/include" && {
+  find . -type f ! -path './pcscreen/*'
+  find pcscreen -mindepth 1 -type d ! -name dos ! -name detail
+} | tr '\n' ' ')
+[ -z "$stray" ] || fail "installed outside the public headers: $stray"
+
+for example in workbench hello; do
+  cmake -S "$source_dir/examples/$example" -B "$work/$example" -G Ninja \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work/$example" >/dev/null
+done
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+g++ -std=c++17 -Wall -Wextra -Werror "$source_dir/examples/workbench/main.cpp" \
+  -o "$work/workbench-by-pkg-config" $(pkg-config --cflags --libs pcscreen)
+
+# "W+/B" becomes "W+/R"; the shadow goes from 3 (below right) up twice and left twice: 7.
+keys='Backspace,R,Up,Up,Left,Left'
+for program in "$work/workbench/workbench" "$work/workbench-by-pkg-config"; do
+  screen=$("$program" --keys "$keys")
+  grep -q "Colour string: W+/R " <<<"$screen" || fail "$program: no colour string in: $screen"
+  grep -q "ATOATTR gives  79 (4Fh)   shadow 7, above left" <<<"$screen" ||
+    fail "$program: wrong attribute line in: $screen"
+  grep -q "Sample" <<<"$screen" || fail "$program: no sample box"
+  [ "$(tail -n 1 <<<"$screen")" = "attribute 79" ] || fail "$program: last line"
+  # The box in 4Fh with its title, the shadow above left in 08h.
+  hex=$("$program" --keys "$keys" --hex)
+  row9=$(sed -n 10p <<<"$hex")
+  [ "${row9:$((24 * 5)):4}" = "4FDA" ] || fail "$program: box corner: ${row9:120:4}"
+  row8=$(sed -n 9p <<<"$hex")
+  [ "${row8:$((23 * 5)):4}" = "0820" ] || fail "$program: shadow cell: ${row8:115:4}"
+done
+"$work/workbench/workbench" --keys "Esc" | head -n 1 | grep -q '^ *$' ||
+  fail "Esc does not leave a cleared screen"
+
+# hello in a real terminal: its box in the middle, then a key leaves it.
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 \
+  "TERM=screen LANG=C.UTF-8 $work/hello/hello; echo \"status \$?\" > $work/hello.out; sleep 5"
+for _ in $(seq 50); do
+  tmux -S "$socket" capture-pane -p -t 0 | grep -q "Press any key to leave" && break
+  sleep 0.1
+done
+tmux -S "$socket" capture-pane -p -t 0 | sed -n 10p | grep -q "Hello" ||
+  fail "hello: no titled box: $(tmux -S "$socket" capture-pane -p -t 0)"
+tmux -S "$socket" send-keys -t 0 x
+for _ in $(seq 50); do
+  [ -s "$work/hello.out" ] && break
+  sleep 0.1
+done
+[ "$(cat "$work/hello.out" 2>/dev/null)" = "status 0" ] || fail "hello did not leave with 0"
+echo "install_package: passed"

@@ -1,0 +1,240 @@
+// `--record FILE`: the frames written as asciicast v2, and replayed through a real terminal
+// emulator (libvterm) they give the screen that video memory held at the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "api/host/asciicast_recorder.h"
+#include "cli_process.h"
+#include "runtime/cp437.h"
+#include "vterm_terminal.h"
+
+namespace pcscreen {
+namespace {
+
+using cli_test::ProcessResult;
+using cli_test::runPcscreen;
+using cli_test::TempFile;
+
+// Just enough JSON for asciicast lines: numbers, strings with their escapes, arrays, objects.
+class Json {
+public:
+    explicit Json(const std::string& text) : text_(text) {}
+
+    bool done() {
+        space();
+        return at_ == text_.size();
+    }
+    void expect(char c) {
+        space();
+        if (at_ >= text_.size() || text_[at_] != c) {
+            throw std::runtime_error(std::string("expected '") + c + "' at " +
+                                     std::to_string(at_) + " of " + text_);
+        }
+        ++at_;
+    }
+    bool next(char c) {
+        space();
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    double number() {
+        space();
+        size_t used = 0;
+        const double value = std::stod(text_.substr(at_), &used);
+        at_ += used;
+        return value;
+    }
+    std::string string() {
+        expect('"');
+        std::string out;
+        while (at_ < text_.size() && text_[at_] != '"') {
+            const char c = text_[at_++];
+            if (static_cast<unsigned char>(c) < 0x20) {
+                throw std::runtime_error("a raw control character in a string");
+            }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            const char e = text_.at(at_++);
+            switch (e) {
+            case 'u': {
+                const unsigned code = std::stoul(text_.substr(at_, 4), nullptr, 16);
+                at_ += 4;
+                if (code >= 0x80) {
+                    throw std::runtime_error("the recorder escapes only control characters");
+                }
+                out += static_cast<char>(code);
+                break;
+            }
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            default: out += e; break;
+            }
+        }
+        expect('"');
+        return out;
+    }
+
+private:
+    void space() {
+        while (at_ < text_.size() && text_[at_] == ' ') {
+            ++at_;
+        }
+    }
+    const std::string& text_;
+    size_t at_ = 0;
+};
+
+struct Recording {
+    int width = 0;
+    int height = 0;
+    std::string term;
+    struct Event {
+        double time;
+        std::string code;
+        std::string data;
+    };
+    std::vector<Event> events;
+};
+
+Recording parseCast(const std::string& file) {
+    Recording r;
+    std::istringstream in(file);
+    std::string line;
+    std::getline(in, line);
+    Json header(line);
+    header.expect('{');
+    int version = 0;
+    do {
+        const std::string key = header.string();
+        header.expect(':');
+        if (key == "env") {
+            header.expect('{');
+            EXPECT_EQ(header.string(), "TERM");
+            header.expect(':');
+            r.term = header.string();
+            header.expect('}');
+        } else {
+            const int value = static_cast<int>(header.number());
+            (key == "version" ? version : key == "width" ? r.width : r.height) = value;
+        }
+    } while (header.next(','));
+    header.expect('}');
+    EXPECT_TRUE(header.done());
+    EXPECT_EQ(version, 2);
+    while (std::getline(in, line)) {
+        Json event(line);
+        event.expect('[');
+        Recording::Event e;
+        e.time = event.number();
+        event.expect(',');
+        e.code = event.string();
+        event.expect(',');
+        e.data = event.string();
+        event.expect(']');
+        EXPECT_TRUE(event.done()) << line;
+        EXPECT_TRUE(r.events.empty() || e.time >= r.events.back().time) << line;
+        r.events.push_back(e);
+    }
+    return r;
+}
+
+// ANSI palette index of each PC colour 0-7.
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The screen of a hex dump against the terminal's cells: characters, and the colours of a
+// 256-colour terminal (bright foregrounds as colours 8-15); a blank shows only its background.
+void expectTerminalShows(const testing::VtermTerminal& vt, const std::vector<std::string>& hex) {
+    for (size_t row = 0; row < hex.size(); ++row) {
+        for (size_t column = 0; column * 5 < hex[row].size(); ++column) {
+            const unsigned cell = std::stoul(hex[row].substr(column * 5, 4), nullptr, 16);
+            const unsigned attribute = cell >> 8;
+            const testing::DecodedCell got =
+                vt.cell(static_cast<int>(row), static_cast<int>(column));
+            SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
+            const char32_t character = runtime::cp437ToUnicode[cell & 0xFF];
+            if (character == U' ') {
+                EXPECT_TRUE(got.character == U' ' || got.character == 0) << got.character;
+            } else {
+                ASSERT_EQ(got.character, character);
+                ASSERT_EQ(got.foreground,
+                          ansiOfPc[attribute & 7] + static_cast<int>(attribute & 8));
+            }
+            ASSERT_EQ(got.background, ansiOfPc[(attribute >> 4) & 7]);
+        }
+    }
+}
+
+TEST(Recording, ReplayedThroughATerminalGivesTheLastScreen) {
+    const char* const scripts[] = {
+        "",
+        "Down,Enter,PgDn,Up",
+        "F1,x,Wait:5",
+        "Click:11:35,Esc,Down",
+        "Resize:100x30,Down,Down,Enter",
+        "Down,Enter,Resize:80x24,Wait:4",
+    };
+    for (const char* keys : scripts) {
+        SCOPED_TRACE(keys);
+        TempFile cast;
+        const ProcessResult r =
+            runPcscreen({"demo", "--keys", keys, "--record", cast.path(), "--dump", "hex"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Recording rec = parseCast(cast.read());
+        EXPECT_EQ(rec.width, 80);
+        EXPECT_EQ(rec.height, 25);
+        EXPECT_EQ(rec.term, "xterm-256color");
+        ASSERT_FALSE(rec.events.empty());
+        testing::VtermTerminal vt(rec.height, rec.width);
+        int rows = rec.height;
+        for (const Recording::Event& e : rec.events) {
+            if (e.code == "o") {
+                vt.feed(e.data);
+            } else {
+                ASSERT_EQ(e.code, "r");
+                int columns = 0;
+                ASSERT_EQ(std::sscanf(e.data.c_str(), "%dx%d", &columns, &rows), 2) << e.data;
+                vt.resize(rows, columns);
+            }
+        }
+        const std::vector<std::string> hex = r.outLines();
+        ASSERT_EQ(hex.size(), static_cast<size_t>(rows));
+        expectTerminalShows(vt, hex);
+    }
+}
+
+TEST(Recording, WaitsAreTimedByTheBiosClock) {
+    TempFile cast;
+    ASSERT_EQ(runPcscreen({"demo", "--keys", "Wait:5,Down", "--record", cast.path()}).status, 0);
+    const Recording rec = parseCast(cast.read());
+    ASSERT_GE(rec.events.size(), 2u);
+    EXPECT_EQ(rec.events.front().time, 0.0);
+    // The clock shows after 3 seconds and moves each second; Down comes after the 5 seconds.
+    EXPECT_NEAR(rec.events.back().time, 5.0, 0.2);
+}
+
+TEST(Recording, JsonStringsEscapeControlsAndKeepUtf8) {
+    EXPECT_EQ(host::jsonString("a\x1B[0m\"\\\n\xE2\x96\x91"), "\"a\\u001b[0m\\\"\\\\\\u000a\xE2\x96\x91\"");
+}
+
+TEST(Recording, AFileThatCannotBeCreatedIsRefused) {
+    const ProcessResult r =
+        runPcscreen({"demo", "--keys", "Down", "--record", "/nonexistent/dir/x.cast"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.errLines().size(), 1u);
+    EXPECT_NE(r.err.find("cannot create /nonexistent/dir/x.cast"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace pcscreen
