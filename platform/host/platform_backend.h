@@ -64,7 +64,7 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void notifyObserver(Access kind, uint16_t segment, uint16_t offset,
                                                  uint16_t value);
 
-// Word and block stores seen by the observer: a word notified first, then stored. Out of
+// Word and block stores seen by the observer: each word notified first, then stored. Out of
 // line, so that a lone store without an observer (a box's edge cell) keeps no registers for
 // the call. Byte stores keep the inline test: their loops come out shorter that way.
 [[gnu::noinline, gnu::cold]] void pokeWordObserved(uint16_t segment, uint16_t offset,

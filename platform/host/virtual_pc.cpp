@@ -54,8 +54,8 @@ constexpr uint16_t iretSegment = 0xF000;
 constexpr uint16_t iretOffset = 0xFF53;
 
 constexpr uint16_t ringStart = 0x001E;
-constexpr uint32_t biosDataAreaBytes = 0x100;
 constexpr uint16_t ringEnd = 0x003E;
+constexpr uint32_t biosDataAreaBytes = 0x100;
 
 struct AdapterTraits {
     const char* name;
@@ -391,17 +391,15 @@ bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes
 
 void VirtualPC::access(Access kind, uint16_t segment, uint16_t offset, uint16_t value) {
     ++accesses_;
-    if (!scheduledKeys_.empty()) {
-        auto due = scheduledKeys_.begin();
-        while (due != scheduledKeys_.end() && due->first <= accesses_) {
-            pendingKeys_.push_back(due->second);
-            due = scheduledKeys_.erase(due);
-        }
+    auto due = scheduledKeys_.begin();
+    while (due != scheduledKeys_.end() && due->first <= accesses_) {
+        pendingKeys_.push_back(due->second);
+        due = scheduledKeys_.erase(due);
     }
     if (kind == Access::enableInterrupts) {
         host::interruptFlag = true;
     }
-    if (host::interruptFlag && !pendingKeys_.empty()) {
+    if (host::interruptFlag) {
         fireDueInterrupts();
     }
     const AccessRecord record{kind, segment, offset, value, host::interruptFlag};
