@@ -1,6 +1,7 @@
-// The same operations called by name through the script-callable functions, as a script runs
-// them: a fresh parameter frame per call, the parameters fetched through the run time's
-// parameter interface. The difference to pcscreen/... is the cost of that interface.
+// The same operations called by name through the script-callable functions, as an application
+// calls them with values it holds: a fresh parameter frame per call over those values, the
+// parameters fetched through the run time's parameter interface. The difference to pcscreen/...
+// is the cost of that interface.
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ void prepare(const char* name, std::vector<Value> parameters) {
 }
 
 void callByName() {
-    runtime::callScriptFunction(call.function, call.parameters);
+    runtime::callScriptFunction(call.function, call.parameters.data(), call.parameters.size());
 }
 
 std::string text(const char* characters) {
@@ -71,7 +72,6 @@ void startPrintField() {
     startMachine25();
     prepare("PRINT", {10.0, 0.0, text(fieldText), 31.0, double(fieldWidth), double(fieldSkip + 1)});
 }
-
 
 const int registered[] = {
     registerOperation({"binding/CLS_80x50", 80 * 50, callByName, startCls, stopMachine}),

@@ -1,49 +1,24 @@
 #include "bench/presenter_scenes.h"
 
-#define NCURSES_WIDECHAR 1
-#include <ncurses.h>
-#include <sys/stat.h>
-#include <valgrind/callgrind.h>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/curses_cells.h"
+#include "bench/demo_keystroke_scenes.h"
+#include "bench/scene_measure.h"
 #include "bench/scenes.h"
 #include "platform/host/virtual_pc.h"
 #include "platform/screen/screen_snapshot.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/terminal_caps.h"
-#include "runtime/cp437.h"
 
 namespace pcscreen::bench {
 
 namespace {
 
 constexpr const char* terminalType = "xterm-256color";
-
-long fileSize(FILE* file) {
-    std::fflush(file);
-    struct stat st {};
-    return fstat(fileno(file), &st) == 0 ? static_cast<long>(st.st_size) : -1;
-}
-
-// PC colour bits are 1 blue, 2 green, 4 red; ANSI ones 1 red, 2 green, 4 blue.
-short ansiColour(unsigned pc) {
-    return static_cast<short>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2) | (pc & 8));
-}
-
-short pairOf(uint8_t attribute) {
-    return static_cast<short>(1 + (attribute & 0x0F) * 8 + ((attribute >> 4) & 7));
-}
-
-void measure(const char* name, void (*frame)(void*), void* context) {
-    CALLGRIND_TOGGLE_COLLECT;
-    frame(context);
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_DUMP_STATS_AT(name);
-}
 
 int ncursesScenes(const std::vector<Scene>& scenes) {
     if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
@@ -61,24 +36,13 @@ int ncursesScenes(const std::vector<Scene>& scenes) {
         return 1;
     }
     start_color();
-    for (unsigned attribute = 0; attribute < 128; ++attribute) {
-        init_pair(pairOf(static_cast<uint8_t>(attribute)), ansiColour(attribute & 0x0F),
-                  ansiColour((attribute >> 4) & 7));
-    }
+    initAttributePairs();
     curs_set(0);
     leaveok(stdscr, TRUE);
     typeahead(-1);
     for (const Scene& scene : scenes) {
         for (int row = 0; row < sceneRows; ++row) {
-            cchar_t line[sceneColumns];
-            for (int column = 0; column < sceneColumns; ++column) {
-                const uint16_t cell = scene.cells[row * sceneColumns + column];
-                const wchar_t glyph[] = {static_cast<wchar_t>(runtime::cp437ToUnicode[cell & 0xFF]),
-                                         0};
-                setcchar(&line[column], glyph, (cell & 0x8000) != 0 ? A_BLINK : A_NORMAL,
-                         pairOf(static_cast<uint8_t>(cell >> 8)), nullptr);
-            }
-            mvwadd_wchnstr(stdscr, row, 0, line, sceneColumns);
+            addCells(row, &scene.cells[row * sceneColumns], sceneColumns);
         }
         wnoutrefresh(stdscr);
         const long before = fileSize(out);
@@ -86,9 +50,10 @@ int ncursesScenes(const std::vector<Scene>& scenes) {
         measure(name.c_str(), [](void*) { doupdate(); }, nullptr);
         std::printf("%c\tncurses\t%ld\n", scene.name, fileSize(out) - before);
     }
+    const int status = ncursesKeystrokes(out);
     endwin();
     delscreen(screen);
-    return 0;
+    return status;
 }
 
 // The presenter's part of a frame: a snapshot of video memory and the output for it. The
@@ -132,7 +97,10 @@ int pcscreenScenes(const std::vector<Scene>& scenes) {
 int runPresenterScenes() {
     const std::vector<Scene> scenes = presenterScenes();
     // The presenter first: ncurses takes over the terminfo state when it opens its screen.
-    const int status = pcscreenScenes(scenes);
+    int status = pcscreenScenes(scenes);
+    if (status == 0) {
+        status = pcscreenKeystrokes();
+    }
     return status != 0 ? status : ncursesScenes(scenes);
 }
 

@@ -2,7 +2,7 @@
 // the same cells.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 namespace pcscreen::bench {
 

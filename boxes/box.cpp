@@ -4,6 +4,9 @@
 #include "boxes/screen_rect.h"
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
+#include "platform/platform.h"
+#include "video/cell.h"
+#include "video/screen_position.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
@@ -25,6 +28,52 @@ void takeFrame(const char* frameText) {
 }
 
 bool hasTitle() { return boxSettings.titleText[0] != 0; }
+
+// Whether the box's rows can be stored straight: no retrace to wait for, and the last cell
+// inside text video memory with no 16-bit wrap on the way, so that no cell needs a check.
+bool storesDirectly(const ScreenRect& r, uint16_t firstCell) {
+    const uint32_t last = firstCell + static_cast<uint32_t>(r.bottom - r.top) * videoState.rowBytes +
+                          2u * static_cast<uint32_t>(r.right - r.left);
+    return videoState.snowCheck == 0 && last <= textWindowLastCell;
+}
+
+// The cells of a row without a title: its first one; then, when the box is wide, width cells of
+// inner (passed over when storeInner is false) and its last one. rows such rows, one framed run
+// each when direct.
+struct RowCells {
+    uint8_t first;
+    uint8_t inner;
+    uint8_t last;
+    bool storeInner;
+};
+
+void drawRows(CellCursor& at, const RowCells& cells, uint16_t rows, uint16_t width, bool wide,
+              bool direct, uint8_t attribute) {
+    if (direct && wide && cells.storeInner) {
+        const platform::FramedRows framed{makeCell(cells.first, attribute),
+                                          makeCell(cells.inner, attribute),
+                                          makeCell(cells.last, attribute),
+                                          width,
+                                          rows,
+                                          videoState.rowBytes};
+        platform::storeFramedRows(at.segment, at.offset, framed);
+        at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
+        return;
+    }
+    for (; rows != 0; --rows) {
+        const uint16_t rowStart = at.offset;
+        writeCell(at, cells.first, attribute);
+        if (wide) {
+            if (cells.storeInner) {
+                writeCellRun(at, width, cells.inner, attribute);
+            } else {
+                at.skip(width);
+            }
+            writeCell(at, cells.last, attribute);
+        }
+        at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
+    }
+}
 
 }  // namespace
 
@@ -58,46 +107,31 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
 
     uint16_t rowStart = static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + 2 * r.left);
     CellCursor at{videoState.videoSegment, rowStart};
+    const bool direct = storesDirectly(r, rowStart);
 
-    writeCell(at, f[frame::topLeft], a);
-    if (width > 0) {
-        if (placement >= 0 && hasTitle()) {
-            drawTitleBorder(at, width, f[frame::top], a);
-        } else {
-            writeCellRun(at, width, f[frame::top], a);
-        }
-    }
-    if (wide) {
+    if (width > 0 && placement >= 0 && hasTitle()) {
+        writeCell(at, f[frame::topLeft], a);
+        drawTitleBorder(at, width, f[frame::top], a);
         writeCell(at, f[frame::topRight], a);
+        at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
+    } else {
+        drawRows(at, {f[frame::topLeft], f[frame::top], f[frame::topRight], true}, 1, width,
+                 wide, direct, a);
     }
 
-    for (int16_t row = static_cast<int16_t>(r.top + 1); row < r.bottom; ++row) {
-        rowStart = static_cast<uint16_t>(rowStart + videoState.rowBytes);
-        at.offset = rowStart;
-        writeCell(at, f[frame::left], a);
-        if (width > 0) {
-            if (f[frame::fill] != 0) {
-                writeCellRun(at, width, f[frame::fill], a);
-            } else {
-                at.skip(width);
-            }
-        }
-        if (wide) {
-            writeCell(at, f[frame::right], a);
-        }
+    if (r.bottom > r.top + 1) {
+        drawRows(at, {f[frame::left], f[frame::fill], f[frame::right], f[frame::fill] != 0},
+                 static_cast<uint16_t>(r.bottom - r.top - 1), width, wide, direct, a);
     }
 
     if (tall) {
-        rowStart = static_cast<uint16_t>(rowStart + videoState.rowBytes);
-        at.offset = rowStart;
-        writeCell(at, f[frame::bottomLeft], a);
-        if (wide) {
-            if (placement <= 0 && hasTitle()) {
-                drawTitleBorder(at, width, f[frame::bottom], a);
-            } else {
-                writeCellRun(at, width, f[frame::bottom], a);
-            }
+        if (wide && placement <= 0 && hasTitle()) {
+            writeCell(at, f[frame::bottomLeft], a);
+            drawTitleBorder(at, width, f[frame::bottom], a);
             writeCell(at, f[frame::bottomRight], a);
+        } else {
+            drawRows(at, {f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], true}, 1,
+                     width, wide, direct, a);
         }
     }
 

@@ -53,14 +53,7 @@ void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     if (static_cast<uint8_t>(cell) == keepScreenChar) {
         // The screen's character stays where it is: only the attribute byte is stored, which
         // leaves the same cell as reading the character and storing the whole word.
-        const uint8_t attribute = static_cast<uint8_t>(cell >> 8);
-        offset = static_cast<uint16_t>(offset + 1);
-        // Four stores a pass share the count and the loop's branch; a build for size keeps the
-        // plain loop.
-#pragma GCC unroll 4
-        for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
-            platform::pokeByte(segment, offset, attribute);
-        }
+        platform::storeAttributes(segment, offset, step, count, static_cast<uint8_t>(cell >> 8));
         return;
     }
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/demo_command_line.h"
+#include "cli/demo_on_dosbox.h"
 #include "cli/exit_status.h"
 #include "cli/shown_text.h"
 #include "demo/host/demo_on_session.h"
@@ -14,6 +15,7 @@ namespace pcscreen::cli {
 const char* const demoHelp =
     R"(Usage: pcscreen demo [--record FILE]
        pcscreen demo --keys KEYS [--dump hex|text]... [--png FILE] [--record FILE]
+       pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--dump hex|text]... [--png FILE]
 
 The front screen of a lettings office, built on the library: a main menu in a titled box
 with a drop shadow, browse screens of sample records, help on F1, the time on the status
@@ -25,6 +27,8 @@ will), with the mouse. With --keys it runs on a virtual PC of 80x25 without a te
 KEYS, then prints the dumps asked for and writes the picture; the BIOS clock starts at 09:00:00.
 --record FILE writes what the terminal was sent, with its times, as an asciicast v2 file
 (asciinema play FILE); with --keys, the frames an 80x25 xterm-256color would have been sent.
+--on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks or resizes),
+and prints what the virtual PC's run prints.
 
 KEYS is a comma-separated list of steps:
   Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab Backspace Space Comma
@@ -93,6 +97,9 @@ int demoCommand(std::span<const std::string_view> arguments) {
     if (line.help) {
         std::cout << demoHelp;
         return exitSuccess;
+    }
+    if (line.on) {
+        return demoOnDosbox(line);
     }
     return line.keys ? scripted(line) : onTerminal(line);
 }

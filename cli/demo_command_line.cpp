@@ -55,6 +55,10 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
             if (value) {
                 line.record = std::string(*value);
             }
+        } else if (optionValue("--on", arguments, i, value, line.error)) {
+            if (value) {
+                line.on = std::string(*value);
+            }
         } else {
             line.error = "unknown option '" + shownText(argument) +
                          "' (pcscreen demo --help lists them)";

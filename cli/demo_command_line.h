@@ -17,6 +17,7 @@ struct DemoCommandLine {
     std::vector<DumpKind> dumps;       // hex or text, in the order given
     std::optional<std::string> png;
     std::optional<std::string> record;   // --record FILE: an asciicast v2 recording
+    std::optional<std::string> on;       // --on dosbox[:MACHINE]: DEMO.COM under DOSBox
     std::string error;                 // one line when the command line is wrong
 };
 

@@ -1,16 +1,16 @@
-// The DOS player: reads the call list CALLS.BIN, prepares the machine as the virtual PC's
-// defaults and the options describe it, runs the calls through the library's script functions
-// and reports each result, then dumps the BIOS data area, the text video window and the static
-// records.
+// The DOS player: reads a call list (CALLS.BIN, or the file named on its command line), prepares
+// the machine as the virtual PC's defaults and the options describe it, runs the calls through
+// the library's script functions and reports each result, then dumps the BIOS data area, the text
+// video window and the static records.
 #include "binding/script_functions.h"
-#include "dos/call_frame.h"
 #include "dos/call_list.h"
-#include "dos/dos_services.h"
+#include "dos/kit/call_frame.h"
+#include "dos/machine_dump.h"
 #include "dos/report.h"
-#include "dos/static_records.h"
+#include "keyboard/key_driver_state.h"
+#include "pcscreen/dos/program.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
-#include "keyboard/key_driver_state.h"
 #include "video/adapter_detect.h"
 
 namespace pcscreen::dos {
@@ -22,6 +22,8 @@ using platform::Registers;
 uint8_t program[maxCallListBytes];
 uint16_t programSize = 0;
 uint16_t position = 0;
+
+static_assert(maxArguments == maxParameters, "a call list call fits the call frame");
 
 Value results[maxCalls];
 uint16_t callCount = 0;
@@ -98,50 +100,47 @@ void setMouseVector(uint16_t segment, uint16_t offset) {
 }
 
 Value readArgument() {
-    Value v;
-    v.kind = static_cast<Argument>(nextByte());
-    switch (v.kind) {
+    switch (static_cast<Argument>(nextByte())) {
     case Argument::nil:
+        return nil;
     case Argument::logicalFalse:
+        return false;
     case Argument::logicalTrue:
-        break;
+        return true;
     case Argument::number:
-        v.number = static_cast<int16_t>(nextWord());
-        break;
+        return static_cast<int16_t>(nextWord());
     case Argument::string: {
         const uint16_t length = nextWord();
         if (length >= programSize - position) {
             fail("string runs past the call list");
         }
-        v.text = reinterpret_cast<const char*>(&program[position]);
+        const char* text = reinterpret_cast<const char*>(&program[position]);
         position = static_cast<uint16_t>(position + length + 1);
-        break;
+        return text;
     }
     case Argument::result: {
         const uint16_t index = nextWord();
         if (index >= callCount) {
             fail("result of a call not yet run");
         }
-        v = results[index];
-        break;
+        return results[index];
     }
     default:
         fail("unknown argument");
     }
-    return v;
 }
 
 void reportResult(const Value& v) {
     reportChar('=');
     switch (v.kind) {
-    case Argument::number:
+    case ValueKind::number:
         reportText("N ");
         reportDecimal(v.number);
         break;
-    case Argument::logicalFalse:
-    case Argument::logicalTrue:
+    case ValueKind::logicalFalse:
+    case ValueKind::logicalTrue:
         reportText("L ");
-        reportDecimal(v.kind == Argument::logicalTrue);
+        reportDecimal(v.kind == ValueKind::logicalTrue);
         break;
     default:
         reportChar('U');
@@ -167,14 +166,14 @@ void runCall() {
     if (count > maxArguments) {
         fail("too many arguments");
     }
-    callFrame.count = count;
+    Value parameters[maxArguments];
     for (uint8_t i = 0; i < count; ++i) {
-        callFrame.parameters[i] = readArgument();
+        parameters[i] = readArgument();
     }
-    callFrame.result = Value{};
-    binding::scriptSymbols[function].function();
-    results[callCount++] = callFrame.result;
-    reportResult(callFrame.result);
+    const Value result =
+        runFunction(binding::scriptSymbols[function].function, parameters, count);
+    results[callCount++] = result;
+    reportResult(result);
 }
 
 void runSteps() {
@@ -244,7 +243,7 @@ void runSteps() {
             keyDriverState.enhancedKeyboard = 1;
             break;
         case Step::detectAdapter:
-            reportResult({Argument::number, detectAdapter(), nullptr});
+            reportResult(Value(detectAdapter()));
             break;
         default:
             fail("unknown step");
@@ -252,67 +251,15 @@ void runSteps() {
     }
 }
 
-void dumpBytes(uint16_t segment, uint16_t offset, uint16_t size) {
-    for (uint16_t i = 0; i < size; ++i) {
-        reportHexByte(platform::peekByte(segment, static_cast<uint16_t>(offset + i)));
-        if ((i & 63) == 63 || i + 1 == size) {
-            reportEndOfLine();
-        }
-    }
-}
-
-// Each record as an "S index" line and its fields' bytes in hex.
-class RecordReporter {
-public:
-    void beginRecord() {
-        reportText("S ");
-        reportDecimal(index_++);
-        reportEndOfLine();
-        column_ = 0;
-    }
-    void field(const void* data, uint16_t size) {
-        const uint8_t* bytes = static_cast<const uint8_t*>(data);
-        for (uint16_t i = 0; i < size; ++i) {
-            reportHexByte(bytes[i]);
-            if (++column_ == 64) {
-                reportEndOfLine();
-                column_ = 0;
-            }
-        }
-    }
-    void endRecord() {
-        if (column_ != 0) {
-            reportEndOfLine();
-        }
-    }
-
-private:
-    int16_t index_ = 0;
-    uint16_t column_ = 0;
-};
-
-void dumpMachine() {
-    reportChar('.');
-    reportEndOfLine();
-    reportChar('B');
-    reportEndOfLine();
-    dumpBytes(bios::dataSegment, 0, 0x100);
-    const bool mono = (platform::peekWord(bios::dataSegment, bios::equipmentWord) & 0x30) == 0x30;
-    const uint16_t segment = mono ? bios::monoTextSegment : bios::colourTextSegment;
-    reportText("V ");
-    reportHexWord(segment);
-    reportEndOfLine();
-    dumpBytes(segment, 0, textWindowBytes);
-    RecordReporter records;
-    visitStaticRecordBytes(records);
-    reportText("E");
-    reportEndOfLine();
-}
-
+// The call list named on the command line, CALLS.BIN when none is.
 void loadProgram() {
-    const int32_t handle = openForReading("CALLS.BIN");
+    const char* name = commandLine();
+    if (*name == '\0') {
+        name = "CALLS.BIN";
+    }
+    const int32_t handle = openForReading(name);
     if (handle < 0) {
-        fail("cannot open CALLS.BIN");
+        fail("cannot open the call list");
     }
     const int32_t size = readFile(static_cast<uint16_t>(handle), program, sizeof program);
     closeFile(static_cast<uint16_t>(handle));
@@ -328,12 +275,21 @@ void loadProgram() {
     position = 4;
 }
 
+// The abort key ends the player as it ends the application: what was reported stays, and a "!"
+// record tells the host that the process ended there, before any dump.
+void reportAbort() {
+    reportChar('!');
+    reportEndOfLine();
+    reportFlush();
+}
+
 }  // namespace
 
 }  // namespace pcscreen::dos
 
 extern "C" int main() {
     using namespace pcscreen::dos;
+    setExitHandler(reportAbort);
     loadProgram();
     runSteps();
     dumpMachine();

@@ -1,6 +1,6 @@
 #include "dos/report.h"
 
-#include "dos/dos_services.h"
+#include "pcscreen/dos/program.h"
 
 namespace pcscreen::dos {
 

@@ -1,6 +1,5 @@
 #include "keyboard/key_reader.h"
 
-#include "binding/process_exit.h"
 #include "keyboard/hot_keys.h"
 #include "keyboard/idle_handler.h"
 #include "keyboard/key_driver_state.h"
@@ -8,6 +7,7 @@
 #include "keyboard/key_translation.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
+#include "platform/process_exit.h"
 
 namespace pcscreen {
 namespace {
@@ -81,7 +81,7 @@ int16_t pollKey() {
     s.lastKey = k;
     // Before the filter, the idle step and the hot keys: none of them can hold the abort key.
     if (s.abortKey != 0 && k == s.abortKey) {
-        binding::processExit();
+        platform::processExit();
     }
     return k;
 }

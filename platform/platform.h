@@ -30,6 +30,17 @@ struct Registers {
     uint8_t dh() const { return static_cast<uint8_t>(dx >> 8); }
 };
 
+// Rows of cells that each run between two others, as a box's rows are: in each row first, then
+// count words of inner, then last; each row stride bytes after the one before.
+struct FramedRows {
+    uint16_t first;
+    uint16_t inner;
+    uint16_t last;
+    uint16_t count;
+    uint16_t rows;
+    uint16_t stride;
+};
+
 inline uint16_t makeWord(uint8_t high, uint8_t low) {
     return static_cast<uint16_t>((high << 8) | low);
 }
@@ -43,6 +54,18 @@ inline uint16_t makeWord(uint8_t high, uint8_t low) {
 //   void     pokeWord(uint16_t segment, uint16_t offset, uint16_t value);
 //   void     storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count);
 //            (count words from offset on, the offset wrapping inside the segment)
+//   uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
+//                      uint8_t attribute);
+//            (the characters of a zero-terminated text from offset on, one cell each in the
+//            attribute, up to count cells; returns how many it stored. Reads no byte of the
+//            text past its terminating zero. Offsets wrap inside the segment.)
+//   void     storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+//                            uint8_t attribute);
+//            (the attribute byte of count cells, the first at offset, each next one step bytes
+//            on, wrapping inside the segment: FFFEh steps one cell left; characters stay)
+//   void     storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
+//            (the rows from offset on, in order; no cell of them may lie past FFFEh, as the
+//            real-mode string loop stores each row straight)
 //   uint8_t  inPort(Port port);
 //   void     outPort(Port port, uint8_t value);
 //   void     callInterrupt(uint8_t number, Registers& registers);

@@ -4,7 +4,7 @@
 
 namespace pcscreen::runtime {
 
-int16_t toInt16(double number) {
+int16_t toInt16Wide(double number) {
     if (!std::isfinite(number)) {
         return 0;
     }

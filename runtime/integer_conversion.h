@@ -10,6 +10,16 @@
 
 namespace pcscreen::runtime {
 
-int16_t toInt16(double number);
+// Numbers beyond 32 bits, infinities and NaN.
+int16_t toInt16Wide(double number);
+
+inline int16_t toInt16(double number) {
+    // Every number a script usually passes: the conversion truncates toward zero, and the low
+    // 16 bits of a 32-bit integer are the low 16 bits of the number.
+    if (number > -2147483648.0 && number < 2147483648.0) {
+        return static_cast<int16_t>(static_cast<int32_t>(number));
+    }
+    return toInt16Wide(number);
+}
 
 }  // namespace pcscreen::runtime

@@ -1,45 +1,38 @@
 #include "runtime/parameter_frame.h"
 
 #include <cstring>
-#include <limits>
 
 namespace pcscreen::runtime {
 
-namespace {
+ParameterFrame* innermostFrame = nullptr;
 
-std::vector<ParameterFrame*> frames;
-
+// The frames form a stack through their outer links.
 class FrameScope {
 public:
-    explicit FrameScope(ParameterFrame& frame) { frames.push_back(&frame); }
-    ~FrameScope() { frames.pop_back(); }
+    explicit FrameScope(ParameterFrame& frame) : frame_(frame) {
+        frame.outer_ = innermostFrame;
+        innermostFrame = &frame;
+    }
+    ~FrameScope() { innermostFrame = frame_.outer_; }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
+
+private:
+    ParameterFrame& frame_;
 };
 
-}  // namespace
-
-ParameterFrame::ParameterFrame(std::vector<Value> parameters)
-    : parameters_(std::move(parameters)), characters_(parameters_.size()) {}
-
-int16_t ParameterFrame::count() const {
-    // A script line cannot hold this many, but a host call might.
-    constexpr size_t most = std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(parameters_.size() < most ? parameters_.size() : most);
-}
-
-const Value* ParameterFrame::parameter(int n) const {
-    if (n < 1 || static_cast<size_t>(n) > parameters_.size()) {
-        return nullptr;
-    }
-    return &parameters_[static_cast<size_t>(n) - 1];
-}
+ParameterFrame::ParameterFrame(const Value* parameters, size_t count)
+    : parameters_(parameters), count_(count) {}
 
 const char* ParameterFrame::characters(int n) {
     const Value* value = parameter(n);
     const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
     if (text == nullptr) {
         return nullptr;
+    }
+#ifdef PCSCREEN_CHECKED_STRINGS
+    if (characters_.empty()) {
+        characters_.resize(count_);
     }
     std::unique_ptr<char[]>& buffer = characters_[static_cast<size_t>(n) - 1];
     if (!buffer) {
@@ -48,19 +41,22 @@ const char* ParameterFrame::characters(int n) {
         buffer[text->size()] = '\0';
     }
     return buffer.get();
+#else
+    return text->c_str();
+#endif
 }
 
-Value callScriptFunction(binding::ScriptFunction function, std::vector<Value> parameters) {
-    ParameterFrame frame(std::move(parameters));
+Value callScriptFunction(binding::ScriptFunction function, const Value* parameters, size_t count) {
+    ParameterFrame frame(parameters, count);
     {
         FrameScope scope(frame);
         function();
     }
-    return frame.result();
+    return frame.takeResult();
 }
 
-ParameterFrame* currentFrame() {
-    return frames.empty() ? nullptr : frames.back();
+Value callScriptFunction(binding::ScriptFunction function, const std::vector<Value>& parameters) {
+    return callScriptFunction(function, parameters.data(), parameters.size());
 }
 
 }  // namespace pcscreen::runtime

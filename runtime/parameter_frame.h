@@ -3,9 +3,11 @@
 // parameter interface always works on the innermost one.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "binding/script_functions.h"
@@ -15,29 +17,49 @@ namespace pcscreen::runtime {
 
 class ParameterFrame {
 public:
-    explicit ParameterFrame(std::vector<Value> parameters);
+    // The values stay the caller's and must outlive the frame; the frame copies none of them.
+    ParameterFrame(const Value* parameters, size_t count);
 
-    int16_t count() const;
+    int16_t count() const {
+        // A script line cannot hold this many, but a host call might.
+        constexpr size_t most = 0x7FFF;
+        return static_cast<int16_t>(count_ < most ? count_ : most);
+    }
     // Parameter n, counted from 1; null for a position beyond the count.
-    const Value* parameter(int n) const;
-    // Parameter n as zero-terminated characters, null unless it is a string. Each string gets a
-    // heap buffer of exactly its length + 1, kept until the call ends, so a read past the end
-    // of it is a fault that a memory checker sees.
+    const Value* parameter(int n) const {
+        if (n < 1 || static_cast<size_t>(n) > count_) {
+            return nullptr;
+        }
+        return &parameters_[static_cast<size_t>(n) - 1];
+    }
+    // Parameter n as zero-terminated characters, null unless it is a string. A build with
+    // checked strings (PCSCREEN_CHECKED_STRINGS, on in sanitizer builds) gives each string a
+    // heap buffer of exactly its length + 1, kept until the call ends, so that a read past the
+    // end of it is a fault that the memory checker sees; any other build gives the string's
+    // own characters.
     const char* characters(int n);
 
     void setResult(Value result) { result_ = std::move(result); }
-    const Value& result() const { return result_; }
+    Value takeResult() { return std::move(result_); }
 
 private:
-    std::vector<Value> parameters_;
-    std::vector<std::unique_ptr<char[]>> characters_;
+    friend class FrameScope;
+
+    const Value* parameters_;
+    size_t count_;
+    ParameterFrame* outer_ = nullptr;   // the frame of the call this one runs inside
+    std::vector<std::unique_ptr<char[]>> characters_;   // checked strings only
     Value result_;
 };
 
 // Runs a script function in a frame of its own and gives its result: NIL unless it set one.
-Value callScriptFunction(binding::ScriptFunction function, std::vector<Value> parameters);
+Value callScriptFunction(binding::ScriptFunction function, const Value* parameters, size_t count);
+Value callScriptFunction(binding::ScriptFunction function, const std::vector<Value>& parameters);
 
 // The frame of the call that runs now, or null outside every call.
-ParameterFrame* currentFrame();
+extern ParameterFrame* innermostFrame;
+inline ParameterFrame* currentFrame() {
+    return innermostFrame;
+}
 
 }  // namespace pcscreen::runtime

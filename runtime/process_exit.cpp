@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "binding/process_exit.h"
+#include "platform/process_exit.h"
 
 namespace pcscreen::runtime {
 
@@ -24,7 +24,7 @@ void addExitHook(std::function<void()> hook) {
 
 }  // namespace pcscreen::runtime
 
-namespace pcscreen::binding {
+namespace pcscreen::platform {
 
 // Called from deep inside the core, which is built without exceptions: nothing may escape, and
 // the process ends here without unwinding, so no destructor or later output runs.
@@ -43,4 +43,4 @@ void processExit() {
     std::_Exit(runtime::abortExitStatus);
 }
 
-}  // namespace pcscreen::binding
+}  // namespace pcscreen::platform

@@ -1,4 +1,4 @@
-// The host side of the run time's process exit (binding/process_exit.h): hooks that must run
+// The host side of the run time's process exit (platform/process_exit.h): hooks that must run
 // before the process ends, and the exit status that tells the caller how it ended.
 #pragma once
 

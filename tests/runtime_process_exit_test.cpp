@@ -5,7 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "binding/process_exit.h"
+#include "platform/process_exit.h"
 #include "runtime/process_exit.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(ProcessExitDeathTest, RunsHooksLatestFirstFlushesOutputAndExitsWithTheAbort
             pcscreen::runtime::addExitHook([] { throw std::runtime_error("hook failed"); });
             pcscreen::runtime::addExitHook([] { std::fputs("[second hook]", stderr); });
             std::cout << "[printed before the exit]";
-            pcscreen::binding::processExit();
+            pcscreen::platform::processExit();
         },
         testing::ExitedWithCode(pcscreen::runtime::abortExitStatus),
         "\\[second hook\\]\\[first hook\\]\\[printed before the exit\\]");

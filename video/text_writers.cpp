@@ -12,19 +12,17 @@ namespace {
 
 constexpr uint8_t space = 0x20;
 
-// Stores up to cells characters of text from offset on; returns how many it stored. Plain
-// values rather than references keep the loop's counters in registers.
+// Stores up to cells characters of text from offset on; returns how many it stored. Without
+// snow checking it is one run of the platform's text store.
 template <bool snow>
 uint16_t copyText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t cells,
                   uint8_t attribute) {
+    if (!snow) {
+        return platform::storeText(segment, offset, text, cells, attribute);
+    }
     uint16_t stored = 0;
     for (; stored != cells && text[stored] != 0; ++stored) {
-        const Cell cell = makeCell(text[stored], attribute);
-        if (snow) {
-            storeCellInRetrace(segment, offset, cell);
-        } else {
-            platform::pokeWord(segment, offset, cell);
-        }
+        storeCellInRetrace(segment, offset, makeCell(text[stored], attribute));
         offset = static_cast<uint16_t>(offset + 2);
     }
     return stored;
@@ -33,12 +31,12 @@ uint16_t copyText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16
 template <bool snow>
 void fillSpaces(uint16_t segment, uint16_t offset, uint16_t cells, uint8_t attribute) {
     const Cell blank = makeCell(space, attribute);
+    if (!snow) {
+        platform::storeWords(segment, offset, blank, cells);
+        return;
+    }
     for (; cells != 0; --cells, offset = static_cast<uint16_t>(offset + 2)) {
-        if (snow) {
-            storeCellInRetrace(segment, offset, blank);
-        } else {
-            platform::pokeWord(segment, offset, blank);
-        }
+        storeCellInRetrace(segment, offset, blank);
     }
 }
 
@@ -72,8 +70,10 @@ void writeField(int16_t row, int16_t column, const char* text, int16_t attribute
     }
     const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
     // The skip passes over characters without using up the field, and never over the end.
-    for (int16_t i = 0; i < skip && *characters != 0; ++i) {
-        ++characters;
+    if (skip > 0) {
+        for (const uint8_t* const stop = characters + skip; characters != stop && *characters != 0;) {
+            ++characters;
+        }
     }
     const uint16_t limit = pad != 0 ? static_cast<uint16_t>(width) : 0xFFFFu;
     uint16_t cells = cellsUpTo(offset, writableEnd());

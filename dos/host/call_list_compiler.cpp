@@ -5,9 +5,9 @@
 #include <optional>
 #include <variant>
 
-#include "binding/process_exit.h"
 #include "binding/script_functions.h"
 #include "dos/call_list.h"
+#include "platform/process_exit.h"
 #include "runtime/integer_conversion.h"
 #include "runtime/parameter_frame.h"
 
@@ -25,7 +25,7 @@ bool playerAborted = false;
 void replayCall() {
     if (pendingResults.empty()) {
         if (playerAborted) {
-            binding::processExit();
+            platform::processExit();
         }
         return;
     }

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A run takes well under a second; a player that hangs is stopped after this.
+// A run takes well under a second; a program that hangs is stopped after this.
 constexpr auto runTimeLimit = std::chrono::seconds(60);
 
 class TemporaryFolder {
@@ -98,9 +98,7 @@ std::string runDosbox(const std::string& folder) {
     return "";
 }
 
-}  // namespace
-
-std::string dosboxConfiguration(const std::string& machine, const std::string& folder) {
+std::string configuration(const std::string& machine, const std::string& folder) {
     std::ostringstream c;
     c << "[sdl]\noutput=surface\n"
          "[dosbox]\nmachine=" << machine << "\nmemsize=4\n"
@@ -117,37 +115,88 @@ std::string dosboxConfiguration(const std::string& machine, const std::string& f
          "[autoexec]\n"
          "mount c \"" << folder << "\"\n"
          "c:\n"
-         "PLAYER.COM > OUT.TXT\n"
+         "call RUN.BAT\n"
          "exit\n";
     return c.str();
 }
 
-LaunchResult launchPlayer(const std::string& player, const std::string& machine,
-                          const std::vector<uint8_t>& callList) {
+// The commands, then the last one's error level into LEVEL.TXT. IF ERRORLEVEL n holds for every
+// n up to the level, so the last SET that runs leaves the level itself; the redirection stays off
+// those lines, since DOS opens a line's output file even when its IF fails.
+std::string batchFile(const std::vector<std::string>& commands) {
+    std::string batch = "@ECHO OFF\r\n";
+    for (const std::string& command : commands) {
+        batch += command + "\r\n";
+    }
+    batch += "SET LEVEL=0\r\n";
+    for (int level = 1; level <= 255; ++level) {
+        batch += "IF ERRORLEVEL " + std::to_string(level) + " SET LEVEL=" +
+                 std::to_string(level) + "\r\n";
+    }
+    return batch + "ECHO %LEVEL%>LEVEL.TXT\r\n";
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+DosboxOutcome runInDosbox(const DosboxSession& session) {
     TemporaryFolder folder;
     if (folder.path().empty()) {
-        return {"", "cannot make a temporary folder for DOSBox"};
+        return {"", 0, "cannot make a temporary folder for DOSBox"};
     }
-    std::error_code copyError;
-    fs::copy_file(player, folder.path() + "/PLAYER.COM", copyError);
-    if (copyError) {
-        return {"", "cannot copy the DOS player " + player + ": " + copyError.message()};
+    for (const DosFile& file : session.files) {
+        const std::string target = folder.path() + "/" + file.name;
+        if (!file.hostPath.empty()) {
+            std::error_code copyError;
+            fs::copy_file(file.hostPath, target, copyError);
+            if (copyError) {
+                return {"", 0, "cannot copy " + file.hostPath + ": " + copyError.message()};
+            }
+        } else if (!writeFile(target, file.contents)) {
+            return {"", 0, "cannot write " + target};
+        }
     }
-    const std::string calls(callList.begin(), callList.end());
-    if (!writeFile(folder.path() + "/CALLS.BIN", calls) ||
-        !writeFile(folder.path() + "/dosbox.conf", dosboxConfiguration(machine, folder.path()))) {
-        return {"", "cannot write the DOSBox run's files in " + folder.path()};
+    if (!writeFile(folder.path() + "/RUN.BAT", batchFile(session.commands)) ||
+        !writeFile(folder.path() + "/dosbox.conf",
+                   configuration(session.machine, folder.path()))) {
+        return {"", 0, "cannot write the DOSBox run's files in " + folder.path()};
     }
     if (std::string error = runDosbox(folder.path()); !error.empty()) {
-        return {"", error};
+        return {"", 0, error};
     }
-    std::ifstream in(folder.path() + "/OUT.TXT", std::ios::binary);
-    if (!in) {
-        return {"", "the DOS player wrote no report under DOSBox"};
+    DosboxOutcome outcome;
+    const std::string level = readFile(folder.path() + "/LEVEL.TXT");
+    outcome.errorLevel = level.empty() ? 0 : std::atoi(level.c_str());
+    if (!session.output.empty()) {
+        const std::string path = folder.path() + "/" + session.output;
+        if (!fs::exists(path)) {
+            outcome.error = "the DOS program wrote no " + session.output + " under DOSBox";
+            return outcome;
+        }
+        outcome.output = readFile(path);
     }
-    std::ostringstream report;
-    report << in.rdbuf();
-    return {report.str(), ""};
+    return outcome;
+}
+
+LaunchResult launchPlayer(const std::string& player, const std::string& machine,
+                          const std::vector<uint8_t>& callList) {
+    DosboxSession session;
+    session.machine = machine;
+    session.files = {{"PLAYER.COM", player, ""},
+                     {"CALLS.BIN", "", std::string(callList.begin(), callList.end())}};
+    session.commands = {"PLAYER.COM > OUT.TXT"};
+    session.output = "OUT.TXT";
+    const DosboxOutcome outcome = runInDosbox(session);
+    if (!outcome.error.empty()) {
+        return {"", outcome.error};
+    }
+    return {outcome.output, ""};
 }
 
 }  // namespace pcscreen::dosbox

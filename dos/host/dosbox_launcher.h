@@ -1,6 +1,6 @@
-// Runs the DOS player once under DOSBox, headless: a temporary folder holds PLAYER.COM, the
-// call list and a generated configuration; DOSBox mounts it as C:, runs the player with its
-// output redirected to a file, and exits.
+// Runs DOS programs under DOSBox, headless: a temporary folder holds the files, DOSBox mounts it
+// as C:, runs the commands from a batch file with echo off, and exits; what the commands wrote to
+// a file comes back, with the error level of the last command.
 #pragma once
 
 #include <stdint.h>
@@ -10,16 +10,34 @@
 
 namespace pcscreen::dosbox {
 
+struct DosFile {
+    std::string name;       // in the C: folder, 8.3 upper case
+    std::string hostPath;   // copied from here when not empty
+    std::string contents;   // else written with these bytes
+};
+
+struct DosboxSession {
+    std::string machine;                 // DOSBox's name (vgaonly, ega, cga, hercules)
+    std::vector<DosFile> files;
+    std::vector<std::string> commands;   // batch lines, run in order
+    std::string output;                  // the file read back, e.g. OUT.TXT
+};
+
+struct DosboxOutcome {
+    std::string output;    // what the commands wrote to the session's output file
+    int errorLevel = 0;    // of the last command
+    std::string error;     // empty on success, else a one-line reason
+};
+
+DosboxOutcome runInDosbox(const DosboxSession& session);
+
 struct LaunchResult {
     std::string report;   // what the player wrote
     std::string error;    // empty on success, else a one-line reason
 };
 
-// machine: DOSBox's name (vgaonly, ega, cga, hercules).
+// One run of PLAYER.COM on a call list. machine: DOSBox's name.
 LaunchResult launchPlayer(const std::string& player, const std::string& machine,
                           const std::vector<uint8_t>& callList);
-
-// The configuration file for one run.
-std::string dosboxConfiguration(const std::string& machine, const std::string& folder);
 
 }  // namespace pcscreen::dosbox

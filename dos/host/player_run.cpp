@@ -1,15 +1,13 @@
 #include "dos/host/player_run.h"
 
-#include <stdlib.h>
-
 #include "dos/call_list.h"
+#include "dos/host/dos_program_path.h"
 #include "dos/host/dosbox_launcher.h"
 
 namespace pcscreen::dosbox {
 
 std::string playerPath() {
-    const char* chosen = getenv("PCSCREEN_DOS_PLAYER");
-    return chosen != nullptr && *chosen != '\0' ? chosen : PCSCREEN_DOS_PLAYER;
+    return dosProgramPath("PCSCREEN_DOS_PLAYER", "PLAYER.COM", PCSCREEN_DOS_PLAYER);
 }
 
 std::optional<PlayerReport> runPlayer(const std::string& machine,

@@ -12,8 +12,8 @@
 
 namespace pcscreen::dosbox {
 
-// The built PLAYER.COM, or the file that the environment variable PCSCREEN_DOS_PLAYER names;
-// empty when the real-mode build is not part of this build.
+// PLAYER.COM: the file that PCSCREEN_DOS_PLAYER names, the installed one, or the build's (see
+// dos_program_path.h); empty when there is none.
 std::string playerPath();
 
 // machine: DOSBox's name. body: steps without the magic and the end step. nullopt with a

@@ -71,6 +71,13 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
                                                    uint16_t value);
 [[gnu::noinline, gnu::cold]] void storeWordsObserved(uint16_t segment, uint16_t offset,
                                                      uint16_t value, uint16_t count);
+// The same for runs of text and of attribute bytes: each store notified, in order, then made.
+[[gnu::noinline, gnu::cold]] uint16_t storeTextObserved(uint16_t segment, uint16_t offset,
+                                                        const uint8_t* text, uint16_t count,
+                                                        uint8_t attribute);
+[[gnu::noinline, gnu::cold]] void storeAttributesObserved(uint16_t segment, uint16_t offset,
+                                                          uint16_t step, uint16_t count,
+                                                          uint8_t attribute);
 
 inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
     if (__builtin_expect(observer != nullptr, 0)) {
@@ -132,37 +139,162 @@ inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
     host::storeWord(segment, offset, value);
 }
 
+namespace host {
+
+// count copies of one cell from cell on, with no wrap to mind: 64 bytes a pass as a string
+// store would; the last stores may overlap the ones before, as every cell is the same.
+inline void fillCells(uint8_t* cell, uint32_t count, uint16_t value) {
+    uint8_t* const end = cell + 2u * count;
+    if (count < 8) {
+        for (; cell != end; cell += 2) {
+            __builtin_memcpy(cell, &value, 2);
+        }
+        return;
+    }
+    using EightCells = uint16_t __attribute__((vector_size(16)));
+    const EightCells eight = EightCells{} + value;
+    // Leaves 1 to 64 bytes for the last stores.
+    for (uint32_t blocks = (2u * count - 1) / 64; blocks != 0; --blocks, cell += 64) {
+        __builtin_memcpy(cell, &eight, 16);
+        __builtin_memcpy(cell + 16, &eight, 16);
+        __builtin_memcpy(cell + 32, &eight, 16);
+        __builtin_memcpy(cell + 48, &eight, 16);
+    }
+    const uint32_t rest = static_cast<uint32_t>(end - cell);
+    if (rest > 16) {
+        __builtin_memcpy(cell, &eight, 16);
+    }
+    if (rest > 32) {
+        __builtin_memcpy(cell + 16, &eight, 16);
+    }
+    if (rest > 48) {
+        __builtin_memcpy(cell + 32, &eight, 16);
+    }
+    __builtin_memcpy(end - 16, &eight, 16);
+}
+
+// Sixteen characters interleaved with sixteen attribute bytes: sixteen cells.
+using SixteenBytes = uint8_t __attribute__((vector_size(16)));
+inline void storeSixteen(uint8_t* cell, const uint8_t* text, SixteenBytes attributes) {
+    SixteenBytes characters;
+    __builtin_memcpy(&characters, text, 16);
+    const SixteenBytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18,
+                                                     3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const SixteenBytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10,
+                                                      26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    __builtin_memcpy(cell, &low, 16);
+    __builtin_memcpy(cell + 16, &high, 16);
+}
+
+}  // namespace host
+
 inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
     if (__builtin_expect(host::observer != nullptr, 0)) {
         host::storeWordsObserved(segment, offset, value, count);
         return;
     }
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
-        // No wrap inside the segment: one straight run, stored 16 bytes at a time as a string
-        // store would; the last 16 bytes may overlap the ones before, as every cell is the same.
-        using EightCells = uint16_t __attribute__((vector_size(16)));
-        const EightCells eight = EightCells{} + value;
-        uint8_t* cell = host::byteAt(segment, offset);
-        uint8_t* const end = cell + 2u * count;
-        if (count >= 8) {
-            // Leaves 1 to 32 bytes for the last two stores.
-            for (uint32_t blocks = (2u * count - 1) / 32; blocks != 0; --blocks, cell += 32) {
-                __builtin_memcpy(cell, &eight, 16);
-                __builtin_memcpy(cell + 16, &eight, 16);
-            }
-            if (end - cell > 16) {
-                __builtin_memcpy(cell, &eight, 16);
-            }
-            __builtin_memcpy(end - 16, &eight, 16);
-            return;
-        }
-        for (; cell != end; cell += 2) {
-            __builtin_memcpy(cell, &value, 2);
-        }
+        host::fillCells(host::byteAt(segment, offset), count, value);
         return;
     }
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
         host::storeWord(segment, offset, value);
+    }
+}
+
+inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows) {
+    // Copies, so that the stores below cannot be taken to change them.
+    const FramedRows r = rows;
+    const uint32_t end = offset + (r.rows - 1u) * r.stride + 2u * (r.count + 2u);
+    if (host::observer == nullptr && r.rows != 0 && end <= 0x10000u) {
+        // Each row filled whole, then its two ends stored over the fill.
+        uint8_t* row = host::byteAt(segment, offset);
+        for (uint16_t n = r.rows; n != 0; --n, row += r.stride) {
+            host::fillCells(row, r.count + 2u, r.inner);
+            __builtin_memcpy(row, &r.first, 2);
+            __builtin_memcpy(row + 2u * (r.count + 1u), &r.last, 2);
+        }
+        return;
+    }
+    for (uint16_t n = r.rows; n != 0; --n, offset = static_cast<uint16_t>(offset + r.stride)) {
+        pokeWord(segment, offset, r.first);
+        storeWords(segment, static_cast<uint16_t>(offset + 2), r.inner, r.count);
+        pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * r.count), r.last);
+    }
+}
+
+inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
+                          uint8_t attribute) {
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        return host::storeTextObserved(segment, offset, text, count, attribute);
+    }
+    // The C library's memchr finds the end as a string routine does, a block at a time, and
+    // never reads past the zero it finds.
+    const void* zero = __builtin_memchr(text, 0, count);
+    const uint16_t cells =
+        zero != nullptr ? static_cast<uint16_t>(static_cast<const uint8_t*>(zero) - text) : count;
+    if (static_cast<uint32_t>(offset) + 2u * cells > 0x10000u) {
+        for (uint16_t i = 0; i < cells; ++i, offset = static_cast<uint16_t>(offset + 2)) {
+            host::storeWord(segment, offset, makeWord(attribute, text[i]));
+        }
+        return cells;
+    }
+    // Sixteen characters a pass; the last pass may overlap the one before, storing the same
+    // cells again.
+    const host::SixteenBytes attributes = host::SixteenBytes{} + attribute;
+    uint8_t* cell = host::byteAt(segment, offset);
+    if (cells >= 16) {
+        const uint8_t* const lastBlock = text + cells - 16;
+        uint8_t* const lastCells = cell + 2u * (cells - 16u);
+        for (; text < lastBlock; text += 16, cell += 32) {
+            host::storeSixteen(cell, text, attributes);
+        }
+        host::storeSixteen(lastCells, lastBlock, attributes);
+        return cells;
+    }
+    for (uint16_t i = 0; i < cells; ++i) {
+        cell[2 * i] = text[i];
+        cell[2 * i + 1] = attribute;
+    }
+    return cells;
+}
+
+inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+                            uint8_t attribute) {
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        host::storeAttributesObserved(segment, offset, step, count, attribute);
+        return;
+    }
+    // A row, either way, that stays inside the segment: a blend of the attribute into every
+    // other byte, eight cells a pass, the last pass overlapping the one before.
+    if ((step == 2 || step == 0xFFFEu) && count >= 8) {
+        const uint32_t first =
+            step == 2 ? offset : static_cast<uint32_t>(offset) - 2u * (count - 1u);
+        if (first <= offset && first + 2u * count <= 0x10000u) {
+            using Bytes = uint8_t __attribute__((vector_size(16)));
+            const Bytes keep = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0,
+                                0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+            const Bytes attributes = (Bytes{} + attribute) & ~keep;
+            uint8_t* cells = host::byteAt(segment, static_cast<uint16_t>(first));
+            uint8_t* const lastBlock = cells + 2u * count - 16;
+            Bytes bytes;
+            for (; cells < lastBlock; cells += 16) {
+                __builtin_memcpy(&bytes, cells, 16);
+                bytes = (bytes & keep) | attributes;
+                __builtin_memcpy(cells, &bytes, 16);
+            }
+            __builtin_memcpy(&bytes, lastBlock, 16);
+            bytes = (bytes & keep) | attributes;
+            __builtin_memcpy(lastBlock, &bytes, 16);
+            return;
+        }
+    }
+    // Columns, short rows and rows that wrap: a byte a cell, four stores a pass sharing the
+    // count and the loop's branch.
+    offset = static_cast<uint16_t>(offset + 1);
+#pragma GCC unroll 4
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        *host::byteAt(segment, offset) = attribute;
     }
 }
 

@@ -72,6 +72,14 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
                  : "memory");
 }
 
+// The runs of text, of attribute bytes and of a framed row are string loops, out of line in
+// store_runs.cpp: one copy serves every writer.
+uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
+                   uint8_t attribute);
+void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+                     uint8_t attribute);
+void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
+
 inline uint8_t inPort(Port port) {
     uint8_t value;
     asm volatile("inb %1, %0" : "=a"(value) : "d"(port));

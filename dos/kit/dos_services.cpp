@@ -1,4 +1,4 @@
-#include "dos/dos_services.h"
+#include "pcscreen/dos/program.h"
 
 namespace pcscreen::dos {
 
@@ -35,12 +35,20 @@ void writeFile(uint16_t handle, const void* data, uint16_t size) {
     dosCall(0x4000, handle, size, data);
 }
 
+void writeString(uint16_t handle, const char* text) {
+    uint16_t length = 0;
+    while (text[length] != '\0') {
+        ++length;
+    }
+    writeFile(handle, text, length);
+}
+
 void closeFile(uint16_t handle) {
     dosCall(0x3E00, handle, 0, nullptr);
 }
 
-void exitProcess(uint8_t status) {
-    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4C00 | status)));
+void exitProcess(uint8_t errorLevel) {
+    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4C00 | errorLevel)));
     __builtin_unreachable();
 }
 

@@ -1,0 +1,177 @@
+#include "bench/demo_keystroke_scenes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bench/curses_cells.h"
+#include "bench/scene_measure.h"
+#include "demo/app/demo_platform.h"
+#include "demo/app/lettings_demo.h"
+#include "platform/host/virtual_pc.h"
+#include "platform/screen/screen_snapshot.h"
+#include "platform/terminal/frame_writer.h"
+#include "platform/terminal/terminal_caps.h"
+
+namespace pcscreen::bench {
+
+namespace {
+
+constexpr int rows = 25;
+constexpr int columns = 80;
+
+// Keystroke words as the BIOS stores them (scan code, character).
+constexpr uint16_t keyDown = 0x5000;
+constexpr uint16_t keyEnter = 0x1C0D;
+constexpr uint16_t keyPageDown = 0x5100;
+
+struct Keystroke {
+    const char* scene;
+    uint16_t key;
+    std::vector<uint16_t> before;
+    std::vector<uint16_t> after;
+};
+
+std::vector<Keystroke> keystrokes;
+
+// Steps of the run, each taken where the demo waits for input (it asks its platform for a signal
+// before each pass of the key reader) with nothing waiting in the ring.
+enum class Step { firstFrame, afterDown, browseFrame, afterPageDown, done };
+
+class DemoDriver {
+public:
+    DemoDriver(vpc::VirtualPC& pc, terminal::FrameWriter& writer, FILE* out)
+        : pc_(pc), writer_(writer), out_(out) {}
+
+    bool done() const { return step_ == Step::done; }
+
+    void onWait() {
+        if (!pc_.waitingKeys().empty() || step_ == Step::done) {
+            return;
+        }
+        switch (step_) {
+        case Step::firstFrame:
+            frame();
+            measureKey("e1", keyDown);
+            step_ = Step::afterDown;
+            break;
+        case Step::afterDown:
+            finishKey();
+            pc_.typeKey(keyEnter);
+            step_ = Step::browseFrame;
+            break;
+        case Step::browseFrame:
+            frame();
+            measureKey("e2", keyPageDown);
+            step_ = Step::afterPageDown;
+            break;
+        case Step::afterPageDown:
+            finishKey();
+            step_ = Step::done;
+            break;
+        case Step::done:
+            break;
+        }
+    }
+
+private:
+    size_t frame() {
+        screen::ScreenSnapshot snapshot = screen::takeSnapshot(pc_);
+        snapshot.cursorShown = false;
+        const std::string output = writer_.frame(snapshot, rows, columns);
+        std::fwrite(output.data(), 1, output.size(), out_);
+        last_ = snapshot.cells;
+        return output.size();
+    }
+
+    // The count starts as the key reaches the ring.
+    void measureKey(const char* scene, uint16_t key) {
+        keystrokes.push_back({scene, key, last_, {}});
+        startCounting();
+        pc_.typeKey(key);
+    }
+
+    // ... and stops once the frame that shows what the key did is written.
+    void finishKey() {
+        const size_t bytes = frame();
+        Keystroke& k = keystrokes.back();
+        stopCounting((std::string("scene/pcscreen/") + k.scene).c_str());
+        k.after = last_;
+        std::printf("%s\tpcscreen\t%zu\n", k.scene, bytes);
+    }
+
+    vpc::VirtualPC& pc_;
+    terminal::FrameWriter& writer_;
+    FILE* out_;
+    Step step_ = Step::firstFrame;
+    std::vector<uint16_t> last_;
+};
+
+DemoDriver* driving = nullptr;
+
+}  // namespace
+
+int pcscreenKeystrokes() {
+    FILE* out = std::tmpfile();
+    terminal::TerminalCaps caps;
+    const std::string error = out != nullptr ? terminal::loadCaps("xterm-256color", fileno(out), caps)
+                                             : "no temporary file";
+    if (!error.empty()) {
+        std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
+        return 1;
+    }
+    vpc::VirtualPC pc;
+    terminal::FrameWriter writer(caps);
+    DemoDriver driver(pc, writer, out);
+    driving = &driver;
+    demo::runLettingsDemo();
+    driving = nullptr;
+    std::fclose(out);
+    if (!driver.done()) {
+        std::fprintf(stderr, "pcscreen_bench: the demo did not take both keystrokes\n");
+        return 1;
+    }
+    return 0;
+}
+
+int ncursesKeystrokes(FILE* out) {
+    for (const Keystroke& k : keystrokes) {
+        for (int row = 0; row < rows; ++row) {
+            addCells(row, &k.before[row * columns], columns);
+        }
+        wnoutrefresh(stdscr);
+        doupdate();
+        const long before = fileSize(out);
+        startCounting();
+        for (int row = 0; row < rows; ++row) {
+            const uint16_t* was = &k.before[row * columns];
+            const uint16_t* now = &k.after[row * columns];
+            if (!std::equal(was, was + columns, now)) {
+                addCells(row, now, columns);
+            }
+        }
+        wnoutrefresh(stdscr);
+        doupdate();
+        stopCounting((std::string("scene/ncurses/") + k.scene).c_str());
+        std::printf("%s\tncurses\t%ld\n", k.scene, fileSize(out) - before);
+    }
+    return 0;
+}
+
+}  // namespace pcscreen::bench
+
+namespace pcscreen::demo {
+
+// The demo's platform seam, as the benchmark answers it: the driver takes its step, and the demo
+// stops once both keystrokes are measured.
+DemoSignal demoSignal() {
+    bench::DemoDriver* driver = bench::driving;
+    if (driver == nullptr) {
+        return DemoSignal::none;
+    }
+    driver->onWait();
+    return driver->done() ? DemoSignal::stop : DemoSignal::none;
+}
+
+}  // namespace pcscreen::demo

@@ -1,0 +1,22 @@
+// Types the steps of a key steps file (dos/key_steps.h) into the machine, one each time the
+// program polls the keyboard with nothing waiting, exactly as the virtual PC's key script player
+// does: a key with other modifiers than those held sets the shift flags one poll before the key
+// is stuffed, a stuffed key lets one more poll pass before the next step, and a wait passes one
+// tick a poll.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::dos {
+
+// Takes the steps of a file's bytes after the header; false when they do not parse. The bytes
+// stay the caller's.
+bool startFeeding(const uint8_t* steps, uint16_t size, uint8_t modifierFlags);
+
+// True once every step has been given and the program has taken it.
+bool feedingFinished();
+
+}  // namespace pcscreen::dos
+
+// What a keyboard poll does, called from the keyboard and DOS input hooks.
+extern "C" void feedKeyboardPoll();

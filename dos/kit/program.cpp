@@ -1,0 +1,90 @@
+// The DOS program around the library: its command line, and the process exit that the abort key
+// ends it through.
+#include "pcscreen/dos/program.h"
+
+#include "mouse/mouse_driver.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
+#include "platform/process_exit.h"
+#include "video/cursor.h"
+#include "video/video_state.h"
+
+namespace pcscreen::dos {
+
+namespace {
+
+// The command tail in the program segment prefix: a length byte, then at most 127 characters
+// ended by a carriage return.
+constexpr uint16_t commandTailLength = 0x0080;
+constexpr uint16_t commandTailText = 0x0081;
+constexpr uint16_t commandTailCapacity = 127;
+
+char commandText[commandTailCapacity + 1];
+bool commandRead = false;
+ExitHandler exitHandler = nullptr;
+
+uint16_t programSegment() {
+    uint16_t segment;
+    asm("movw %%ds, %0" : "=r"(segment));
+    return segment;
+}
+
+// Teletype output through the video BIOS, which scrolls at the foot of the screen as DOS does.
+void teletype(uint8_t character) {
+    platform::Registers r;
+    r.ax = platform::makeWord(0x0E, character);
+    r.bx = platform::makeWord(static_cast<uint8_t>(videoState.activePage), 0);
+    platform::callInterrupt(bios::videoService, r);
+}
+
+}  // namespace
+
+const char* commandLine() {
+    if (!commandRead) {
+        const uint16_t segment = programSegment();
+        uint16_t length = platform::peekByte(segment, commandTailLength);
+        if (length > commandTailCapacity) {
+            length = commandTailCapacity;
+        }
+        uint16_t from = 0;
+        while (from < length && (platform::peekByte(segment, commandTailText + from) == ' ' ||
+                                 platform::peekByte(segment, commandTailText + from) == '\t')) {
+            ++from;
+        }
+        uint16_t n = 0;
+        for (uint16_t i = from; i < length; ++i) {
+            const char c = static_cast<char>(platform::peekByte(segment, commandTailText + i));
+            if (c == '\r') {
+                break;
+            }
+            commandText[n++] = c;
+        }
+        commandText[n] = '\0';
+        commandRead = true;
+    }
+    return commandText;
+}
+
+void setExitHandler(ExitHandler handler) {
+    exitHandler = handler;
+}
+
+}  // namespace pcscreen::dos
+
+namespace pcscreen::platform {
+
+// The screen stays as the program drew it; the pointer goes and the cursor comes back at the
+// foot, one line on, where DOS's prompt will follow.
+void processExit() {
+    if (dos::exitHandler != nullptr) {
+        dos::exitHandler();
+    }
+    hideMouseCursor();
+    ensureVideoState();
+    setCursor(videoState.maxRow, 0);
+    dos::teletype('\r');
+    dos::teletype('\n');
+    dos::exitProcess(dos::abortErrorLevel);
+}
+
+}  // namespace pcscreen::platform

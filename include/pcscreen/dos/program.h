@@ -1,0 +1,50 @@
+// What the pcscreen kit's DOS start-up gives a real-mode program (a .COM built with
+// pcscreen_add_dos_program), besides the library itself.
+//
+// The start-up checks the machine before main runs: DOS 2.0 or later, and memory for the
+// program and a stack of at least 16 KiB in its segment. When either is missing it prints one
+// line and ends with error level 1 (DOS 1 has no error levels and just gets the line). Then it
+// zeroes the program's data, runs its constructors and calls main, whose result becomes the
+// error level.
+//
+// The abort key (Alt-C, while the key reader runs) ends the program through the library's process
+// exit: the exit handler below runs, the mouse pointer goes, the cursor comes back on a fresh
+// line at the foot of the screen under what the program drew, and the program ends with error
+// level 3.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::dos {
+
+// The error level of a program that the abort key ended.
+constexpr uint8_t abortErrorLevel = 3;
+// The error level of a program that the start-up turned away.
+constexpr uint8_t startupErrorLevel = 1;
+
+// What followed the program's name on the DOS command line, leading blanks left out,
+// zero-terminated; "" when nothing did.
+const char* commandLine();
+
+// Runs at the abort key's exit, before the screen is tidied: put back what the program changed
+// outside its own memory (interrupt vectors, hardware). Null removes it.
+using ExitHandler = void (*)();
+void setExitHandler(ExitHandler handler);
+
+// Ends the program with an error level at once.
+[[noreturn]] void exitProcess(uint8_t errorLevel);
+
+// DOS's file handles: standard input 0, output 1, error 2.
+constexpr uint16_t standardOutput = 1;
+constexpr uint16_t standardError = 2;
+
+// A handle, or -1 when DOS refuses.
+int32_t openForReading(const char* path);
+// Bytes read (0 at the end of the file), or -1 on an error.
+int32_t readFile(uint16_t handle, void* buffer, uint16_t size);
+void writeFile(uint16_t handle, const void* data, uint16_t size);
+// Writes a zero-terminated text.
+void writeString(uint16_t handle, const char* text);
+void closeFile(uint16_t handle);
+
+}  // namespace pcscreen::dos

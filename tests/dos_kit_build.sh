@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and builds examples/dos_hello and tests/dos_calls
+# against the installed real-mode kit, with host flags that must not reach it.
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+work=$3
+
+cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+for program in examples/dos_hello tests/dos_calls; do
+  cmake -S "$source_dir/$program" -B "$work/$(basename "$program")" -G Ninja \
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="-fsanitize=address --coverage" >/dev/null
+  cmake --build "$work/$(basename "$program")" >/dev/null
+done

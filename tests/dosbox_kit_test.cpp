@@ -1,0 +1,195 @@
+// The real-mode kit as a user meets it: installed into a scratch prefix, examples/dos_hello built
+// against it (with host flags that must not reach real mode), and HELLO.COM run under DOSBox,
+// its screen read back by the DOS player. Needs DOSBox: fails, never skips, without it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cli_process.h"
+#include "dos/call_list.h"
+#include "dos/host/dosbox_launcher.h"
+#include "dos/host/player_report.h"
+#include "dos/host/player_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pcscreen::dosbox::DosboxOutcome;
+using pcscreen::dosbox::DosboxSession;
+
+// The scratch folder of the installed kit and the program built against it, for the suite.
+class DosboxKit : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/pcscreen-kit-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        work_ = pattern;
+        const std::string command = std::string(PCSCREEN_SOURCE_DIR) + "/tests/dos_kit_build.sh " +
+                                    PCSCREEN_BUILD_DIR + " " + PCSCREEN_SOURCE_DIR + " " + work_;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        hello_ = work_ + "/dos_hello/HELLO.COM";
+        calls_ = work_ + "/dos_calls/CALLS.COM";
+        ASSERT_TRUE(fs::exists(hello_));
+        ASSERT_TRUE(fs::exists(calls_));
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(work_, ignored);
+    }
+
+    // A call list for the player: the magic, the steps given, the end.
+    static std::string callList(const std::vector<uint8_t>& steps) {
+        std::string bytes(pcscreen::dos::callListMagic, 4);
+        bytes.append(steps.begin(), steps.end());
+        bytes.push_back(static_cast<char>(pcscreen::dos::Step::end));
+        return bytes;
+    }
+
+    static std::string typing(uint16_t word) {
+        return callList({static_cast<uint8_t>(pcscreen::dos::Step::typeKey),
+                         static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)});
+    }
+
+    static DosboxSession session(std::vector<std::string> commands) {
+        DosboxSession s;
+        s.machine = "vgaonly";
+        s.files = {{"HELLO.COM", hello_, ""},
+                   {"CALLS.COM", calls_, ""},
+                   {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
+                   {"ENTER.BIN", "", typing(0x1C0D)},
+                   {"ALTC.BIN", "", typing(0x2E00)},
+                   {"DUMP.BIN", "", callList({})}};
+        s.commands = std::move(commands);
+        s.output = "OUT.TXT";
+        return s;
+    }
+
+    static std::string work_;
+    static std::string hello_;
+    static std::string calls_;
+};
+
+std::string DosboxKit::work_;
+std::string DosboxKit::hello_;
+std::string DosboxKit::calls_;
+
+// The characters and attributes of a row segment of an 80-column colour screen.
+struct Cells {
+    std::string text;
+    std::string attributes;
+};
+
+Cells cellsAt(const std::vector<uint8_t>& window, int row, int column, size_t count) {
+    Cells c;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = (static_cast<size_t>(row) * 80 + column + i) * 2;
+        c.text.push_back(static_cast<char>(window[at]));
+        c.attributes.push_back(static_cast<char>(window[at + 1]));
+    }
+    return c;
+}
+
+TEST_F(DosboxKit, HelloDrawsItsBoxAndWaitsForAKey) {
+    // The player types Enter into the BIOS ring before HELLO runs, and dumps the screen after.
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(
+        session({"PLAYER.COM ENTER.BIN > NUL", "HELLO.COM", "PLAYER.COM DUMP.BIN > OUT.TXT"}));
+    ASSERT_EQ(run.error, "");
+    std::string error;
+    const auto report = pcscreen::dosbox::parsePlayerReport(run.output, error);
+    ASSERT_TRUE(report) << error;
+    ASSERT_EQ(report->textSegment, 0xB800);
+    const std::vector<uint8_t>& screen = report->textWindow;
+
+    EXPECT_EQ(cellsAt(screen, 0, 0, 3).text, "\xB0\xB0\xB0");
+    EXPECT_EQ(cellsAt(screen, 0, 0, 1).attributes, "\x17");
+    EXPECT_EQ(cellsAt(screen, 8, 20, 40).text,
+              "\xC9" + std::string(15, '\xCD') + " Hello " + std::string(16, '\xCD') + "\xBB");
+    EXPECT_EQ(cellsAt(screen, 8, 36, 7).attributes, std::string(7, '\x4E'));
+    const Cells greeting = cellsAt(screen, 11, 27, 25);
+    EXPECT_EQ(greeting.text, "pcscreen on real-mode DOS");
+    EXPECT_EQ(greeting.attributes, std::string(25, '\x4F'));
+    // The drop shadow below the box keeps the desktop's characters in grey on black.
+    EXPECT_EQ(cellsAt(screen, 15, 22, 3).text, "\xB0\xB0\xB0");
+    EXPECT_EQ(cellsAt(screen, 15, 22, 3).attributes, std::string(3, '\x08'));
+    const Cells status = cellsAt(screen, 24, 0, 80);
+    EXPECT_EQ(status.text, " Press any key" + std::string(66, ' '));
+    EXPECT_EQ(status.attributes, std::string(80, '\x70'));
+}
+
+TEST_F(DosboxKit, ErrorLevelIsMainsResultOrThreeAfterTheAbortKey) {
+    for (const auto& [keys, level] : {std::pair{"ENTER.BIN", 0}, std::pair{"ALTC.BIN", 3}}) {
+        DosboxSession last = session({std::string("PLAYER.COM ") + keys + " > NUL", "HELLO.COM"});
+        last.output.clear();
+        const DosboxOutcome ended = pcscreen::dosbox::runInDosbox(last);
+        ASSERT_EQ(ended.error, "");
+        EXPECT_EQ(ended.errorLevel, level) << keys;
+    }
+}
+
+TEST_F(DosboxKit, AbortKeyLeavesTheScreenOneLineUpUnderACursorOnTheLastLine) {
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(
+        session({"PLAYER.COM ALTC.BIN > NUL", "HELLO.COM", "PLAYER.COM DUMP.BIN > OUT.TXT"}));
+    ASSERT_EQ(run.error, "");
+    std::string error;
+    const auto report = pcscreen::dosbox::parsePlayerReport(run.output, error);
+    ASSERT_TRUE(report) << error;
+    // What the program drew stays, one line up: the cursor came back on a fresh last line.
+    EXPECT_EQ(cellsAt(report->textWindow, 10, 27, 25).text, "pcscreen on real-mode DOS");
+    EXPECT_EQ(cellsAt(report->textWindow, 23, 0, 14).text, " Press any key");
+    EXPECT_EQ(cellsAt(report->textWindow, 24, 0, 14).text, std::string(14, ' '));
+    const uint16_t cursor = static_cast<uint16_t>(report->biosData[0x50] |
+                                                  report->biosData[0x51] << 8);
+    EXPECT_EQ(cursor, 24 << 8) << "row 24, column 0";
+}
+
+TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {
+    DosboxSession last = session({"CALLS.COM   from the command line > OUT.TXT"});
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(last);
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.output, "ATOATTR 31\r\nSETSHADOW 1\r\nNOSUCH 0\r\n");
+    EXPECT_EQ(run.errorLevel, 7);
+
+    const DosboxOutcome shown = pcscreen::dosbox::runInDosbox(
+        session({"CALLS.COM   from the command line > NUL", "PLAYER.COM DUMP.BIN > OUT.TXT"}));
+    ASSERT_EQ(shown.error, "");
+    std::string error;
+    const auto report = pcscreen::dosbox::parsePlayerReport(shown.output, error);
+    ASSERT_TRUE(report) << error;
+    // BOX with the frame left out (NIL, still counted) draws the default single frame, unfilled,
+    // and no shadow after SETSHADOW(.F.); PRINT's field of 20 cuts the command line.
+    EXPECT_EQ(cellsAt(report->textWindow, 2, 2, 3).text, "\xDA\xC4\xC4");
+    EXPECT_EQ(cellsAt(report->textWindow, 9, 3, 3).attributes, std::string(3, '\x07'));
+    const Cells field = cellsAt(report->textWindow, 5, 4, 21);
+    EXPECT_EQ(field.text, "from the command lin ");
+    EXPECT_EQ(field.attributes.substr(0, 20), std::string(20, '\x1F'));
+}
+
+// The installed pcscreen takes the DOS programs installed beside it (PREFIX/share/pcscreen/dos).
+TEST_F(DosboxKit, TheInstalledPcscreenRunsTheInstalledDemo) {
+    const std::string installed = work_ + "/prefix/share/pcscreen/dos/DEMO.COM";
+    ASSERT_TRUE(fs::exists(installed));
+    ASSERT_TRUE(fs::exists(work_ + "/prefix/share/pcscreen/dos/PLAYER.COM"));
+    const std::string command = work_ + "/prefix/bin/pcscreen demo --on dosbox --keys Down,Enter "
+                                "--dump text > " + work_ + "/demo.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const cli_test::ProcessResult onPc =
+        cli_test::runPcscreen({"demo", "--keys", "Down,Enter", "--dump", "text"});
+    std::ifstream in(work_ + "/demo.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), onPc.out);
+    // A DEMO.COM that only ends (INT 20h) in its place: the installed pcscreen now fails.
+    std::ofstream(installed, std::ios::binary | std::ios::trunc) << "\xCD\x20";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+TEST_F(DosboxKit, StartUpRefusesDosOneWithOneLine) {
+    const DosboxOutcome run =
+        pcscreen::dosbox::runInDosbox(session({"VER SET 1 0", "HELLO.COM > OUT.TXT"}));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.output, "This program needs DOS 2.0 or later.\r\n");
+}
+
+}  // namespace
