@@ -7,6 +7,7 @@
 #include "cli/demo_command_line.h"
 #include "cli/demo_on_dosbox.h"
 #include "cli/exit_status.h"
+#include "cli/shown_text.h"
 #include "demo/host/demo_on_session.h"
 
 namespace pcscreen::cli {
@@ -68,7 +69,7 @@ int scripted(const DemoCommandLine& line) {
     std::string error;
     std::unique_ptr<Session> session = Session::headless(options, error);
     if (!session) {
-        std::cerr << "pcscreen: " << error << '\n';
+        std::cerr << "pcscreen: " << shownText(error) << '\n';
         return exitFailure;
     }
     demo::runDemoOn(*session);
@@ -78,7 +79,7 @@ int scripted(const DemoCommandLine& line) {
     std::cout.flush();
     if (line.png) {
         if (const std::string failed = session->savePng(*line.png); !failed.empty()) {
-            std::cerr << "pcscreen: --png: " << failed << '\n';
+            std::cerr << "pcscreen: --png: " << shownText(failed) << '\n';
             return exitFailure;
         }
     }

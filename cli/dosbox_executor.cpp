@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view dosboxPrefix = "dosbox";
 
 int fail(const std::string& message) {
-    std::cerr << "pcscreen: " << message << '\n';
+    std::cerr << "pcscreen: " << shownText(message) << '\n';
     return exitFailure;
 }
 

@@ -7,5 +7,8 @@ namespace pcscreen::cli {
 constexpr int exitSuccess = 0;
 // A bad command line, a missing or unreadable script, a script that does not parse or run.
 constexpr int exitFailure = 2;
+// What the command printed could not all be written to standard output (a full disk, a closed
+// descriptor, a pipe whose reader has gone while SIGPIPE is ignored).
+constexpr int exitOutputFailure = 4;
 
 }  // namespace pcscreen::cli

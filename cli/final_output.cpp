@@ -4,36 +4,56 @@
 
 #include "cli/exit_status.h"
 #include "cli/screen_dump.h"
+#include "cli/shown_text.h"
 #include "cli/state_dump.h"
 #include "platform/png/screenshot.h"
+#include "platform/screen/screen_snapshot.h"
+#include "platform/screen/text_window.h"
 
 namespace pcscreen::cli {
 
 namespace {
 
-std::string dump(DumpKind kind, const vpc::VirtualPC& pc) {
-    switch (kind) {
-    case DumpKind::hex:
-        return hexDump(pc, libraryScreenGeometry());
-    case DumpKind::text:
-        return textDump(pc, libraryScreenGeometry());
-    case DumpKind::state:
-        break;
+std::string sizeText(const screen::ScreenSize& size) {
+    return std::to_string(size.rows) + (size.rows == 1 ? " row of " : " rows of ") +
+           std::to_string(size.columns) + " columns";
+}
+
+// A note when the BIOS data describe a screen larger than text video memory: what is shown.
+void noteCut(const char* option, const screen::ScreenSize& described,
+             const screen::ScreenSize& shown, std::ostream& notes) {
+    if (described != shown) {
+        notes << "pcscreen: " << option << ": the BIOS data describe " << sizeText(described)
+              << ", more than text video memory holds: showing " << sizeText(shown) << '\n';
     }
-    return stateDump(pc);
 }
 
 }  // namespace
 
+std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& notes) {
+    if (kind == DumpKind::state) {
+        return stateDump(pc);
+    }
+    ScreenGeometry screen = libraryScreenGeometry();
+    const screen::ScreenSize described{screen.rows, screen.columns};
+    const screen::ScreenSize shown = screen::shownSize(described);
+    noteCut("--dump", described, shown, notes);
+    screen.rows = shown.rows;
+    screen.columns = shown.columns;
+    return kind == DumpKind::hex ? hexDump(pc, screen) : textDump(pc, screen);
+}
+
 int printFinalOutput(const std::vector<DumpKind>& dumps, const std::optional<std::string>& png,
                      const vpc::VirtualPC& pc) {
     for (const DumpKind kind : dumps) {
-        std::cout << dump(kind, pc);
+        std::cout << dumpOutput(kind, pc, std::cerr);
     }
     std::cout.flush();
     if (png) {
+        const screen::ScreenSize described = screen::biosScreenSize(pc);
+        noteCut("--png", described, screen::shownSize(described), std::cerr);
         if (const std::string error = png::saveScreenshot(pc, *png); !error.empty()) {
-            std::cerr << "pcscreen: --png: " << error << '\n';
+            std::cerr << "pcscreen: --png: " << shownText(error) << '\n';
             return exitFailure;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "platform/host/virtual_pc.h"
 
 namespace pcscreen::cli {
+
+// One dump as printed. A screen larger than text video memory holds is cut to what it holds,
+// with a one-line note to notes.
+std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& notes);
 
 // The dumps, in their order, to standard output, then the screenshot when png names a file; the
 // exit status, a failure with a one-line error when the picture cannot be saved.

@@ -8,8 +8,9 @@
 #include "cli/help_text.h"
 #include "cli/run_command.h"
 #include "cli/shown_text.h"
+#include "cli/standard_output.h"
 
-int main(int argc, char** argv) {
+static int commandMain(int argc, char** argv) {
     using namespace pcscreen::cli;
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (arguments.empty()) {
@@ -33,4 +34,8 @@ int main(int argc, char** argv) {
     }
     std::cerr << "pcscreen: unknown command '" << shownText(command) << "' (pcscreen --help lists them)\n";
     return exitFailure;
+}
+
+int main(int argc, char** argv) {
+    return pcscreen::cli::finishStandardOutput(commandMain(argc, argv));
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "binding/script_functions.h"
+#include "fresh_machine.h"
 #include "fuzz_bytes.h"
 #include "library_records.h"
 #include "machine_choice.h"
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         {bios::dataSegment, bios::screenColumns, in.word(), true},
                         {bios::dataSegment, bios::pageOffset, in.word(), true}};
     }
-    vpc::VirtualPC pc(config);
+    const FreshMachine machine(config);
+    vpc::VirtualPC& pc = *machine;
     pc.setLogging(true);
     bool screenTouched = false;
     for (size_t call = 0; call < mostCalls && !in.empty(); ++call) {

@@ -12,6 +12,7 @@
 #include <deque>
 #include <vector>
 
+#include "fresh_machine.h"
 #include "fuzz_bytes.h"
 #include "keyboard/hot_keys.h"
 #include "keyboard/idle_handler.h"
@@ -479,7 +480,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Model m;
     vpc::Config config = chooseMachine(in);
     config.ticks = in.byte() < 200 ? in.byte() : 0x1800B0 - in.byte();
-    vpc::VirtualPC pc(config);
+    const FreshMachine machine(config);
+    vpc::VirtualPC& pc = *machine;
     m.enhanced = (in.byte() & 1) != 0;
     m.originalKeyboard = config.adapter == vpc::Adapter::cga || config.adapter == vpc::Adapter::mda;
     keyDriverState.enhancedKeyboard = m.enhanced ? 1 : 0;

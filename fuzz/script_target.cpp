@@ -12,10 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/final_output.h"
 #include "cli/run_command_line.h"
-#include "cli/screen_dump.h"
-#include "cli/screen_geometry.h"
-#include "cli/state_dump.h"
+#include "fresh_machine.h"
 #include "library_records.h"
 #include "platform/host/virtual_pc.h"
 #include "require.h"
@@ -61,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool machineGiven = line.error.empty() && !line.help;
 
     resetLibraryRecords();
-    vpc::VirtualPC pc(machineGiven ? line.options.machine : vpc::Config{});
+    const FreshMachine machine(machineGiven ? line.options.machine : vpc::Config{});
+    vpc::VirtualPC& pc = *machine;
     const runtime::SymbolTable symbols = runtime::SymbolTable::library();
     std::ostringstream output;
     const runtime::Interpreter interpreter(symbols, output);
@@ -72,18 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(pc.strayStores().empty(), "no store outside text video memory and the key buffer");
     require(pc.interruptsEnabled(), "interrupts enabled after the script");
     if (machineGiven) {
+        std::ostringstream notes;
         for (const cli::DumpKind kind : line.options.dumps) {
-            switch (kind) {
-            case cli::DumpKind::hex:
-                static_cast<void>(cli::hexDump(pc, cli::libraryScreenGeometry()));
-                break;
-            case cli::DumpKind::text:
-                static_cast<void>(cli::textDump(pc, cli::libraryScreenGeometry()));
-                break;
-            case cli::DumpKind::state:
-                static_cast<void>(cli::stateDump(pc));
-                break;
-            }
+            // What text video memory holds bounds every dump: 16384 cells of at most 5 bytes.
+            require(cli::dumpOutput(kind, pc, notes).size() <= 16384 * 5 + 16384 ||
+                        kind == cli::DumpKind::state,
+                    "a dump is bounded by text video memory");
         }
     }
     return 0;

@@ -78,30 +78,42 @@ void Interpreter::setStatementHook(std::function<void(size_t line)> hook) {
     statementHook_ = std::move(hook);
 }
 
+// Read twice, one statement at a time: first only to check it, so that nothing runs when a line
+// does not parse, then to run each statement as it is read. Only one statement's tree is held.
 std::optional<ScriptError> Interpreter::run(std::string_view source) const {
-    ParseResult parsed = parseScript(source, symbols_);
-    if (parsed.error) {
-        return parsed.error;
+    if (std::optional<ScriptError> error =
+            readStatements(source, symbols_, [](Statement&) { return std::optional<ScriptError>(); })) {
+        return error;
     }
-    return run(parsed.program);
+    std::optional<ScriptError> error =
+        readStatements(source, symbols_, [this](Statement& statement) { return runStatement(statement); });
+    output_.flush();
+    return error;
 }
 
 std::optional<ScriptError> Interpreter::run(const Program& program) const {
     for (const Statement& statement : program) {
-        try {
-            const Value value = evaluate(statement.expression);
-            if (statement.print) {
-                output_ << formatValue(value) << '\n';
-            }
-        } catch (EvaluationFailure& failure) {
-            output_.flush();
-            return ScriptError{statement.line, failure.column, std::move(failure.message)};
-        }
-        if (statementHook_) {
-            statementHook_(statement.line);
+        if (std::optional<ScriptError> error = runStatement(statement)) {
+            return error;
         }
     }
     output_.flush();
+    return std::nullopt;
+}
+
+std::optional<ScriptError> Interpreter::runStatement(const Statement& statement) const {
+    try {
+        const Value value = evaluate(statement.expression);
+        if (statement.print) {
+            output_ << formatValue(value) << '\n';
+        }
+    } catch (EvaluationFailure& failure) {
+        output_.flush();
+        return ScriptError{statement.line, failure.column, std::move(failure.message)};
+    }
+    if (statementHook_) {
+        statementHook_(statement.line);
+    }
     return std::nullopt;
 }
 

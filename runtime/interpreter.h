@@ -23,11 +23,14 @@ public:
     void setStatementHook(std::function<void(size_t line)> hook);
 
     // Reads the whole script, then runs it; stops at the first error. Nothing runs when the
-    // script does not parse; a type error stops it at the statement that has it.
+    // script does not parse; a type error stops it at the statement that has it. The script is
+    // held as a tree one statement at a time.
     std::optional<ScriptError> run(std::string_view source) const;
     std::optional<ScriptError> run(const Program& program) const;
 
 private:
+    std::optional<ScriptError> runStatement(const Statement& statement) const;
+
     const SymbolTable& symbols_;
     std::ostream& output_;
     std::function<void(size_t)> statementHook_;

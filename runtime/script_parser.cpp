@@ -95,13 +95,56 @@ private:
     Expression expression(size_t depth) {
         Expression first = primary(depth);
         skipBlanks();
+        // Literals that begin a sum are added as they are read, in the order evaluation would
+        // add them: a long run of them (1+1+...) takes one node.
+        while (peek() == '+' && first.kind == Expression::Kind::literal) {
+            const size_t plus = pos_;
+            ++pos_;
+            Expression next = primary(depth);
+            if (!addLiteral(first.literal, next)) {
+                return sum(std::move(first), plus, std::move(next), depth);
+            }
+            --terms_;
+            skipBlanks();
+        }
         if (peek() != '+') {
             return first;
         }
+        const size_t plus = pos_;
+        ++pos_;
+        Expression next = primary(depth);
+        return sum(std::move(first), plus, std::move(next), depth);
+    }
+
+    // total + next, when both are literal numbers or literal strings.
+    static bool addLiteral(Value& total, const Expression& next) {
+        if (next.kind != Expression::Kind::literal) {
+            return false;
+        }
+        if (double* number = std::get_if<double>(&total)) {
+            if (const double* more = std::get_if<double>(&next.literal)) {
+                *number += *more;
+                return true;
+            }
+        } else if (std::string* text = std::get_if<std::string>(&total)) {
+            if (const std::string* more = std::get_if<std::string>(&next.literal)) {
+                *text += *more;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The sum of first, the operand after the '+' at plus, and the operands after it.
+    Expression sum(Expression first, size_t plus, Expression second, size_t depth) {
+        countTerm(plus);
         Expression sum;
         sum.kind = Expression::Kind::sum;
         sum.column = first.column;
         sum.operands.push_back(std::move(first));
+        sum.operatorColumns.push_back(column(plus));
+        sum.operands.push_back(std::move(second));
+        skipBlanks();
         while (peek() == '+') {
             sum.operatorColumns.push_back(column(pos_));
             ++pos_;
@@ -113,6 +156,7 @@ private:
 
     Expression primary(size_t depth) {
         skipBlanks();
+        countTerm(pos_);
         const char c = peek();
         if (c == '"' || c == '\'') {
             return string();
@@ -281,6 +325,7 @@ private:
         for (;;) {
             skipBlanks();
             if (peek() == ',' || peek() == ')') {
+                countTerm(pos_);
                 result.operands.push_back(literal(pos_, Nil{}));
                 result.hasEmptyPosition = true;
             } else {
@@ -311,6 +356,15 @@ private:
         return e;
     }
 
+    // Every value, call and sum is a node of the statement's tree: their number bounds the
+    // memory that one statement takes, whatever its length.
+    void countTerm(size_t at) {
+        if (++terms_ > maxStatementTerms) {
+            fail(at, "more than " + std::to_string(maxStatementTerms) +
+                         " values, calls and sums in one statement");
+        }
+    }
+
     [[noreturn]] void unexpected() const {
         fail(pos_, "unexpected " + shownByte(peek()));
     }
@@ -331,12 +385,14 @@ private:
     std::string_view line_;
     const SymbolTable& symbols_;
     size_t pos_ = 0;
+    size_t terms_ = 0;
 };
 
 }  // namespace
 
-ParseResult parseScript(std::string_view source, const SymbolTable& symbols) {
-    ParseResult result;
+std::optional<ScriptError> readStatements(
+    std::string_view source, const SymbolTable& symbols,
+    const std::function<std::optional<ScriptError>(Statement&)>& each) {
     size_t lineNumber = 0;
     while (!source.empty()) {
         ++lineNumber;
@@ -349,15 +405,28 @@ ParseResult parseScript(std::string_view source, const SymbolTable& symbols) {
         if (isSkipped(line)) {
             continue;
         }
+        Statement statement;
         try {
-            Statement statement = LineParser(line, symbols).statement();
-            statement.line = lineNumber;
-            result.program.push_back(std::move(statement));
+            statement = LineParser(line, symbols).statement();
         } catch (ParseFailure& failure) {
-            result.program.clear();
-            result.error = ScriptError{lineNumber, failure.column, std::move(failure.message)};
-            return result;
+            return ScriptError{lineNumber, failure.column, std::move(failure.message)};
         }
+        statement.line = lineNumber;
+        if (std::optional<ScriptError> error = each(statement)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
+ParseResult parseScript(std::string_view source, const SymbolTable& symbols) {
+    ParseResult result;
+    result.error = readStatements(source, symbols, [&](Statement& statement) {
+        result.program.push_back(std::move(statement));
+        return std::optional<ScriptError>();
+    });
+    if (result.error) {
+        result.program.clear();
     }
     return result;
 }

@@ -7,6 +7,7 @@
 // calls a function the symbol table lacks, runs nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -23,9 +24,19 @@ struct ParseResult {
 
 ParseResult parseScript(std::string_view source, const SymbolTable& symbols);
 
+// Reads the script statement by statement, handing each to each as soon as it is read, so that
+// only one statement's tree is held at a time. Stops at the first statement that does not parse
+// (its error) or that each returns an error for.
+std::optional<ScriptError> readStatements(
+    std::string_view source, const SymbolTable& symbols,
+    const std::function<std::optional<ScriptError>(Statement&)>& each);
+
 // Calls nested deeper than this are refused, so that no script exhausts the stack.
 constexpr size_t maxCallNesting = 64;
 // The most parameters a call may pass: the count must fit _parinfo's 16-bit answer.
 constexpr size_t maxParameters = 32767;
+// The most values, calls and sums one statement may hold: a longer one is refused, so that
+// the memory a script takes stays within a small multiple of its longest statement.
+constexpr size_t maxStatementTerms = 65536;
 
 }  // namespace pcscreen::runtime

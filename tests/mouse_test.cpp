@@ -126,7 +126,8 @@ TEST_F(MouseTest, PositionBecomesTextCellsByTheModesCellWidth) {
         {"vga 40 columns", Adapter::vga, 40, 1, 320, 96, 12, 20},
         // The CGA keeps 8 units a cell in every mode.
         {"cga 40 columns", Adapter::cga, 40, 1, 320, 96, 12, 40},
-        {"largest coordinates", Adapter::vga, 80, 3, 0xFFFF, 0xFFFF, 8191, 8191},
+        // The driver keeps its pointer inside the screen.
+        {"beyond the screen", Adapter::vga, 80, 3, 0xFFFF, 0xFFFF, 24, 79},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,6 +33,10 @@ public:
     // address: segment:offset for memory, the port for port accesses, the interrupt number
     // (in offset) for service calls; value: what a write stores.
     virtual void access(Access kind, uint16_t segment, uint16_t offset, uint16_t value) = 0;
+    // A block store of count words of one value, from offset on and wrapping inside the
+    // segment: the observer stores them, seeing each word as access would; by default one
+    // access and one store a word.
+    virtual void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count);
 
 protected:
     ~Observer() = default;
@@ -100,6 +104,14 @@ inline void storeWord(uint16_t segment, uint16_t offset, uint16_t value) {
     }
     *byteAt(segment, offset) = static_cast<uint8_t>(value);
     *byteAt(segment, 0) = static_cast<uint8_t>(value >> 8);
+}
+
+inline void Observer::storeWords(uint16_t segment, uint16_t offset, uint16_t value,
+                                 uint16_t count) {
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
+        access(Access::writeWord, segment, offset, value);
+        storeWord(segment, offset, value);
+    }
 }
 
 }  // namespace host

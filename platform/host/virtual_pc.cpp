@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/bios_data.h"
 #include "platform/ports.h"
@@ -22,9 +23,7 @@ void pokeWordObserved(uint16_t segment, uint16_t offset, uint16_t value) {
 }
 
 void storeWordsObserved(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
-    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
-        pokeWord(segment, offset, value);
-    }
+    observer->storeWords(segment, offset, value, count);
 }
 
 }  // namespace pcscreen::platform::host
@@ -52,6 +51,8 @@ constexpr uint16_t mouseHandlerOffset = 0x0010;
 constexpr uint8_t mouseHandlerFirstByte = 0xEB;
 constexpr uint16_t iretSegment = 0xF000;
 constexpr uint16_t iretOffset = 0xFF53;
+
+constexpr uint32_t biosDataAreaBytes = 0x100;
 
 struct AdapterTraits {
     const char* name;
@@ -109,9 +110,79 @@ uint32_t lin(uint16_t segment, uint16_t offset) {
     return host::linear(segment, offset);
 }
 
+// Mouse coordinates of a text cell: 640 across the screen in 80 or 40 columns, 8 down a row.
+constexpr uint16_t mouseCellHeight = 8;
+uint16_t mouseCellWidth(uint32_t columns) {
+    return columns < 80 ? 16 : 8;
+}
+
 unsigned buttonIndex(uint16_t button) {
     return button < 3 ? button : 0;
 }
+
+// The 256-byte blocks of memory written since it was last made as a fresh machine finds it: zero,
+// and blank cells in video memory. owner is the machine that has seen every store since, or null
+// when nobody has.
+struct WrittenBlocks {
+    static constexpr unsigned blockShift = 8;
+    static constexpr uint32_t blockBytes = 1u << blockShift;
+    static constexpr uint32_t blocks = host::memorySize >> blockShift;
+
+    std::array<bool, blocks> marked{};
+    std::vector<uint32_t> list;
+    const VirtualPC* owner = nullptr;
+
+    [[gnu::always_inline]] void mark(uint32_t address) {
+        const uint32_t block = address >> blockShift;
+        if (!marked[block]) {
+            marked[block] = true;
+            list.push_back(block);
+        }
+    }
+    void markRange(uint32_t from, uint32_t to) {
+        for (uint32_t block = from >> blockShift; block <= (to - 1) >> blockShift; ++block) {
+            mark(block << blockShift);
+        }
+    }
+    // A word at offset FFFFh has its high byte at offset 0 of the segment.
+    void markWord(uint16_t segment, uint16_t offset) {
+        const uint32_t low = lin(segment, offset);
+        mark(low);
+        if ((low & (blockBytes - 1)) == blockBytes - 1 || offset == 0xFFFF) {
+            mark(lin(segment, static_cast<uint16_t>(offset + 1)));
+        }
+    }
+
+    static void makeFresh(uint32_t from, uint32_t to) {
+        if (from >= videoMemoryStart && to <= videoMemoryEnd) {
+            constexpr uint64_t fourBlanks = blankCell * 0x0001000100010001ull;
+            for (uint32_t a = from; a < to; a += 8) {
+                std::memcpy(&host::memory[a], &fourBlanks, 8);
+            }
+        } else {
+            std::memset(&host::memory[from], 0, to - from);
+        }
+    }
+    void restore() {
+        for (const uint32_t block : list) {
+            makeFresh(block << blockShift, (block + 1) << blockShift);
+            marked[block] = false;
+        }
+        list.clear();
+    }
+    void restoreWhole() {
+        makeFresh(0, videoMemoryStart);
+        makeFresh(videoMemoryStart, videoMemoryEnd);
+        makeFresh(videoMemoryEnd, host::memorySize);
+        marked.fill(false);
+        list.clear();
+    }
+};
+static_assert(videoMemoryStart % WrittenBlocks::blockBytes == 0 &&
+              videoMemoryEnd % WrittenBlocks::blockBytes == 0,
+              "a block lies wholly inside video memory or wholly outside it");
+
+WrittenBlocks writtenBlocks;
 
 }  // namespace
 
@@ -146,11 +217,13 @@ std::string validate(const Config& config) {
     return "";
 }
 
-VirtualPC::VirtualPC(const Config& config) : config_(config) {
-    std::memset(host::memory, 0, sizeof host::memory);
-    for (uint32_t a = videoMemoryStart; a < videoMemoryEnd; a += 2) {
-        host::memory[a] = static_cast<uint8_t>(blankCell);
-        host::memory[a + 1] = static_cast<uint8_t>(blankCell >> 8);
+VirtualPC::VirtualPC(const Config& config) : VirtualPC(config, MemoryReset::whole) {}
+
+VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config) {
+    if (memory == MemoryReset::written) {
+        writtenBlocks.restore();
+    } else {
+        writtenBlocks.restoreWhole();
     }
     const uint16_t d = bios::dataSegment;
     setWord(d, bios::equipmentWord, isMonochrome(config) ? equipmentMono : equipmentColour);
@@ -188,6 +261,7 @@ VirtualPC::VirtualPC(const Config& config) : config_(config) {
     host::interruptFlag = true;
     currentMachine = this;
     host::observer = this;
+    writtenBlocks.owner = this;
     for (uint16_t key : config.keys) {
         typeKey(key);
     }
@@ -198,6 +272,7 @@ VirtualPC::VirtualPC(const Config& config) : config_(config) {
             setByte(poke.segment, poke.offset, static_cast<uint8_t>(poke.value));
         }
     }
+    mouse_ = insideScreen(mouse_);
 }
 
 VirtualPC::~VirtualPC() {
@@ -206,6 +281,24 @@ VirtualPC::~VirtualPC() {
         host::observer = nullptr;
         host::interruptFlag = true;
     }
+    if (writtenBlocks.owner == this) {
+        writtenBlocks.owner = nullptr;
+    }
+}
+
+// Member for member a new machine, so that whatever is added to the class is reset with the
+// rest; only the access log keeps its buffer, which a logging fuzzer would otherwise grow anew
+// for every input.
+void VirtualPC::reset(const Config& config) {
+    const Config copy = config;   // config may be this machine's own
+    const MemoryReset memory = writtenBlocks.owner == this && currentMachine == this
+                                   ? MemoryReset::written
+                                   : MemoryReset::whole;
+    std::vector<AccessRecord> log = std::move(log_);
+    log.clear();
+    this->~VirtualPC();
+    new (this) VirtualPC(copy, memory);
+    log_ = std::move(log);
 }
 
 VirtualPC* VirtualPC::current() {
@@ -231,10 +324,12 @@ void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out,
 }
 
 void VirtualPC::setByte(uint16_t segment, uint16_t offset, uint8_t value) {
+    writtenBlocks.mark(lin(segment, offset));
     host::memory[lin(segment, offset)] = value;
 }
 
 void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
+    writtenBlocks.markWord(segment, offset);
     host::storeWord(segment, offset, value);
 }
 
@@ -258,6 +353,9 @@ void VirtualPC::setObserved(bool on) {
     if (currentMachine == this) {
         host::observer = on ? this : nullptr;
     }
+    if (!on && writtenBlocks.owner == this) {
+        writtenBlocks.owner = nullptr;   // stores are no longer seen
+    }
 }
 
 void VirtualPC::setLogging(bool on) {
@@ -270,6 +368,9 @@ bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes
     const uint32_t first = lin(segment, offset);
     const uint32_t last = lin(segment, static_cast<uint16_t>(offset + bytes - 1));
     const uint32_t window = static_cast<uint32_t>(textSegment()) << 4;
+    if (first >= window && last < window + bios::textWindowBytes && last >= first) {
+        return true;
+    }
     auto inside = [&](uint32_t a) {
         if (a >= window && a < window + bios::textWindowBytes) {
             return true;
@@ -278,9 +379,10 @@ bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes
         if (a >= bda + bios::keyBufferHead && a < bda + bios::keyBufferTail + 2) {
             return true;
         }
-        const uint16_t start = wordAt(bios::dataSegment, bios::keyBufferStart);
-        const uint16_t end = wordAt(bios::dataSegment, bios::keyBufferEnd);
-        return a >= bda + start && a < bda + end;
+        // The ring as the BIOS words place it, but never beyond the BIOS data area.
+        const uint32_t start = bda + wordAt(bios::dataSegment, bios::keyBufferStart);
+        const uint32_t end = bda + wordAt(bios::dataSegment, bios::keyBufferEnd);
+        return a >= start && a < end && a < bda + biosDataAreaBytes;
     };
     return inside(first) && inside(last);
 }
@@ -303,9 +405,40 @@ void VirtualPC::access(Access kind, uint16_t segment, uint16_t offset, uint16_t 
         log_.push_back(record);
     }
     if (kind == Access::writeByte || kind == Access::writeWord) {
-        if (!isAllowedStore(segment, offset, kind == Access::writeWord ? 2 : 1)) {
+        const bool word = kind == Access::writeWord;
+        if (word) {
+            writtenBlocks.markWord(segment, offset);
+        } else {
+            writtenBlocks.mark(lin(segment, offset));
+        }
+        if (!isAllowedStore(segment, offset, word ? 2 : 1)) {
             stray_.push_back(record);
         }
+    }
+}
+
+// Word by word as access sees them, unless nothing can happen between two of them and all of
+// them land inside the text window: then the count, the written blocks and the stores are made
+// in one go, which is what keeps a fuzzer's many screen fills cheap.
+void VirtualPC::storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
+    const uint32_t first = lin(segment, offset);
+    const uint32_t end = first + 2u * count;
+    const uint32_t window = static_cast<uint32_t>(textSegment()) << 4;
+    const bool quiet = !logging_ && scheduledKeys_.empty() && pendingKeys_.empty();
+    if (!quiet || count == 0 || offset + 2u * count > 0x10000u || first < window ||
+        end > window + bios::textWindowBytes) {
+        Observer::storeWords(segment, offset, value, count);
+        return;
+    }
+    accesses_ += count;
+    writtenBlocks.markRange(first, end);
+    const uint64_t fourCells = value * 0x0001000100010001ull;
+    uint32_t a = first;
+    for (; a + 8 <= end; a += 8) {
+        std::memcpy(&host::memory[a], &fourCells, 8);
+    }
+    for (; a < end; a += 2) {
+        std::memcpy(&host::memory[a], &value, 2);
     }
 }
 
@@ -559,19 +692,32 @@ void VirtualPC::video(Registers& r) {
 
 // --- mouse ----------------------------------------------------------------------------------
 
-// Virtual coordinates are 640 wide whatever the columns, and 8 per text row.
 uint16_t VirtualPC::driverCellWidth() const {
-    return wordAt(bios::dataSegment, bios::screenColumns) < 80 ? 16 : 8;
+    return mouseCellWidth(wordAt(bios::dataSegment, bios::screenColumns));
 }
 
+MouseStep VirtualPC::insideScreen(MouseStep step) const {
+    const uint16_t d = bios::dataSegment;
+    const uint32_t columns = std::max<uint16_t>(wordAt(d, bios::screenColumns), 1);
+    const uint32_t rows = byteAt(d, bios::screenRowsMinusOne) + 1u;
+    step.x = static_cast<uint16_t>(std::min<uint32_t>(step.x, columns * mouseCellWidth(columns) - 1));
+    step.y = static_cast<uint16_t>(std::min<uint32_t>(step.y, rows * mouseCellHeight - 1));
+    return step;
+}
+
+// Drawn only where the cell lies inside the text window: BIOS data that describe a screen
+// larger than video memory leave the pointer undrawn rather than store past it.
 void VirtualPC::drawMouseCursor() {
     const uint16_t d = bios::dataSegment;
     const uint16_t columns = wordAt(d, bios::screenColumns);
-    const uint16_t cellWidth = driverCellWidth();
+    const uint32_t offset = wordAt(d, bios::pageOffset) +
+                            2u * (static_cast<uint32_t>(mouse_.y / mouseCellHeight) * columns +
+                                  mouse_.x / mouseCellWidth(columns));
+    if (offset + 2 > bios::textWindowBytes) {
+        return;
+    }
     cursorSegment_ = textSegment();
-    cursorOffset_ = static_cast<uint16_t>(wordAt(d, bios::pageOffset) +
-                                          (mouse_.y / 8) * columns * 2 +
-                                          (mouse_.x / cellWidth) * 2);
+    cursorOffset_ = static_cast<uint16_t>(offset);
     cellUnderCursor_ = wordAt(cursorSegment_, cursorOffset_);
     setWord(cursorSegment_, cursorOffset_, static_cast<uint16_t>((cellUnderCursor_ & 0x77FF) ^ 0x7700));
     cursorDrawn_ = true;
@@ -584,7 +730,8 @@ void VirtualPC::eraseMouseCursor() {
     }
 }
 
-void VirtualPC::setMouse(const MouseStep& step) {
+void VirtualPC::setMouse(const MouseStep& requested) {
+    const MouseStep step = insideScreen(requested);
     for (unsigned b = 0; b < 3; ++b) {
         const bool was = (mouse_.buttons >> b) & 1;
         const bool is = (step.buttons >> b) & 1;
@@ -600,7 +747,7 @@ void VirtualPC::setMouse(const MouseStep& step) {
         }
     }
     const bool moved = step.x != mouse_.x || step.y != mouse_.y;
-    if (moved && cursorDrawn_) {
+    if (moved && cursorCounter_ == 0) {
         eraseMouseCursor();
         mouse_ = step;
         drawMouseCursor();
@@ -676,7 +823,11 @@ uint8_t VirtualPC::cursorCol(uint8_t page) const {
 // --- ports ----------------------------------------------------------------------------------
 
 uint8_t VirtualPC::readPort(uint16_t port) {
-    ++portReads_[port];
+    // A retrace wait reads one port over and over: its count is kept at hand.
+    if (lastPortRead_ == nullptr || lastPortRead_->first != port) {
+        lastPortRead_ = &*portReads_.try_emplace(port, 0).first;
+    }
+    ++lastPortRead_->second;
     switch (port) {
     case ports::crtcData:
         if (traits(config_.adapter).crtcReadsBack && crtcIndex_ < crtc_.size()) {

@@ -4,7 +4,8 @@
 // interrupt flag and the timer tick count, and lets tests observe every access.
 //
 // One machine is current at a time: constructing a VirtualPC resets the memory and makes it
-// current; destroying it detaches it. Tests make a fresh one per case.
+// current; destroying it detaches it. Tests make a fresh one per case; a fuzzer keeps one and
+// resets it between inputs, which restores only the memory that the last input wrote.
 #pragma once
 
 #include <stdint.h>
@@ -78,6 +79,12 @@ class VirtualPC final : private platform::host::Observer {
 public:
     explicit VirtualPC(const Config& config = {});
     ~VirtualPC();
+    // Makes this machine what VirtualPC(config) would construct, and current. The memory is
+    // brought back block by block, only where it was written since the last construction or
+    // reset (through the primitives or setByte/setWord), so that the reset costs what was
+    // changed; the whole memory is cleared when that is not known: the machine was not current
+    // throughout, or was taken off the access path (setObserved(false)).
+    void reset(const Config& config = {});
     VirtualPC(const VirtualPC&) = delete;
     VirtualPC& operator=(const VirtualPC&) = delete;
 
@@ -139,10 +146,12 @@ public:
     // types the keys that a real terminal delivered. Null removes it.
     void setPollHook(std::function<void()> hook) { pollHook_ = std::move(hook); }
 
-    // Mouse. setMouse changes the state at once, counting presses and releases as the driver
+    // Mouse. The driver keeps the pointer inside the screen: x below the columns times 8 (16
+    // under 80 columns: 0-639 on 80x25), y below the rows times 8 (0-199), as the BIOS data give
+    // them. setMouse changes the state at once, counting presses and releases as the driver
     // does. queueMouseSteps gives the state for each following poll (function 3, 5 or 6): each
     // poll first applies the next step, then answers; once the queue is empty the state stays.
-    void setMouse(const MouseStep& step);
+    void setMouse(const MouseStep& requested);
     void queueMouseSteps(const std::vector<MouseStep>& steps);
     MouseStep mouse() const { return mouse_; }
     int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
@@ -157,7 +166,11 @@ public:
     uint8_t crtcRegister(uint8_t index) const { return crtc_[index & 0x1F]; }
 
 private:
+    enum class MemoryReset { whole, written };
+    VirtualPC(const Config& config, MemoryReset memory);
+
     void access(platform::Access kind, uint16_t segment, uint16_t offset, uint16_t value) override;
+    void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) override;
     void fireDueInterrupts();
 
     friend uint8_t servicePortIn(VirtualPC&, uint16_t);
@@ -173,6 +186,7 @@ private:
     void pollTick();
     uint16_t takeKey();
     void applyNextMouseStep();
+    MouseStep insideScreen(MouseStep step) const;
     void drawMouseCursor();
     void eraseMouseCursor();
     bool isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes) const;
@@ -187,6 +201,7 @@ private:
     Config config_;
     std::map<uint32_t, unsigned> calls_;
     std::map<uint16_t, unsigned> portReads_;
+    std::pair<const uint16_t, unsigned>* lastPortRead_ = nullptr;
     bool logging_ = false;
     std::vector<AccessRecord> log_;
     std::vector<AccessRecord> stray_;

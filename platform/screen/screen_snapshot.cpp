@@ -5,11 +5,17 @@
 
 namespace pcscreen::screen {
 
+ScreenSize biosScreenSize(const vpc::VirtualPC& pc) {
+    const uint16_t d = bios::dataSegment;
+    return {pc.byteAt(d, bios::screenRowsMinusOne) + 1u, pc.wordAt(d, bios::screenColumns)};
+}
+
 ScreenSnapshot takeSnapshot(const vpc::VirtualPC& pc) {
     const uint16_t d = bios::dataSegment;
     ScreenSnapshot s;
-    s.columns = pc.wordAt(d, bios::screenColumns);
-    s.rows = static_cast<uint16_t>(pc.byteAt(d, bios::screenRowsMinusOne) + 1);
+    const ScreenSize shown = shownSize(biosScreenSize(pc));
+    s.columns = static_cast<uint16_t>(shown.columns);
+    s.rows = static_cast<uint16_t>(shown.rows);
     const uint16_t segment = pc.textSegment();
     s.monochrome = segment == bios::monoTextSegment;
     const uint16_t start = pc.wordAt(d, bios::pageOffset);

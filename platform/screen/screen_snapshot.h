@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "platform/screen/text_window.h"
+
 namespace pcscreen::vpc {
 class VirtualPC;
 }
@@ -24,7 +26,11 @@ struct ScreenSnapshot {
     uint16_t cell(uint16_t row, uint16_t column) const { return cells[row * columns + column]; }
 };
 
-// The geometry is the BIOS's (columns word, rows byte + 1), the page the active one.
+// The geometry is the BIOS's (columns word, rows byte + 1), cut to what text video memory
+// holds (text_window.h); the page the active one.
 ScreenSnapshot takeSnapshot(const vpc::VirtualPC& pc);
+
+// The screen's size as the BIOS data describe it, before any cut.
+ScreenSize biosScreenSize(const vpc::VirtualPC& pc);
 
 }  // namespace pcscreen::screen

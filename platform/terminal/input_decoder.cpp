@@ -347,6 +347,12 @@ InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush
         c = (c << 6) | (b & 0x3F);
     }
     used = at + length;
+    // An overlong form (an ASCII letter in two bytes, say) is no character: no terminal sends
+    // one, and it must not pass for a key typed on the keypad with Alt.
+    constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < leastOfLength[length]) {
+        return Step::done;
+    }
     if (const std::optional<uint8_t> code = cp437Code(c)) {
         emitKey(characterKey(*code), out);
     }

@@ -54,7 +54,9 @@ void TerminalPresenter::setFrameTap(std::function<void(const std::string&)> tap)
 
 void TerminalPresenter::present(bool force) {
     const uint64_t now = nowMs();
-    if (session_.takeResize() || terminalRows_ < 0) {
+    // After a job-control stop the terminal was cleared, and may have changed size meanwhile.
+    const bool repaint = session_.takeRepaint();
+    if (session_.takeResize() || terminalRows_ < 0 || repaint) {
         int rows = 0;
         int columns = 0;
         session_.size(rows, columns);

@@ -1,7 +1,9 @@
 // The terminal that a person uses, taken over for the presenter: raw input through termios, the
 // alternate screen, the keypad in application mode, SGR mouse reports on. Whatever way the
-// process leaves (the destructor, exit(), SIGINT, SIGTERM, SIGHUP, SIGQUIT), the terminal gets
-// its modes and settings back. One session at a time.
+// process leaves (the destructor, exit(), SIGINT, SIGTERM, SIGHUP, SIGQUIT, a hung-up terminal),
+// the terminal gets its modes and settings back. A job-control stop (SIGTSTP) gives it back too,
+// and SIGCONT takes it again once the job is in the foreground; in between nothing is written
+// to it or read from it. One session at a time.
 #pragma once
 
 #include <string>
@@ -34,6 +36,9 @@ public:
     void size(int& rows, int& columns) const;
     // True once after each change of the terminal's size.
     bool takeResize();
+    // True once after the terminal was taken again (after a job-control stop), or output was
+    // dropped meanwhile: the whole screen must be painted anew.
+    bool takeRepaint();
 
 private:
     TerminalCaps caps_;

@@ -1,0 +1,202 @@
+// The terminal side of the presenter on arbitrary bytes, in one of two ways that the first byte
+// chooses.
+//
+// Input decoding: the bytes come in chunks at times that the input chooses, as a terminal sends
+// them. Every key decoded is a keystroke word that the keyboard BIOS could store, with only
+// shift-flag modifiers; every mouse report has buttons 0-7; and once time has passed beyond every
+// time-out (twice: a sequence that times out may end in a key whose modifiers are then held),
+// nothing is left waiting.
+//
+// Frames: random video memory (whole screens, or a few cells changed) through the frame writer of
+// a terminal type that the input chooses, into libvterm: after every frame that fits, the terminal
+// shows what video memory holds, cell by cell, and the cursor where the BIOS has it. Now and then
+// a frame is sent to a terminal too small for it, after which the next one must repaint.
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "fuzz_bytes.h"
+#include "platform/screen/screen_snapshot.h"
+#include "platform/terminal/frame_writer.h"
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/terminal_caps.h"
+#include "require.h"
+#include "runtime/cp437.h"
+#include "vterm_terminal.h"
+
+namespace pcscreen::fuzz {
+namespace {
+
+using terminal::InputEvent;
+using testing::DecodedCell;
+
+// The scan codes of a PC keyboard's keystroke words run up to A5h (Alt-Tab); a word of scan code
+// 0 is a character 1-255 typed on the numeric keypad with Alt.
+bool isBiosKeystroke(uint16_t word) {
+    const uint8_t scan = static_cast<uint8_t>(word >> 8);
+    const uint8_t character = static_cast<uint8_t>(word);
+    return scan == 0 ? character != 0 : scan <= 0xA5;
+}
+
+void requireSoundEvents(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+        case InputEvent::Kind::key:
+            require(isBiosKeystroke(e.key.word), "every key decoded is a BIOS keystroke word");
+            require((e.key.modifiers & ~terminal::modifierFlags) == 0,
+                    "a key's modifiers are shift-flag bits");
+            break;
+        case InputEvent::Kind::mouse:
+            require(e.buttons <= 7, "a mouse report has the three buttons only");
+            break;
+        case InputEvent::Kind::modifiersReleased:
+            break;
+        }
+    }
+}
+
+void decodeInput(FuzzBytes& in) {
+    terminal::InputDecoder decoder;
+    std::vector<InputEvent> events;
+    uint64_t now = 0;
+    while (!in.empty()) {
+        const uint8_t length = in.byte() % 24;
+        now += in.byte() < 200 ? in.byte() % 8 : in.word();
+        if (length == 0) {
+            decoder.expire(now, events);
+        } else {
+            decoder.feed(in.bytes(length), now, events);
+        }
+        requireSoundEvents(events);
+        events.clear();
+    }
+    // The first expiry may end a sequence in a key whose modifiers are then held for a while.
+    decoder.expire(now + 1000000, events);
+    decoder.expire(now + 2000000, events);
+    requireSoundEvents(events);
+    require(!decoder.deadline(), "nothing waits once every time-out has passed");
+}
+
+// Terminal types with colours: the ones people run the demo in.
+const terminal::TerminalCaps& caps(uint8_t choice) {
+    static const std::vector<terminal::TerminalCaps> all = [] {
+        std::vector<terminal::TerminalCaps> loaded;
+        for (const char* name : {"xterm-256color", "xterm", "screen", "linux"}) {
+            terminal::TerminalCaps c;
+            const std::string error = terminal::loadCaps(name, 1, c);
+            require(error.empty(), "the terminal types of the target are installed");
+            loaded.push_back(c);
+        }
+        return loaded;
+    }();
+    return all[choice % all.size()];
+}
+
+// ANSI palette index of each PC colour 0-7.
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
+    const auto attribute = static_cast<uint8_t>(cell >> 8);
+    DecodedCell d;
+    d.character = runtime::cp437ToUnicode[static_cast<uint8_t>(cell)];
+    d.blink = (attribute & 0x80) != 0;
+    if (monochrome) {
+        const int fg = attribute & 7;
+        const int bg = (attribute >> 4) & 7;
+        d.bold = (attribute & 8) != 0;
+        d.reverse = fg == 0 && bg == 7;
+        d.underline = fg == 1 && bg == 0;
+        return d;
+    }
+    const int fg = ansiOfPc[attribute & 7];
+    d.background = ansiOfPc[(attribute >> 4) & 7];
+    d.foreground = bright ? fg + (attribute & 8) : fg;
+    d.bold = !bright && (attribute & 8) != 0;
+    return d;
+}
+
+// A blank shows only its background, underline and reverse: an erased cell in that background
+// looks the same, whatever its foreground, bold or blink.
+bool looksTheSame(const DecodedCell& want, const DecodedCell& got) {
+    const bool sameLook = want.background == got.background &&
+                          want.underline == got.underline && want.reverse == got.reverse;
+    if (want.character == ' ') {
+        return sameLook && (got.character == ' ' || got.character == 0);
+    }
+    return sameLook && want.character == got.character && want.foreground == got.foreground &&
+           want.bold == got.bold && want.blink == got.blink;
+}
+
+void requireShown(const testing::VtermTerminal& vt, const screen::ScreenSnapshot& s, bool bright) {
+    for (uint16_t r = 0; r < s.rows; ++r) {
+        for (uint16_t c = 0; c < s.columns; ++c) {
+            require(looksTheSame(expectedCell(s.cell(r, c), s.monochrome, bright), vt.cell(r, c)),
+                    "the terminal shows what video memory holds");
+        }
+    }
+    require(vt.cursorVisible() == s.cursorShown, "the cursor is shown when the BIOS has it on the screen");
+    if (s.cursorShown) {
+        require(vt.cursor().row == s.cursorRow && vt.cursor().col == s.cursorCol,
+                "the cursor is where the BIOS has it");
+    }
+}
+
+void changeScreen(FuzzBytes& in, screen::ScreenSnapshot& s) {
+    const size_t cells = s.cells.size();
+    if (in.byte() < 96) {
+        // A whole screen: runs of one cell, as screens mostly are.
+        for (size_t i = 0; i < cells;) {
+            const uint16_t cell = in.word();
+            const size_t run = 1 + in.byte() % 32;
+            for (size_t k = 0; k < run && i < cells; ++k, ++i) {
+                s.cells[i] = cell;
+            }
+        }
+    } else {
+        for (unsigned edits = 1 + in.byte() % 16; edits != 0; --edits) {
+            s.cells[in.word() % cells] = in.word();
+        }
+    }
+    s.cursorRow = in.byte() % (s.rows + 2u);
+    s.cursorCol = in.byte() % (s.columns + 2u);
+    s.cursorShown = s.cursorRow < s.rows && s.cursorCol < s.columns;
+}
+
+void showFrames(FuzzBytes& in) {
+    const terminal::TerminalCaps& c = caps(in.byte());
+    screen::ScreenSnapshot s;
+    s.monochrome = (in.byte() & 1) != 0;
+    s.rows = static_cast<uint16_t>(1 + in.byte() % 50);
+    s.columns = static_cast<uint16_t>(1 + in.byte() % 132);
+    s.cells.assign(static_cast<size_t>(s.rows) * s.columns, 0x0720);
+    const int terminalRows = s.rows + in.byte() % 3;
+    const int terminalColumns = s.columns + in.byte() % 3;
+    terminal::FrameWriter writer(c);
+    testing::VtermTerminal vt(terminalRows, terminalColumns);
+    for (unsigned frames = 1 + in.byte() % 6; frames != 0 && !in.empty(); --frames) {
+        changeScreen(in, s);
+        const bool tooSmall = in.byte() >= 240;
+        if (tooSmall) {
+            vt.feed(writer.frame(s, s.rows - 1, terminalColumns));
+            continue;
+        }
+        vt.feed(writer.frame(s, terminalRows, terminalColumns));
+        requireShown(vt, s, c.brightColours());
+    }
+}
+
+}  // namespace
+}  // namespace pcscreen::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace pcscreen::fuzz;
+    FuzzBytes in(data, size);
+    if ((in.byte() & 1) == 0) {
+        decodeInput(in);
+    } else {
+        showFrames(in);
+    }
+    return 0;
+}

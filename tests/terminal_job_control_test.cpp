@@ -1,0 +1,228 @@
+// `pcscreen demo` in tmux under job control and on a terminal that goes away: a stop gives the
+// terminal back to the shell (settings and modes), fg takes it again and repaints the whole
+// screen, a job in the background neither writes to the terminal nor stops on it, kill on a
+// stopped job ends it, and a hung-up terminal ends the demo even with SIGHUP blocked.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Screen = std::vector<std::string>;
+
+std::string shellQuoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+std::string output(const std::string& command) {
+    std::string result;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            result.append(buffer, n);
+        }
+        pclose(pipe);
+    }
+    return result;
+}
+
+bool eventually(const std::function<bool()>& holds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (holds()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The process's state letter from /proc: R, S, T (stopped), ...; empty once it is gone.
+std::string processState(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? "" : stat.substr(close + 2, 1);
+}
+
+// A tmux server of the test's own: one 80x25 window with an interactive shell (job control on).
+class JobControl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::system("tmux -V > /dev/null"), 0) << "tmux is needed: apt-get install tmux";
+        const auto dir = std::filesystem::temp_directory_path();
+        const std::string id = std::to_string(::getpid()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        socket_ = (dir / ("pcscreen_jobs_" + id)).string();
+        pidFile_ = (dir / ("pcscreen_jobs_pid_" + id)).string();
+        std::filesystem::remove(pidFile_);
+        ASSERT_EQ(tmux("-f /dev/null new-session -d -x 80 -y 25 'env -i PATH=/usr/bin:/bin "
+                       "HOME=/tmp TERM=screen LANG=C.UTF-8 bash --norc --noprofile -i'"),
+                  0);
+        tmux("set-option -g status off");
+        type("PS1='READY$ '");
+        type("clear");
+        ASSERT_TRUE(eventually([&] { return screen()[0] == "READY$"; })) << dump();
+    }
+
+    void TearDown() override {
+        if (const pid_t pid = demoPid(); pid > 0) {
+            kill(pid, SIGKILL);
+        }
+        tmux("kill-server");
+        std::filesystem::remove(socket_);
+        std::filesystem::remove(pidFile_);
+    }
+
+    int tmux(const std::string& arguments) {
+        return std::system(("tmux -S " + shellQuoted(socket_) + " " + arguments + " > /dev/null 2>&1").c_str());
+    }
+    void type(const std::string& line) {
+        tmux("send-keys -t 0 -l " + shellQuoted(line));
+        tmux("send-keys -t 0 Enter");
+    }
+    Screen screen() {
+        Screen rows;
+        std::istringstream in(output("tmux -S " + shellQuoted(socket_) + " capture-pane -p -t 0"));
+        for (std::string line; std::getline(in, line);) {
+            rows.push_back(line);
+        }
+        rows.resize(25);
+        return rows;
+    }
+    bool shows(int row, const std::string& text) { return screen()[row].find(text) != std::string::npos; }
+    bool anywhere(const std::string& text) {
+        for (const std::string& row : screen()) {
+            if (row.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The pane's modes as the terminal holds them now.
+    std::string modes() {
+        return output("tmux -S " + shellQuoted(socket_) +
+                      " display -p -t 0 'alternate=#{alternate_on} cursor=#{cursor_flag} "
+                      "keypad=#{keypad_flag}#{keypad_cursor_flag} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}'");
+    }
+    std::string dump() {
+        std::string all;
+        for (const std::string& row : screen()) {
+            all += row + "\n";
+        }
+        return all + modes();
+    }
+
+    // The demo started from the shell, as a job of its own; command may put a wrapper before it.
+    void startDemo(const std::string& wrapper = "") {
+        type(wrapper + "sh -c 'echo $$ > " + pidFile_ + "; exec " + PCSCREEN_CLI + " demo'");
+        ASSERT_TRUE(eventually([&] { return shows(7, "Main Menu"); })) << dump();
+    }
+    pid_t demoPid() {
+        std::ifstream in(pidFile_);
+        pid_t pid = 0;
+        in >> pid;
+        return pid;
+    }
+
+    // The shell has its terminal: its own screen and modes, cooked settings.
+    void expectShellHasTheTerminal() {
+        EXPECT_EQ(modes(), "alternate=0 cursor=1 keypad=00 mouse=000\n") << dump();
+        type("clear; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- '-?(echo|icanon|isig)' | tr '\\n' ' '");
+        // The shell may first report the job's end, after the clear.
+        ASSERT_TRUE(eventually([&] {
+            for (const std::string& row : screen()) {
+                if (row.rfind("isig icanon echo", 0) == 0) {
+                    return true;
+                }
+            }
+            return false;
+        })) << dump();
+    }
+
+    void expectTheDemoAnswers() {
+        tmux("send-keys -t 0 Down");
+        tmux("send-keys -t 0 Enter");
+        EXPECT_TRUE(eventually([&] { return shows(3, "Landlords"); })) << dump();
+        tmux("send-keys -t 0 Escape");
+        EXPECT_TRUE(eventually([&] { return shows(7, "Main Menu"); })) << dump();
+    }
+
+    std::string socket_;
+    std::string pidFile_;
+};
+
+TEST_F(JobControl, StopGivesTheTerminalBackAndFgRepaintsTheWholeScreen) {
+    startDemo();
+    const pid_t pid = demoPid();
+    ASSERT_EQ(kill(pid, SIGTSTP), 0);
+    ASSERT_TRUE(eventually([&] { return anywhere("Stopped"); })) << dump();
+    EXPECT_TRUE(eventually([&] { return processState(pid) == "T"; }));
+    expectShellHasTheTerminal();
+    type("fg");
+    ASSERT_TRUE(eventually([&] { return shows(7, "Main Menu") && shows(0, "Lettings Office") &&
+                                        shows(24, "F1 Help"); }))
+        << dump();
+    EXPECT_EQ(modes(), "alternate=1 cursor=0 keypad=11 mouse=111\n");
+    expectTheDemoAnswers();
+    tmux("send-keys -t 0 Escape");
+    ASSERT_TRUE(eventually([&] { return processState(pid).empty(); })) << dump();
+    expectShellHasTheTerminal();
+}
+
+TEST_F(JobControl, InTheBackgroundTheDemoLeavesTheTerminalAlone) {
+    startDemo();
+    const pid_t pid = demoPid();
+    ASSERT_EQ(kill(pid, SIGTSTP), 0);
+    ASSERT_TRUE(eventually([&] { return anywhere("Stopped"); })) << dump();
+    type("clear; bg");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_NE(processState(pid), "T") << "stopped by the terminal while in the background";
+    EXPECT_FALSE(anywhere("Main Menu")) << dump();
+    expectShellHasTheTerminal();
+    type("fg");
+    ASSERT_TRUE(eventually([&] { return shows(7, "Main Menu"); })) << dump();
+    expectTheDemoAnswers();
+}
+
+TEST_F(JobControl, KillEndsAStoppedDemo) {
+    startDemo();
+    const pid_t pid = demoPid();
+    ASSERT_EQ(kill(pid, SIGTSTP), 0);
+    ASSERT_TRUE(eventually([&] { return anywhere("Stopped"); })) << dump();
+    type("kill %1");
+    EXPECT_TRUE(eventually([&] { return processState(pid).empty(); }))
+        << "state " << processState(pid) << "\n" << dump();
+    expectShellHasTheTerminal();
+}
+
+TEST_F(JobControl, HungUpTerminalEndsTheDemoWithSighupBlocked) {
+    // The demo's shell line blocks SIGHUP, so that only the terminal's end can tell it.
+    startDemo("python3 -c 'import os, signal, sys; signal.pthread_sigmask(signal.SIG_BLOCK, "
+              "{signal.SIGHUP}); os.execvp(sys.argv[1], sys.argv[1:])' ");
+    const pid_t pid = demoPid();
+    ASSERT_EQ(processState(pid).empty(), false);
+    tmux("kill-server");
+    EXPECT_TRUE(eventually([&] { return processState(pid).empty() || processState(pid) == "Z"; }))
+        << "state " << processState(pid);
+}
+
+}  // namespace
