@@ -17,6 +17,8 @@ void callDriver(uint16_t function) {
 
 }  // namespace
 
+MouseState mouseState;
+
 int16_t mousePresent() {
     ensureVideoState();
     MouseState& m = mouseState;
