@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace pcscreen::bench {
 
@@ -33,7 +33,7 @@ inline void addCells(int row, const uint16_t* cells, int count) {
     cchar_t line[256];
     for (int column = 0; column < count && column < 256; ++column) {
         const uint16_t cell = cells[column];
-        const wchar_t glyph[] = {static_cast<wchar_t>(runtime::cp437ToUnicode[cell & 0xFF]), 0};
+        const wchar_t glyph[] = {static_cast<wchar_t>(screen::cp437ToUnicode[cell & 0xFF]), 0};
         setcchar(&line[column], glyph, (cell & 0x8000) != 0 ? A_BLINK : A_NORMAL,
                  pairOf(static_cast<uint8_t>(cell >> 8)), nullptr);
     }

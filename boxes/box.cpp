@@ -4,6 +4,7 @@
 #include "boxes/screen_rect.h"
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "video/cell.h"
 #include "video/screen_position.h"
@@ -34,7 +35,7 @@ bool hasTitle() { return boxSettings.titleText[0] != 0; }
 bool storesDirectly(const ScreenRect& r, uint16_t firstCell) {
     const uint32_t last = firstCell + static_cast<uint32_t>(r.bottom - r.top) * videoState.rowBytes +
                           2u * static_cast<uint32_t>(r.right - r.left);
-    return videoState.snowCheck == 0 && last <= textWindowLastCell;
+    return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
 }
 
 // The cells of a row without a title: its first one; then, when the box is wide, width cells of

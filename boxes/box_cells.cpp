@@ -1,6 +1,7 @@
 #include "boxes/box_cells.h"
 
 #include "boxes/box_settings.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "video/cell.h"
 #include "video/retrace.h"
@@ -47,7 +48,7 @@ void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t att
         return;
     }
     // One block store when the whole run lies inside video memory, else cell by cell.
-    if (static_cast<uint32_t>(offset) + 2u * count <= textWindowLastCell + 2u) {
+    if (static_cast<uint32_t>(offset) + 2u * count <= bios::textWindowLastCell + 2u) {
         platform::storeWords(at.segment, offset, cell, count);
         return;
     }

@@ -1,6 +1,7 @@
 #include "boxes/shadow_writers.h"
 
 #include "boxes/shadow_settings.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "video/retrace.h"
 #include "video/screen_position.h"
@@ -38,7 +39,7 @@ void writeStripCellByCell(uint16_t segment, uint16_t count, Cell cell, uint16_t 
 bool stripInsideTextWindow(uint16_t count, uint16_t offset, uint16_t step) {
     const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
     const int32_t last = offset + static_cast<int32_t>(count - 1) * stride;
-    return insideTextWindow(offset) && last >= 0 && last <= textWindowLastCell;
+    return insideTextWindow(offset) && last >= 0 && last <= bios::textWindowLastCell;
 }
 
 void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {

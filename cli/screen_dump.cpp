@@ -1,6 +1,6 @@
 #include "cli/screen_dump.h"
 
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace pcscreen::cli {
 
@@ -37,7 +37,7 @@ std::string textDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
     std::string out;
     for (unsigned row = 0; row < screen.rows; ++row) {
         for (unsigned column = 0; column < screen.columns; ++column) {
-            runtime::appendCp437AsUtf8(out, pc.byteAt(screen.segment,
+            screen::appendCp437AsUtf8(out, pc.byteAt(screen.segment,
                                                       cellOffset(screen, row, column)));
         }
         out += '\n';

@@ -50,8 +50,6 @@ enum class Argument : uint8_t {
     result,
 };
 
-constexpr uint16_t textWindowBytes = 0x8000;
-
 // What the player holds at most; the host refuses larger scripts with a message.
 constexpr uint16_t maxCallListBytes = 12288;
 constexpr uint16_t maxCalls = 1024;

@@ -57,12 +57,13 @@ void dumpMachine() {
     reportChar('B');
     reportEndOfLine();
     dumpBytes(bios::dataSegment, 0, 0x100);
-    const bool mono = (platform::peekWord(bios::dataSegment, bios::equipmentWord) & 0x30) == 0x30;
+    const uint16_t equipment = platform::peekWord(bios::dataSegment, bios::equipmentWord);
+    const bool mono = (equipment & bios::equipmentVideoBits) == bios::equipmentMonochrome;
     const uint16_t segment = mono ? bios::monoTextSegment : bios::colourTextSegment;
     reportText("V ");
     reportHexWord(segment);
     reportEndOfLine();
-    dumpBytes(segment, 0, textWindowBytes);
+    dumpBytes(segment, 0, bios::textWindowBytes);
     RecordReporter records;
     visitStaticRecordBytes(records);
     reportText("E");

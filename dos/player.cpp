@@ -31,9 +31,6 @@ uint16_t callCount = 0;
 // Where the INT 33h vector points for a driver that leads nowhere.
 const uint8_t iretHandler[1] = {bios::iretOpcode};
 
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
-
 [[noreturn]] void fail(const char* why) {
     reportText("?");
     reportText(why);
@@ -85,10 +82,10 @@ void typeKey(uint16_t word) {
 void resetKeyBuffer() {
     const uint16_t d = bios::dataSegment;
     platform::disableInterrupts();
-    platform::pokeWord(d, bios::keyBufferStart, ringStart);
-    platform::pokeWord(d, bios::keyBufferEnd, ringEnd);
-    platform::pokeWord(d, bios::keyBufferHead, ringStart);
-    platform::pokeWord(d, bios::keyBufferTail, ringStart);
+    platform::pokeWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
+    platform::pokeWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
+    platform::pokeWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
+    platform::pokeWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
     platform::enableInterrupts();
 }
 
@@ -186,13 +183,14 @@ void runSteps() {
             video(nextByte());
             break;
         case Step::scanLines350:
-            video(0x1201, 0x0030);
+            video(platform::makeWord(bios::int10::alternateSelect, bios::int10::scanLines350),
+                  bios::int10::selectScanLines);
             break;
         case Step::font8x8:
-            video(0x1112, 0x0000);
+            video(platform::makeWord(bios::int10::characterGenerator, bios::int10::load8x8Font));
             break;
         case Step::selectPage:
-            video(static_cast<uint16_t>(0x0500 | nextByte()));
+            video(platform::makeWord(bios::int10::selectPage, nextByte()));
             break;
         case Step::resetKeyBuffer:
             resetKeyBuffer();
@@ -209,7 +207,7 @@ void runSteps() {
             break;
         case Step::mousePosition: {
             Registers r;
-            r.ax = 0x0004;
+            r.ax = bios::int33::setPosition;
             r.cx = nextWord();
             r.dx = nextWord();
             platform::callInterrupt(bios::mouseService, r);

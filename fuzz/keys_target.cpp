@@ -33,8 +33,8 @@
 namespace pcscreen::fuzz {
 namespace {
 
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
+constexpr uint16_t ringStart = bios::defaultKeyRingStart;
+constexpr uint16_t ringEnd = bios::defaultKeyRingEnd;
 constexpr size_t ringCapacity = 15;
 constexpr size_t mostSteps = 64;
 // Idle runs in a row without a key read after which the idle handler keeps the key: an idle

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "fuzz_bytes.h"
+#include "platform/screen/cp437.h"
 #include "platform/screen/screen_snapshot.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/terminal_caps.h"
 #include "require.h"
-#include "runtime/cp437.h"
 #include "vterm_terminal.h"
 
 namespace pcscreen::fuzz {
@@ -100,7 +100,7 @@ constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
     const auto attribute = static_cast<uint8_t>(cell >> 8);
     DecodedCell d;
-    d.character = runtime::cp437ToUnicode[static_cast<uint8_t>(cell)];
+    d.character = screen::cp437ToUnicode[static_cast<uint8_t>(cell)];
     d.blink = (attribute & 0x80) != 0;
     if (monochrome) {
         const int fg = attribute & 7;

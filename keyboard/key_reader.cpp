@@ -12,10 +12,6 @@
 namespace pcscreen {
 namespace {
 
-constexpr uint8_t enhancedStatus = 0x11;
-constexpr uint8_t enhancedRead = 0x10;
-constexpr uint8_t dosDirectConsole = 0x06;
-constexpr uint8_t dosInputRequest = 0xFF;
 constexpr uint8_t enhancedCursorBlock = 0xE0;
 constexpr int16_t extendedBase = 256;
 
@@ -26,13 +22,13 @@ int16_t extendedKey(uint8_t scan) {
 int16_t readBiosKey() {
     KeyDriverState& s = keyDriverState;
     platform::Registers r;
-    r.ax = platform::makeWord(enhancedStatus, 0);
+    r.ax = platform::makeWord(bios::int16::enhancedStatus, 0);
     platform::callInterrupt(bios::keyboardService, r);
     if (r.zeroFlag) {
         return 0;
     }
     r = {};
-    r.ax = platform::makeWord(enhancedRead, 0);
+    r.ax = platform::makeWord(bios::int16::enhancedRead, 0);
     platform::callInterrupt(bios::keyboardService, r);
     s.lastScan = r.ah();
     s.lastChar = r.al();
@@ -44,8 +40,8 @@ int16_t readBiosKey() {
 
 bool dosConsoleInput(uint8_t& character) {
     platform::Registers r;
-    r.ax = platform::makeWord(dosDirectConsole, 0);
-    r.dx = dosInputRequest;
+    r.ax = platform::makeWord(bios::int21::directConsole, 0);
+    r.dx = bios::int21::directConsoleInput;
     platform::callInterrupt(bios::dosService, r);
     character = r.al();
     return !r.zeroFlag;

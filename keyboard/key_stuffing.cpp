@@ -27,6 +27,16 @@ bool ringIsSound(uint16_t start, uint16_t end, uint16_t head, uint16_t tail) {
 
 }  // namespace
 
+KeyBufferState keyBufferState;
+
+void initKeyBuffer() {
+    const uint16_t start = platform::peekWord(bios::dataSegment, bios::keyBufferStart);
+    const uint16_t end = platform::peekWord(bios::dataSegment, bios::keyBufferEnd);
+    keyBufferState.bufferReady = 1;
+    keyBufferState.bufferCapacity =
+        static_cast<uint16_t>((static_cast<uint16_t>(end - start) >> 1) - 1);
+}
+
 int16_t stuffKey(int16_t character, int16_t scan) {
     ensureKeyBuffer();
     const uint16_t word = platform::makeWord(static_cast<uint8_t>(scan),

@@ -6,12 +6,9 @@
 namespace pcscreen {
 namespace {
 
-constexpr uint8_t readKeystroke = 0x00;
-constexpr uint8_t keystrokeStatus = 0x01;
-
 bool biosKeyWaiting() {
     platform::Registers r;
-    r.ax = platform::makeWord(keystrokeStatus, 0);
+    r.ax = platform::makeWord(bios::int16::keystrokeStatus, 0);
     platform::callInterrupt(bios::keyboardService, r);
     return !r.zeroFlag;
 }
@@ -25,7 +22,7 @@ int16_t keyWaiting() {
 void flushKeyboard() {
     while (biosKeyWaiting()) {
         platform::Registers r;
-        r.ax = platform::makeWord(readKeystroke, 0);
+        r.ax = platform::makeWord(bios::int16::readKeystroke, 0);
         platform::callInterrupt(bios::keyboardService, r);
     }
 }

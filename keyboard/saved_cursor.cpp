@@ -4,21 +4,14 @@
 #include "platform/platform.h"
 
 namespace pcscreen {
-namespace {
-
-constexpr uint8_t setCursorPosition = 0x02;
-constexpr uint8_t readCursorPosition = 0x03;
-constexpr uint8_t readVideoMode = 0x0F;
-
-}  // namespace
 
 SavedCursor saveCursor() {
     platform::Registers r;
-    r.ax = platform::makeWord(readVideoMode, 0);
+    r.ax = platform::makeWord(bios::int10::getVideoMode, 0);
     platform::callInterrupt(bios::videoService, r);
     const uint8_t page = r.bh();
     r = {};
-    r.ax = platform::makeWord(readCursorPosition, 0);
+    r.ax = platform::makeWord(bios::int10::readCursorPosition, 0);
     r.bx = platform::makeWord(page, 0);
     platform::callInterrupt(bios::videoService, r);
     return {page, r.dh(), r.dl()};
@@ -26,7 +19,7 @@ SavedCursor saveCursor() {
 
 void restoreCursor(const SavedCursor& cursor) {
     platform::Registers r;
-    r.ax = platform::makeWord(setCursorPosition, 0);
+    r.ax = platform::makeWord(bios::int10::setCursorPosition, 0);
     r.bx = platform::makeWord(cursor.page, 0);
     r.dx = platform::makeWord(cursor.row, cursor.column);
     platform::callInterrupt(bios::videoService, r);

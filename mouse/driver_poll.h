@@ -18,13 +18,10 @@ struct MousePoll {
 // Function 3: the buttons down and the pointer's position.
 inline MousePoll pollMouse() {
     platform::Registers r;
-    r.ax = 0x0003;
+    r.ax = bios::int33::positionAndButtons;
     platform::callInterrupt(bios::mouseService, r);
     return {r.bx, r.cx, r.dx};
 }
-
-constexpr uint16_t pressData = 0x0005;
-constexpr uint16_t releaseData = 0x0006;
 
 // Function 5 or 6 for the button of a mask: the buttons down now and where that button was last
 // pressed or released. The driver clears that button's count as it answers.

@@ -9,8 +9,6 @@ namespace pcscreen {
 
 namespace {
 
-constexpr uint16_t driverInstalled = 0xFFFF;
-
 void callDriver(uint16_t function) {
     platform::Registers r;
     r.ax = function;
@@ -18,6 +16,8 @@ void callDriver(uint16_t function) {
 }
 
 }  // namespace
+
+MouseState mouseState;
 
 int16_t mousePresent() {
     ensureVideoState();
@@ -42,11 +42,11 @@ int16_t resetMouse() {
         return 0;
     }
     platform::Registers r;
-    r.ax = 0x0000;
+    r.ax = bios::int33::reset;
     platform::callInterrupt(bios::mouseService, r);
     mouseState.buttonCount = static_cast<int16_t>(r.bx);
     mouseState.cursorVisible = 0;
-    return r.ax == driverInstalled ? 1 : 0;
+    return r.ax == bios::int33::driverInstalled ? 1 : 0;
 }
 
 int16_t mouseButtonCount() {
@@ -58,7 +58,7 @@ int16_t showMouseCursor() {
         return 0;
     }
     if (mouseState.cursorVisible != 1) {
-        callDriver(0x0001);
+        callDriver(bios::int33::showCursor);
         mouseState.cursorVisible = 1;
     }
     return 1;
@@ -69,7 +69,7 @@ int16_t hideMouseCursor() {
         return 0;
     }
     if (mouseState.cursorVisible != 0) {
-        callDriver(0x0002);
+        callDriver(bios::int33::hideCursor);
         mouseState.cursorVisible = 0;
     }
     return 1;

@@ -40,7 +40,7 @@ int16_t waitButtonPress(ButtonMask mask) {
     uint16_t remaining = mouseState.repeatCount;
     if (present != 0) {
         // Forget presses made before the wait began.
-        static_cast<void>(pollButtonData(pressData, mask));
+        static_cast<void>(pollButtonData(bios::int33::pressData, mask));
     }
     for (;;) {
         if (const int16_t key = keyEndingWait(); key != 0) {
@@ -50,8 +50,8 @@ int16_t waitButtonPress(ButtonMask mask) {
             continue;
         }
         // Matching polls run back to back; a miss goes back to the keyboard but keeps the count.
-        for (MousePoll poll = pollButtonData(pressData, mask); poll.buttons == mask;
-             poll = pollButtonData(pressData, mask)) {
+        for (MousePoll poll = pollButtonData(bios::int33::pressData, mask); poll.buttons == mask;
+             poll = pollButtonData(bios::int33::pressData, mask)) {
             remaining = static_cast<uint16_t>(remaining - 1);
             if (remaining == 0) {
                 recordPosition(poll.x, poll.y);
@@ -70,7 +70,7 @@ int16_t waitButtonRelease(ButtonMask mask) {
         if (present == 0) {
             continue;
         }
-        const MousePoll poll = pollButtonData(releaseData, mask);
+        const MousePoll poll = pollButtonData(bios::int33::releaseData, mask);
         if (poll.buttons == mask) {
             recordPosition(poll.x, poll.y);
             return mouseState.lastRow;

@@ -1,4 +1,5 @@
-// Addresses the library reads or writes outside video memory, each named once.
+// The machine's fixed facts, each named once: the addresses the library and its programs read or
+// write outside video memory, the text window, the interrupt services and their function numbers.
 #pragma once
 
 #include <stdint.h>
@@ -26,6 +27,10 @@ constexpr uint16_t timerTicksHigh = 0x006E;
 constexpr uint32_t timerTicksPerDay = 0x1800B0;
 constexpr uint16_t keyBufferStart = 0x0080;
 constexpr uint16_t keyBufferEnd = 0x0082;
+// The keyboard ring as the BIOS sets it up, 16 words of which 15 hold keys: its first word and
+// the offset just past its last.
+constexpr uint16_t defaultKeyRingStart = 0x001E;
+constexpr uint16_t defaultKeyRingEnd = 0x003E;
 constexpr uint16_t screenRowsMinusOne = 0x0084;
 constexpr uint16_t characterHeight = 0x0085;
 
@@ -35,9 +40,15 @@ constexpr uint16_t mouseVectorSegment = 0x00CE;
 
 constexpr uint8_t iretOpcode = 0xCF;
 
-// Text video memory.
+// Equipment word bits 4-5, the initial video mode: both set for a monochrome adapter.
+constexpr uint16_t equipmentVideoBits = 0x0030;
+constexpr uint16_t equipmentMonochrome = 0x0030;
+
+// Text video memory: a 32 KiB window at either segment, its last cell at 7FFEh.
 constexpr uint16_t colourTextSegment = 0xB800;
 constexpr uint16_t monoTextSegment = 0xB000;
+constexpr uint32_t textWindowBytes = 0x8000;
+constexpr uint16_t textWindowLastCell = 0x7FFE;
 
 // Interrupt services.
 constexpr uint8_t videoService = 0x10;
@@ -45,5 +56,51 @@ constexpr uint8_t equipmentService = 0x11;
 constexpr uint8_t keyboardService = 0x16;
 constexpr uint8_t dosService = 0x21;
 constexpr uint8_t mouseService = 0x33;
+
+// Function numbers of each service: in AH, but for the mouse driver's, which are all of AX.
+namespace int10 {
+constexpr uint8_t setMode = 0x00;                  // AL: the mode
+constexpr uint8_t setCursorPosition = 0x02;
+constexpr uint8_t readCursorPosition = 0x03;
+constexpr uint8_t selectPage = 0x05;               // AL: the page
+constexpr uint8_t teletypeOutput = 0x0E;
+constexpr uint8_t getVideoMode = 0x0F;
+constexpr uint8_t characterGenerator = 0x11;       // AL = 12h: load the 8x8 font
+constexpr uint8_t load8x8Font = 0x12;
+constexpr uint8_t alternateSelect = 0x12;          // BL = 10h: EGA information
+constexpr uint8_t egaInformation = 0x10;
+constexpr uint8_t selectScanLines = 0x30;          // BL = 30h, AL = 01h: 350 scan lines
+constexpr uint8_t scanLines350 = 0x01;
+constexpr uint8_t displayCombination = 0x1A;       // AL = 00h: read the code
+}  // namespace int10
+
+namespace int16 {
+constexpr uint8_t readKeystroke = 0x00;
+constexpr uint8_t keystrokeStatus = 0x01;
+constexpr uint8_t shiftFlags = 0x02;
+constexpr uint8_t enhancedRead = 0x10;
+constexpr uint8_t enhancedStatus = 0x11;
+}  // namespace int16
+
+namespace int21 {
+constexpr uint8_t directConsole = 0x06;            // DL = FFh: input without waiting
+constexpr uint8_t directConsoleInput = 0xFF;
+constexpr uint8_t openFile = 0x3D;                 // AL = 00h: for reading
+constexpr uint8_t closeFile = 0x3E;
+constexpr uint8_t readFile = 0x3F;
+constexpr uint8_t writeFile = 0x40;
+constexpr uint8_t terminate = 0x4C;                // AL: the error level
+}  // namespace int21
+
+namespace int33 {
+constexpr uint16_t reset = 0x0000;                 // AX = FFFFh when a driver is installed
+constexpr uint16_t driverInstalled = 0xFFFF;
+constexpr uint16_t showCursor = 0x0001;
+constexpr uint16_t hideCursor = 0x0002;
+constexpr uint16_t positionAndButtons = 0x0003;
+constexpr uint16_t setPosition = 0x0004;
+constexpr uint16_t pressData = 0x0005;
+constexpr uint16_t releaseData = 0x0006;
+}  // namespace int33
 
 }  // namespace pcscreen::bios

@@ -41,7 +41,7 @@ struct FramedRows {
     uint16_t stride;
 };
 
-inline uint16_t makeWord(uint8_t high, uint8_t low) {
+constexpr uint16_t makeWord(uint8_t high, uint8_t low) {
     return static_cast<uint16_t>((high << 8) | low);
 }
 

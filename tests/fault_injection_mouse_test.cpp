@@ -70,13 +70,13 @@ TEST_F(MouseRepeatFaultTest, ButtonTestFailsAtThePollWhereTheStateChanges) {
         }
         pc.queueMouseSteps(steps);
         EXPECT_EQ(testButtons(left), 0);
-        EXPECT_EQ(pc.mouseCalls(3), change);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), change);
         EXPECT_EQ(mouseRow(), 7);
         EXPECT_EQ(mouseCol(), 9);
         // A new test counts afresh: the polls left over and enough new matches hold.
         pc.queueMouseSteps(std::vector<MouseStep>(change, at(repeat + 1, left)));
         EXPECT_EQ(testButtons(left), 1);
-        EXPECT_EQ(pc.mouseCalls(3), change + repeat);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), change + repeat);
         EXPECT_EQ(mouseRow(), static_cast<int16_t>(2 * (repeat + 1)));
     });
 }
@@ -98,8 +98,9 @@ TEST_F(MouseRepeatFaultTest, PressWaitKeepsItsCountAcrossAChange) {
         pc.queueMouseSteps(steps);
         pc.typeKeyAtAccess(pc.accessCount() + lateAccesses, keyA);
         EXPECT_EQ(waitButtonPress(left), 0);
-        EXPECT_EQ(pc.mouseCalls(5), steps.size());
-        EXPECT_EQ(pc.serviceCalls(bios::dosService, 0x06), 2u);   // before and after the change
+        EXPECT_EQ(pc.mouseCalls(bios::int33::pressData), steps.size());
+        // Before and after the change.
+        EXPECT_EQ(pc.serviceCalls(bios::dosService, bios::int21::directConsole), 2u);
         // Where the left button was last pressed: at poll 1 when it stayed down through the
         // change, else at the first poll after it.
         const unsigned pressed = (c.buttons & left) != 0 ? 1 : firstAfter;
@@ -121,7 +122,7 @@ TEST_F(MouseRepeatFaultTest, WaitingWhileTheButtonsHoldEndsAtTheChange) {
         }
         pc.queueMouseSteps(steps);
         EXPECT_EQ(waitWhileButtons(left), 0);
-        EXPECT_EQ(pc.mouseCalls(3), steps.size());
+        EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), steps.size());
         // The last run that held recorded its last poll.
         EXPECT_EQ(mouseRow(), static_cast<int16_t>(2 * 2 * repeat));
         EXPECT_EQ(mouseCol(), static_cast<int16_t>(2 * repeat));

@@ -113,9 +113,12 @@ TEST_F(ReaderTest, ReadsThroughDosAndTheEnhancedBios) {
         EXPECT_EQ(keyDriverState.lastChar, c.lastChar);
         EXPECT_EQ(keyDriverState.lastScan, c.lastScan);
         EXPECT_TRUE(vpc.waitingKeys().empty());
-        EXPECT_EQ(vpc.serviceCalls(0x21, 0x06) != 0, !c.enhanced);
-        EXPECT_EQ(vpc.serviceCalls(0x16, 0x11) != 0, c.enhanced);
-        EXPECT_EQ(vpc.serviceCalls(0x16, 0x01) + vpc.serviceCalls(0x16, 0x00), 0u);
+        EXPECT_EQ(vpc.serviceCalls(bios::dosService, bios::int21::directConsole) != 0, !c.enhanced);
+        EXPECT_EQ(vpc.serviceCalls(bios::keyboardService, bios::int16::enhancedStatus) != 0,
+                  c.enhanced);
+        EXPECT_EQ(vpc.serviceCalls(bios::keyboardService, bios::int16::keystrokeStatus) +
+                      vpc.serviceCalls(bios::keyboardService, bios::int16::readKeystroke),
+                  0u);
     }
 }
 

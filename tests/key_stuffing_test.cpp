@@ -133,9 +133,11 @@ TEST_F(StuffingTest, WaitingAndFlushUseTheOriginalBiosServices) {
     flushKeyboard();
     EXPECT_EQ(keyWaiting(), 0);
     EXPECT_TRUE(vpc.waitingKeys().empty());
-    EXPECT_EQ(vpc.serviceCalls(0x16, 0x00), 3u);
-    EXPECT_EQ(vpc.serviceCalls(0x16, 0x01), 6u);
-    EXPECT_EQ(vpc.serviceCalls(0x16, 0x10) + vpc.serviceCalls(0x16, 0x11), 0u);
+    EXPECT_EQ(vpc.serviceCalls(bios::keyboardService, bios::int16::readKeystroke), 3u);
+    EXPECT_EQ(vpc.serviceCalls(bios::keyboardService, bios::int16::keystrokeStatus), 6u);
+    EXPECT_EQ(vpc.serviceCalls(bios::keyboardService, bios::int16::enhancedRead) +
+                  vpc.serviceCalls(bios::keyboardService, bios::int16::enhancedStatus),
+              0u);
 }
 
 // Head or tail words that are not slots of the ring would put the store elsewhere in the BIOS
@@ -185,7 +187,7 @@ const RingState ringStates[] = {
     {"empty", ringStart, ringStart},
     {"one free slot", 0x0024, 0x0020},
     {"full", 0x0024, 0x0022},
-    {"two free slots", 0x0024, 0x001E},
+    {"two free slots", 0x0024, ringStart},
     {"tail at the last slot", 0x0030, lastSlot},
     {"full, tail at the last slot", ringStart, lastSlot},
 };

@@ -19,8 +19,8 @@
 namespace pcscreen::testing {
 
 // The usual bounds of the BIOS keyboard ring, as the virtual PC sets them up.
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
+constexpr uint16_t ringStart = bios::defaultKeyRingStart;
+constexpr uint16_t ringEnd = bios::defaultKeyRingEnd;
 
 class KeyboardTest : public ::testing::Test {
 protected:

@@ -38,7 +38,9 @@ TEST_F(MouseBindingTest, WithoutDriverEveryFunctionAnswersFalseOrMinusOne) {
         EXPECT_EQ(call(_ISBUTTON, {1.0}), Value(false));
         EXPECT_EQ(call(M_INROW), Value(-1.0));
         EXPECT_EQ(call(M_INCOL), Value(-1.0));
-        EXPECT_EQ(pc.mouseCalls(1) + pc.mouseCalls(2) + pc.mouseCalls(3), 0u);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor) + pc.mouseCalls(bios::int33::hideCursor) +
+                      pc.mouseCalls(bios::int33::positionAndButtons),
+                  0u);
     });
 }
 
@@ -47,10 +49,10 @@ TEST_F(MouseBindingTest, CursorFunctionsCallTheDriverOncePerChange) {
     EXPECT_EQ(call(ISMOUSE), Value(true));
     EXPECT_EQ(call(M_CSRON), Value(true));
     EXPECT_EQ(call(M_CSRON), Value(true));
-    EXPECT_EQ(pc.mouseCalls(1), 1u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor), 1u);
     EXPECT_EQ(call(M_CSROFF), Value(true));
     EXPECT_EQ(call(M_CSROFF), Value(true));
-    EXPECT_EQ(pc.mouseCalls(2), 1u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::hideCursor), 1u);
 }
 
 TEST_F(MouseBindingTest, IsButtonComparesTheMaskAndRecordsThePosition) {

@@ -83,25 +83,25 @@ TEST_F(MouseTest, ResetReportsButtonsAndHidesTheCursor) {
     EXPECT_EQ(mouseCursorVisible(), 1);
 
     EXPECT_EQ(resetMouse(), 1);
-    EXPECT_EQ(pc.mouseCalls(0), 1u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::reset), 1u);
     EXPECT_EQ(mouseButtonCount(), 3);
     EXPECT_EQ(mouseCursorVisible(), 0);
     EXPECT_EQ(showMouseCursor(), 1);   // the flag was cleared, so the driver is called again
-    EXPECT_EQ(pc.mouseCalls(1), 2u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor), 2u);
     EXPECT_EQ(pc.mouseCursorCounter(), 0);
 }
 
 TEST_F(MouseTest, CursorCallsReachTheDriverOnlyWhenTheFlagChanges) {
     VirtualPC pc;
     EXPECT_EQ(hideMouseCursor(), 1);   // already hidden as far as the library knows
-    EXPECT_EQ(pc.mouseCalls(2), 0u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::hideCursor), 0u);
     EXPECT_EQ(showMouseCursor(), 1);
     EXPECT_EQ(showMouseCursor(), 1);
-    EXPECT_EQ(pc.mouseCalls(1), 1u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor), 1u);
     EXPECT_EQ(pc.mouseCursorCounter(), 0);
     EXPECT_EQ(hideMouseCursor(), 1);
     EXPECT_EQ(hideMouseCursor(), 1);
-    EXPECT_EQ(pc.mouseCalls(2), 1u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::hideCursor), 1u);
     EXPECT_EQ(pc.mouseCursorCounter(), -1);   // no extra hides piled up in the driver
     EXPECT_EQ(mouseCursorVisible(), 0);
 }
@@ -163,7 +163,7 @@ TEST_F(MouseTest, TestButtonsNeedsExactlyTheMask) {
         VirtualPC pc(withMouse(c.down, 320, 96));
         setPosition(3, 4);
         EXPECT_EQ(testButtons(c.mask), c.result);
-        EXPECT_EQ(pc.mouseCalls(3), 1u);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 1u);
         EXPECT_EQ(mouseRow(), c.result ? 12 : 3);   // recorded only on success
         EXPECT_EQ(mouseCol(), c.result ? 40 : 4);
     }
@@ -189,7 +189,7 @@ TEST_F(MouseTest, RepeatCountNeedsConsecutiveMatchingPolls) {
         EXPECT_EQ(setMouseRepeat(3), 1);
         pc.queueMouseSteps(c.steps);
         EXPECT_EQ(testButtons(1), c.result);
-        EXPECT_EQ(pc.mouseCalls(3), c.polls);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), c.polls);
         EXPECT_EQ(mouseRow(), c.row);
         EXPECT_EQ(mouseCol(), c.col);
         EXPECT_EQ(mouseState.repeatCount, 3);
@@ -200,7 +200,7 @@ TEST_F(MouseTest, RepeatCountZeroMeans65536Polls) {
     VirtualPC pc(withMouse(1, 0, 0));
     setMouseRepeat(0);
     EXPECT_EQ(testButtons(1), 1);
-    EXPECT_EQ(pc.mouseCalls(3), 65536u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 65536u);
 }
 
 TEST_F(MouseTest, SetMouseRepeatReturnsThePreviousCount) {
@@ -232,7 +232,7 @@ TEST_F(MouseTest, ButtonsReleasedLooksOnlyAtTheMasksButtons) {
         setMouseRepeat(3);   // not used by this test
         setPosition(3, 4);
         EXPECT_EQ(buttonsReleased(c.mask), c.result);
-        EXPECT_EQ(pc.mouseCalls(3), 1u);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 1u);
         EXPECT_EQ(mouseRow(), c.result ? 12 : 3);
         EXPECT_EQ(mouseCol(), c.result ? 40 : 4);
     }

@@ -35,7 +35,7 @@ constexpr uint64_t lateAccesses = 2000;
 class MouseWaitTest : public mouse_testing::MouseFixture {};
 
 unsigned keyPasses(const VirtualPC& pc) {
-    return pc.serviceCalls(bios::dosService, 0x06);
+    return pc.serviceCalls(bios::dosService, bios::int21::directConsole);
 }
 
 void typeLater(VirtualPC& pc, uint16_t word) {
@@ -99,8 +99,9 @@ TEST_F(MouseWaitTest, AKeyWinsOverAMatchingButtonState) {
         EXPECT_EQ(w.wait(1), 65);
         EXPECT_EQ(mouseRow(), -1);
         EXPECT_EQ(mouseCol(), -1);
-        EXPECT_EQ(pc.mouseCalls(6), 0u);
-        EXPECT_EQ(pc.mouseCalls(5), w.wait == waitButtonPress ? 1u : 0u);   // the clearing call
+        EXPECT_EQ(pc.mouseCalls(bios::int33::releaseData), 0u);
+        // The clearing call.
+        EXPECT_EQ(pc.mouseCalls(bios::int33::pressData), w.wait == waitButtonPress ? 1u : 0u);
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(MouseWaitTest, PressWaitCountsMatchingPollsInTotal) {
     pc.queueMouseSteps({{0, 0, 0}, {1, 8, 8}, {0, 0, 0}, {1, 16, 16}, {0, 0, 0}, {1, 24, 80}});
     typeLater(pc, keyA);
     EXPECT_EQ(waitButtonPress(1), 0);
-    EXPECT_EQ(pc.mouseCalls(5), 6u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::pressData), 6u);
     EXPECT_EQ(keyPasses(pc), 3u);
     EXPECT_EQ(mouseRow(), 10);   // where the last press was made
     EXPECT_EQ(mouseCol(), 3);
@@ -162,7 +163,7 @@ TEST_F(MouseWaitTest, PressWaitPollsRepeatsWithoutTheKeyboard) {
     typeLater(pc, keyA);
     EXPECT_EQ(waitButtonPress(1), 0);
     EXPECT_EQ(keyPasses(pc), 1u);
-    EXPECT_EQ(pc.mouseCalls(5), 4u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::pressData), 4u);
     EXPECT_EQ(mouseRow(), 5);
     EXPECT_EQ(mouseCol(), 10);
 }
@@ -197,7 +198,7 @@ TEST_F(MouseWaitTest, ReleaseWaitReturnsTheRowOfTheLastReleaseOfTheMasksButton) 
         EXPECT_EQ(waitButtonRelease(c.mask), c.row);
         EXPECT_EQ(mouseRow(), c.row);
         EXPECT_EQ(mouseCol(), c.col);
-        EXPECT_EQ(pc.mouseCalls(6), 1u);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::releaseData), 1u);
     }
 }
 
@@ -208,7 +209,7 @@ TEST_F(MouseWaitTest, ReleaseWaitPollsUntilTheStateMatches) {
     typeLater(pc, keyA);
     EXPECT_EQ(waitButtonRelease(0), 12);
     EXPECT_EQ(mouseCol(), 10);
-    EXPECT_EQ(pc.mouseCalls(6), 3u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::releaseData), 3u);
     EXPECT_EQ(keyPasses(pc), 3u);
 }
 
@@ -220,7 +221,7 @@ TEST_F(MouseWaitTest, WaitWhileButtonsEndsWhenTheStateChanges) {
     VirtualPC pc(config);
     pc.queueMouseSteps({{1, 8, 8}, {1, 16, 16}, {1, 24, 80}, {0, 320, 96}});
     EXPECT_EQ(waitWhileButtons(1), 0);
-    EXPECT_EQ(pc.mouseCalls(3), 4u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 4u);
     EXPECT_EQ(keyPasses(pc), 0u);
     EXPECT_EQ(pc.waitingKeys(), std::vector<uint16_t>{keyA});
     EXPECT_EQ(mouseRow(), 10);   // from the last test that held

@@ -13,7 +13,7 @@
 #include "platform/png/screen_font.h"
 #include "platform/png/screen_image.h"
 #include "platform/png/screenshot.h"
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace pcscreen {
 namespace {
@@ -74,7 +74,7 @@ TEST(ScreenFont, DebianConsoleFontHasEveryGlyphOfCodePage437) {
     ASSERT_EQ(font.unicode.size(), 256u);
     // The font's own table names the glyph of each code: it must agree with ours.
     for (int code = 1; code < 256; ++code) {
-        const char32_t ours = runtime::cp437ToUnicode[code];
+        const char32_t ours = screen::cp437ToUnicode[code];
         const std::vector<char32_t>& listed = font.unicode[code];
         EXPECT_NE(std::find(listed.begin(), listed.end(), ours), listed.end())
             << "code " << std::hex << code << " shown as U+" << static_cast<uint32_t>(ours);

@@ -9,7 +9,7 @@
 
 #include "api/host/asciicast_recorder.h"
 #include "cli_process.h"
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 #include "vterm_terminal.h"
 
 namespace pcscreen {
@@ -163,7 +163,7 @@ void expectTerminalShows(const testing::VtermTerminal& vt, const std::vector<std
             const testing::DecodedCell got =
                 vt.cell(static_cast<int>(row), static_cast<int>(column));
             SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
-            const char32_t character = runtime::cp437ToUnicode[cell & 0xFF];
+            const char32_t character = screen::cp437ToUnicode[cell & 0xFF];
             if (character == U' ') {
                 EXPECT_TRUE(got.character == U' ' || got.character == 0) << got.character;
             } else {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/ports.h"
 #include "runtime/interpreter.h"
 #include "runtime/symbol_table.h"
 #include "screen_fixture.h"
@@ -161,7 +162,7 @@ TEST_F(ScreenBindingsTest, SetSnowMakesPrintWaitForRetrace) {
     cga.adapter = vpc::Adapter::cga;
     VirtualPC pc(cga);
     run("SETSNOW(1)\nPRINT(0, 0, \"AB\", 7, 4)");
-    EXPECT_GE(pc.portReads(0x3DA), 8u);
+    EXPECT_GE(pc.portReads(ports::colourStatus), 8u);
     EXPECT_EQ(charsAt(pc, 0, 0, 4), "AB  ");
     EXPECT_TRUE(pc.interruptsEnabled());
 }

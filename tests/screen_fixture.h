@@ -34,7 +34,7 @@ inline vpc::Config machine(vpc::Adapter adapter, uint16_t columns, uint16_t rows
 
 // Canary cell stored over all text video memory before a test writes.
 constexpr uint16_t canary = 0xEEEE;
-constexpr uint16_t textWindowBytes = 0x8000;
+constexpr uint32_t textWindowBytes = bios::textWindowBytes;
 
 inline void fillWithCanary(vpc::VirtualPC& pc) {
     for (uint32_t offset = 0; offset < textWindowBytes; offset += 2) {

@@ -13,7 +13,7 @@
 
 namespace pcscreen::testing_support {
 
-constexpr uint32_t lastCellOfTextWindow = 0x7FFE;
+constexpr uint32_t lastCellOfTextWindow = bios::textWindowLastCell;
 
 // The BIOS keeps rows - 1 in a byte: 256 rows leave no rows there, and the end of such a screen
 // wraps to the end of the window.

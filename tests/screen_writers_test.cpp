@@ -231,7 +231,7 @@ TEST_F(ScreenWritersTest, WritesStayInsideTheTextWindowWhenTheScreenEndLiesPastI
     EXPECT_EQ(videoState.lastCellOffset, 0xFFFE);
     EXPECT_TRUE(pc.strayStores().empty());
     // The last cell of the window is still written: the bound is the window, not less.
-    EXPECT_EQ(pc.wordAt(0xB800, 0x7FFE), makeCell('A', 7));
+    EXPECT_EQ(pc.wordAt(bios::colourTextSegment, bios::textWindowLastCell), makeCell('A', 7));
 }
 
 TEST_F(ScreenWritersTest, FillStaysInsideTheTextWindowWhateverThePageOffsetSays) {
@@ -243,7 +243,7 @@ TEST_F(ScreenWritersTest, FillStaysInsideTheTextWindowWhateverThePageOffsetSays)
     fillScreen(7, "QR");
     EXPECT_TRUE(pc.strayStores().empty());
     EXPECT_EQ(pc.wordAt(0xB800, 0x7F00), makeCell('Q', 7));
-    EXPECT_EQ(pc.wordAt(0xB800, 0x7FFE), makeCell('R', 7));
+    EXPECT_EQ(pc.wordAt(bios::colourTextSegment, bios::textWindowLastCell), makeCell('R', 7));
     EXPECT_EQ(pc.wordAt(0xB800, 0x7EFE), canary);
 }
 

@@ -9,7 +9,7 @@
 
 #include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 #include "platform/screen/screen_snapshot.h"
 #include "platform/terminal/frame_writer.h"
 #include "vterm_terminal.h"
@@ -39,7 +39,7 @@ constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
     const auto attribute = static_cast<uint8_t>(cell >> 8);
     DecodedCell d;
-    d.character = runtime::cp437ToUnicode[static_cast<uint8_t>(cell)];
+    d.character = screen::cp437ToUnicode[static_cast<uint8_t>(cell)];
     d.blink = (attribute & 0x80) != 0;
     if (monochrome) {
         const int fg = attribute & 7;

@@ -71,7 +71,7 @@ TEST(VirtualPcReset, GivesTheMemoryAndDevicesOfAFreshMachine) {
         EXPECT_EQ(pc.accessCount(), 0u);
         EXPECT_TRUE(pc.log().empty());
         EXPECT_TRUE(pc.strayStores().empty());
-        EXPECT_EQ(pc.mouseCalls(1), 0u);
+        EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor), 0u);
         EXPECT_EQ(pc.portReads(ports::colourStatus), 0u);
         EXPECT_EQ(pc.mouseCursorCounter(), -1);
         EXPECT_EQ(pc.waitingKeys(), next.keys);

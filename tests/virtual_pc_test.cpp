@@ -20,6 +20,11 @@ Registers call(uint8_t number, uint16_t ax, uint16_t bx = 0, uint16_t dx = 0) {
     return r;
 }
 
+// A service's function in AH, AL zero.
+Registers callFunction(uint8_t number, uint8_t function, uint16_t bx = 0, uint16_t dx = 0) {
+    return call(number, platform::makeWord(function, 0), bx, dx);
+}
+
 struct AdapterAnswers {
     Adapter adapter;
     bool combinationCode;     // AX=1A00h answers AL=1Ah
@@ -47,23 +52,25 @@ TEST(VirtualPC, AnswersEachAdapterKind) {
         config.adapter = c.adapter;
         VirtualPC pc(config);
 
-        const Registers dcc = call(bios::videoService, 0x1A00);
+        const Registers dcc = callFunction(bios::videoService, bios::int10::displayCombination);
         EXPECT_EQ(dcc.al() == 0x1A, c.combinationCode);
         if (c.combinationCode) {
             EXPECT_EQ(dcc.bl(), c.displayCode);
         }
-        const Registers ega = call(bios::videoService, 0x1200, 0x0010);
+        const Registers ega = callFunction(bios::videoService, bios::int10::alternateSelect,
+                                           bios::int10::egaInformation);
         EXPECT_EQ(ega.bl() != 0x10, c.egaInformation);
         if (c.egaInformation) {
             EXPECT_EQ(ega.bl(), 0x03);
             EXPECT_EQ(ega.bh(), 0);
         }
-        const Registers mode = call(bios::videoService, 0x0F00);
+        const Registers mode =
+            callFunction(bios::videoService, bios::int10::getVideoMode);
         EXPECT_EQ(mode.al(), c.mode);
         EXPECT_EQ(mode.ah(), 80);
         EXPECT_EQ(mode.bh(), 0);
 
-        platform::outPort(ports::crtcIndex, 0x0F);
+        platform::outPort(ports::crtcIndex, ports::crtcCursorLocationLow);
         platform::outPort(ports::crtcData, 0x66);
         EXPECT_EQ(platform::inPort(ports::crtcData) == 0x66, c.crtcReadsBack);
 
@@ -79,7 +86,7 @@ TEST(VirtualPC, DisplayCodeOptionAnswersOnAnyAdapter) {
     config.adapter = Adapter::cga;
     config.displayCode = 0x05;
     VirtualPC pc(config);
-    const Registers dcc = call(bios::videoService, 0x1A00);
+    const Registers dcc = callFunction(bios::videoService, bios::int10::displayCombination);
     EXPECT_EQ(dcc.al(), 0x1A);
     EXPECT_EQ(dcc.bl(), 0x05);
 }
@@ -89,7 +96,8 @@ TEST(VirtualPC, EgaMonochromeAnswersBh1) {
     config.adapter = Adapter::ega;
     config.monochrome = true;
     VirtualPC pc(config);
-    EXPECT_EQ(call(bios::videoService, 0x1200, 0x0010).bh(), 1);
+    EXPECT_EQ(callFunction(bios::videoService, bios::int10::alternateSelect,
+                           bios::int10::egaInformation).bh(), 1);
     EXPECT_EQ(pc.textSegment(), 0xB000);
 }
 
@@ -98,10 +106,10 @@ TEST(VirtualPC, StartsAsAModeSetLeavesIt) {
     config.page = 2;
     VirtualPC pc(config);
     EXPECT_EQ(pc.wordAt(0xB800, 0), 0x0720);
-    EXPECT_EQ(pc.wordAt(0xB800, 0x7FFE), 0x0720);
+    EXPECT_EQ(pc.wordAt(bios::colourTextSegment, bios::textWindowLastCell), 0x0720);
     EXPECT_EQ(pc.wordAt(0xB000, 0), 0x0720);
     EXPECT_EQ(pc.wordAt(0x40, bios::pageOffset), 0x2000);
-    EXPECT_EQ(call(bios::videoService, 0x0F00).bh(), 2);
+    EXPECT_EQ(callFunction(bios::videoService, bios::int10::getVideoMode).bh(), 2);
 }
 
 TEST(VirtualPC, RefusesAPageThatDoesNotFit) {
@@ -120,11 +128,11 @@ TEST(VirtualPC, RefusesAPageThatDoesNotFit) {
 
 TEST(VirtualPC, CursorPerPage) {
     VirtualPC pc;
-    call(bios::videoService, 0x0200, 0x0100, 0x0A14);
+    callFunction(bios::videoService, bios::int10::setCursorPosition, 0x0100, 0x0A14);
     EXPECT_EQ(pc.cursorRow(1), 10);
     EXPECT_EQ(pc.cursorCol(1), 20);
-    EXPECT_EQ(call(bios::videoService, 0x0300, 0x0100).dx, 0x0A14);
-    EXPECT_EQ(call(bios::videoService, 0x0300, 0x0000).dx, 0x0000);
+    EXPECT_EQ(callFunction(bios::videoService, bios::int10::readCursorPosition, 0x0100).dx, 0x0A14);
+    EXPECT_EQ(callFunction(bios::videoService, bios::int10::readCursorPosition, 0x0000).dx, 0x0000);
 }
 
 TEST(VirtualPC, StatusPortAlternatesSoRetraceWaitsEnd) {
@@ -147,10 +155,10 @@ TEST(VirtualPC, KeyboardRingHoldsFifteenAndWraps) {
     EXPECT_EQ(pc.waitingKeys().size(), 15u);
 
     for (uint16_t i = 1; i <= 10; ++i) {
-        const Registers status = call(bios::keyboardService, 0x0100);
+        const Registers status = callFunction(bios::keyboardService, bios::int16::keystrokeStatus);
         ASSERT_FALSE(status.zeroFlag);
         EXPECT_EQ(status.ax, i);
-        EXPECT_EQ(call(bios::keyboardService, 0x0000).ax, i);
+        EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::readKeystroke).ax, i);
     }
     for (uint16_t i = 16; i <= 25; ++i) {
         EXPECT_TRUE(pc.typeKey(i));   // the tail wraps to the start of the ring
@@ -160,20 +168,21 @@ TEST(VirtualPC, KeyboardRingHoldsFifteenAndWraps) {
     EXPECT_EQ(waiting.front(), 11);
     EXPECT_EQ(waiting.back(), 25);
     for (uint16_t i = 11; i <= 25; ++i) {
-        EXPECT_EQ(call(bios::keyboardService, 0x1000).ax, i);
+        EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::enhancedRead).ax, i);
     }
-    EXPECT_TRUE(call(bios::keyboardService, 0x1100).zeroFlag);
-    EXPECT_TRUE(call(bios::keyboardService, 0x0100).zeroFlag);
+    EXPECT_TRUE(callFunction(bios::keyboardService, bios::int16::enhancedStatus).zeroFlag);
+    EXPECT_TRUE(callFunction(bios::keyboardService, bios::int16::keystrokeStatus).zeroFlag);
 }
 
 TEST(VirtualPC, OriginalServicesHideTheCursorBlockPrefix) {
     Config config;
     config.keys = {0x48E0, 0x48E0, 0x00E0};
     VirtualPC pc(config);
-    EXPECT_EQ(call(bios::keyboardService, 0x0100).ax, 0x4800);
-    EXPECT_EQ(call(bios::keyboardService, 0x0000).ax, 0x4800);
-    EXPECT_EQ(call(bios::keyboardService, 0x1000).ax, 0x48E0);
-    EXPECT_EQ(call(bios::keyboardService, 0x0000).ax, 0x00E0);   // typed E0h, no scan code
+    EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::keystrokeStatus).ax, 0x4800);
+    EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::readKeystroke).ax, 0x4800);
+    EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::enhancedRead).ax, 0x48E0);
+    // Typed E0h, no scan code.
+    EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::readKeystroke).ax, 0x00E0);
 }
 
 TEST(VirtualPC, DosDirectInputGivesExtendedKeysInTwoCalls) {
@@ -182,11 +191,11 @@ TEST(VirtualPC, DosDirectInputGivesExtendedKeysInTwoCalls) {
     VirtualPC pc(config);
     const uint8_t expected[] = {0x61, 0x00, 0x3B, 0x00, 0x86, 0x00, 0x48, 0xE0};
     for (uint8_t al : expected) {
-        const Registers r = call(bios::dosService, 0x0600, 0, 0x00FF);
+        const Registers r = callFunction(bios::dosService, bios::int21::directConsole, 0, 0x00FF);
         ASSERT_FALSE(r.zeroFlag);
         EXPECT_EQ(r.al(), al);
     }
-    const Registers none = call(bios::dosService, 0x0600, 0, 0x00FF);
+    const Registers none = callFunction(bios::dosService, bios::int21::directConsole, 0, 0x00FF);
     EXPECT_TRUE(none.zeroFlag);
     EXPECT_EQ(none.al(), 0);
 }
@@ -207,7 +216,7 @@ TEST(VirtualPC, TicksAdvancePerPollWhenAsked) {
     VirtualPC pc(config);
     EXPECT_EQ(pc.wordAt(0x40, bios::timerTicksHigh), 1);
     pc.setTicksPerPoll(2);
-    call(bios::keyboardService, 0x0100);
+    callFunction(bios::keyboardService, bios::int16::keystrokeStatus);
     EXPECT_EQ(pc.ticks(), 0x00020001u);
 }
 
@@ -241,37 +250,39 @@ TEST(VirtualPC, MouseDriverCountsPressesAndReleases) {
     config.mouseX = 320;
     config.mouseY = 96;
     VirtualPC pc(config);
-    EXPECT_EQ(call(bios::mouseService, 0).ax, 0xFFFF);
-    EXPECT_EQ(call(bios::mouseService, 0).bx, 2);
-    call(bios::mouseService, 1);
-    call(bios::mouseService, 1);
+    EXPECT_EQ(call(bios::mouseService, bios::int33::reset).ax, 0xFFFF);
+    EXPECT_EQ(call(bios::mouseService, bios::int33::reset).bx, 2);
+    call(bios::mouseService, bios::int33::showCursor);
+    call(bios::mouseService, bios::int33::showCursor);
     EXPECT_EQ(pc.mouseCursorCounter(), 0);
-    call(bios::mouseService, 2);
+    call(bios::mouseService, bios::int33::hideCursor);
     EXPECT_EQ(pc.mouseCursorCounter(), -1);
-    EXPECT_EQ(pc.mouseCalls(1), 2u);
+    EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor), 2u);
 
     pc.queueMouseSteps({{1, 10, 20}, {0, 30, 40}, {1, 50, 60}});
-    Registers r = call(bios::mouseService, 3);
+    Registers r = call(bios::mouseService, bios::int33::positionAndButtons);
     EXPECT_EQ(r.bx, 1);
     EXPECT_EQ(r.cx, 10);
-    r = call(bios::mouseService, 6, 0);   // released at 30,40
+    r = call(bios::mouseService, bios::int33::releaseData, 0);   // released at 30,40
     EXPECT_EQ(r.ax, 0);
     EXPECT_EQ(r.bx, 1);
     EXPECT_EQ(r.cx, 30);
     EXPECT_EQ(r.dx, 40);
-    r = call(bios::mouseService, 5, 0);   // second press at 50,60; counts reset when read
+    // The second press at 50,60; the counts reset when read.
+    r = call(bios::mouseService, bios::int33::pressData, 0);
     EXPECT_EQ(r.ax, 1);
     EXPECT_EQ(r.bx, 2);
     EXPECT_EQ(r.cx, 50);
-    EXPECT_EQ(call(bios::mouseService, 5, 0).bx, 0);
-    EXPECT_EQ(call(bios::mouseService, 3).cx, 50);   // the queue is spent: the state stays
+    EXPECT_EQ(call(bios::mouseService, bios::int33::pressData, 0).bx, 0);
+    // The queue is spent: the state stays.
+    EXPECT_EQ(call(bios::mouseService, bios::int33::positionAndButtons).cx, 50);
 }
 
 // --- guard ----------------------------------------------------------------------------------
 
 TEST(VirtualPC, GuardRecordsStoresOutsideVideoMemoryAndKeyboardWords) {
     VirtualPC pc;
-    platform::pokeWord(0xB800, 0x7FFE, 0x0741);
+    platform::pokeWord(bios::colourTextSegment, bios::textWindowLastCell, 0x0741);
     platform::pokeWord(0x40, bios::keyBufferTail, 0x0020);
     platform::pokeWord(0x40, 0x003C, 0x1C0D);
     EXPECT_TRUE(pc.strayStores().empty());
@@ -280,7 +291,7 @@ TEST(VirtualPC, GuardRecordsStoresOutsideVideoMemoryAndKeyboardWords) {
     platform::pokeWord(0x40, bios::shiftFlags, 0);
     platform::storeWords(0xB800, 0x7FFC, 0x0720, 3);   // last word past the window
     ASSERT_EQ(pc.strayStores().size(), 4u);
-    EXPECT_EQ(pc.strayStores()[3].offset, 0x8000);
+    EXPECT_EQ(pc.strayStores()[3].offset, bios::textWindowBytes);
 }
 
 TEST(VirtualPC, LogShowsTheInterruptFlagAtEachStore) {

@@ -11,11 +11,9 @@ namespace {
 
 using platform::Registers;
 
-constexpr uint16_t readCombinationCode = 0x1A00;
-constexpr uint8_t combinationSupported = 0x1A;
-constexpr uint16_t alternateSelect = 0x1200;
-constexpr uint8_t egaInformation = 0x10;
-constexpr uint16_t getVideoMode = 0x0F00;
+constexpr uint16_t readCombinationCode = platform::makeWord(bios::int10::displayCombination, 0);
+constexpr uint16_t alternateSelect = platform::makeWord(bios::int10::alternateSelect, 0);
+constexpr uint16_t getVideoMode = platform::makeWord(bios::int10::getVideoMode, 0);
 constexpr uint8_t monochromeTextMode = 7;
 constexpr uint8_t crtcTestByte = 0x66;
 constexpr unsigned crtcSettleLoops = 256;
@@ -65,7 +63,7 @@ bool crtcReadsBack() {
 
 int16_t detectAdapter() {
     const Registers dcc = videoCall(readCombinationCode);
-    if (dcc.al() == combinationSupported) {
+    if (dcc.al() == bios::int10::displayCombination) {
         for (const CodeToAdapter& entry : combinationCodes) {
             if (entry.displayCode == dcc.bl()) {
                 return entry.adapterCode;
@@ -73,7 +71,7 @@ int16_t detectAdapter() {
         }
         return adapter::unrecognised;
     }
-    if (videoCall(alternateSelect, egaInformation).bl() != egaInformation) {
+    if (videoCall(alternateSelect, bios::int10::egaInformation).bl() != bios::int10::egaInformation) {
         return adapter::ega;
     }
     if (videoCall(getVideoMode).al() == monochromeTextMode) {
@@ -96,11 +94,11 @@ int16_t readDisplayCode() {
         break;
     }
     const Registers dcc = videoCall(readCombinationCode);
-    if (dcc.al() == combinationSupported) {
+    if (dcc.al() == bios::int10::displayCombination) {
         return static_cast<int8_t>(dcc.bl());
     }
-    const Registers ega = videoCall(alternateSelect, egaInformation);
-    if (ega.bl() == egaInformation) {
+    const Registers ega = videoCall(alternateSelect, bios::int10::egaInformation);
+    if (ega.bl() == bios::int10::egaInformation) {
         return -1;
     }
     switch (ega.bh()) {
@@ -116,8 +114,7 @@ int16_t readDisplayCode() {
 int16_t hasColourVideo() {
     Registers r;
     platform::callInterrupt(bios::equipmentService, r);
-    constexpr uint16_t initialModeBits = 0x30;
-    return (r.ax & initialModeBits) == initialModeBits ? 0 : 1;
+    return (r.ax & bios::equipmentVideoBits) == bios::equipmentMonochrome ? 0 : 1;
 }
 
 }  // namespace pcscreen

@@ -9,7 +9,7 @@ namespace pcscreen {
 void setCursor(int16_t row, int16_t column) {
     ensureVideoState();
     platform::Registers r;
-    r.ax = 0x0200;
+    r.ax = platform::makeWord(bios::int10::setCursorPosition, 0);
     r.bx = static_cast<uint16_t>(static_cast<uint8_t>(videoState.activePage) << 8);
     r.dx = platform::makeWord(static_cast<uint8_t>(row), static_cast<uint8_t>(column));
     platform::callInterrupt(bios::videoService, r);

@@ -4,17 +4,15 @@
 
 #include <stdint.h>
 
+#include "platform/bios_data.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
 
-// Last word offset inside the 32 KiB of text video memory at the start of videoSegment.
-constexpr uint16_t textWindowLastCell = 0x7FFE;
-
 // Whether a cell lies inside text video memory. Writers that trust clamped coordinates need it
 // too: BIOS data can describe a screen larger than video memory.
 inline bool insideTextWindow(uint16_t offset) {
-    return offset <= textWindowLastCell;
+    return offset <= bios::textWindowLastCell;
 }
 
 // The end-of-screen bound of every writer. lastCellOffset comes from the BIOS data area and can
@@ -22,7 +20,7 @@ inline bool insideTextWindow(uint16_t offset) {
 // FFFEh on page 0), so the bound never goes past the text window.
 inline uint16_t writableEnd() {
     const uint16_t last = videoState.lastCellOffset;
-    return last < textWindowLastCell ? last : textWindowLastCell;
+    return last < bios::textWindowLastCell ? last : bios::textWindowLastCell;
 }
 
 // Cells from offset up to and including end; 0 when offset lies beyond it.

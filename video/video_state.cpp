@@ -61,7 +61,7 @@ void initVideoState() {
     }
 
     platform::Registers r;
-    r.ax = 0x0F00;
+    r.ax = platform::makeWord(bios::int10::getVideoMode, 0);
     platform::callInterrupt(bios::videoService, r);
     v.videoMode = r.al();
     v.columns = r.ah();

@@ -1,8 +1,6 @@
 #include "api/host/key_script_player.h"
 
-#include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
 
 namespace pcscreen::host {
 
@@ -17,18 +15,13 @@ KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps,
                                  std::function<void(uint16_t, uint16_t)> resize)
     : pc_(pc), steps_(std::move(steps)), resize_(std::move(resize)) {}
 
-bool KeyScriptPlayer::keyWaiting() const {
-    return pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
-           pc_.wordAt(bios::dataSegment, bios::keyBufferTail);
-}
-
 bool KeyScriptPlayer::finished() const {
     return next_ == steps_.size() && !releasePending_ && !pendingKey_ && !settling_ &&
-           waitTicks_ == 0 && !keyWaiting();
+           waitTicks_ == 0 && !pc_.keyWaiting();
 }
 
 void KeyScriptPlayer::onKeyboardPoll() {
-    if (keyWaiting()) {
+    if (pc_.keyWaiting()) {
         return;
     }
     if (settling_) {
@@ -48,7 +41,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
         settling_ = true;
         return;
     }
-    const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
+    const uint8_t flags = pc_.shiftFlags();
     const auto locks = static_cast<uint8_t>(flags & ~terminal::modifierFlags);
     pc_.setShiftFlags(locks);
     const vpc::MouseStep at = pc_.mouse();
@@ -72,7 +65,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
         }
         break;
     case KeyStep::Kind::click: {
-        const auto width = static_cast<uint16_t>(videoState.mouseCellWidth);
+        const uint16_t width = pc_.driverCellWidth();
         pc_.setMouse({leftButton, static_cast<uint16_t>(step.column * width),
                       static_cast<uint16_t>(step.row * cellHeightInMouseUnits)});
         releasePending_ = true;

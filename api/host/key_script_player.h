@@ -30,8 +30,6 @@ public:
     bool finished() const;
 
 private:
-    bool keyWaiting() const;
-
     vpc::VirtualPC& pc_;
     std::vector<KeyStep> steps_;
     std::function<void(uint16_t, uint16_t)> resize_;

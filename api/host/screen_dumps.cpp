@@ -1,7 +1,7 @@
 #include "api/host/screen_dumps.h"
 
 #include "platform/host/virtual_pc.h"
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 #include "video/video_state.h"
 
 namespace pcscreen::host {
@@ -57,7 +57,7 @@ std::string textDump(const vpc::VirtualPC& pc) {
     std::string out;
     for (int row = 0; row < screen.rows; ++row) {
         for (int column = 0; column < screen.columns; ++column) {
-            runtime::appendCp437AsUtf8(out, pc.byteAt(screen.segment,
+            screen::appendCp437AsUtf8(out, pc.byteAt(screen.segment,
                                                       cellOffset(screen, row, column)));
         }
         out += '\n';

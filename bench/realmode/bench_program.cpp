@@ -18,6 +18,7 @@
 #include "boxes/shadow.h"
 #include "boxes/shadow_settings.h"
 #include "dos/kit/call_frame.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "video/fill_screen.h"
 #include "video/text_writers.h"
@@ -52,7 +53,7 @@ void videoService(uint16_t ax, uint16_t bx = 0) {
     platform::Registers r;
     r.ax = ax;
     r.bx = bx;
-    platform::callInterrupt(0x10, r);
+    platform::callInterrupt(bios::videoService, r);
 }
 
 void freshRecords() {

@@ -3,12 +3,12 @@
 #include <stdint.h>
 
 #include "bench/workload.h"
+#include "platform/bios_data.h"
 
 namespace pcscreen::realmode_bench {
 
 namespace {
 
-constexpr uint16_t colourText = 0xB800;
 constexpr uint16_t rowBytes = 160;
 constexpr uint16_t textCell = 0x1F20;
 constexpr uint8_t shadowAttribute = 0x08;
@@ -25,7 +25,7 @@ void fill(uint16_t count) {
                  "rep stosw\n\t"
                  "popw %%es"
                  : "+c"(count), "+D"(offset)
-                 : "a"(textCell), [segment] "r"(colourText)
+                 : "a"(textCell), [segment] "r"(bios::colourTextSegment)
                  : "memory");
 }
 
@@ -80,7 +80,7 @@ void box(uint16_t top, uint16_t left, uint16_t width, uint16_t height) {
                  "stosw\n\t"
                  "movw %%dx, %%es"
                  : [rows] "+m"(middleRows), "+D"(offset)
-                 : [segment] "r"(colourText), [inner] "m"(inner), [skip] "m"(skip),
+                 : [segment] "r"(bios::colourTextSegment), [inner] "m"(inner), [skip] "m"(skip),
                    [topLeft] "m"(topLeft), [top] "m"(edge), [topRight] "m"(topRight),
                    [side] "m"(side), [bottomRight] "m"(bottomRight),
                    [bottomLeft] "m"(bottomLeft), [fillCell] "m"(fillCell)
@@ -98,7 +98,7 @@ void attributes(uint16_t offset, uint16_t count, uint16_t step) {
                  "loop 1b\n\t"
                  "popw %%es"
                  : "+D"(offset), "+c"(count)
-                 : [segment] "r"(colourText), "a"(shadowAttribute),
+                 : [segment] "r"(bios::colourTextSegment), "a"(shadowAttribute),
                    [step] "r"(static_cast<uint16_t>(step - 1))
                  : "memory");
 }
@@ -130,7 +130,7 @@ void limitText80() {
                  "2:\n\t"
                  "popw %%es"
                  : "+S"(text), "+D"(offset), "+c"(limit)
-                 : [segment] "r"(colourText)
+                 : [segment] "r"(bios::colourTextSegment)
                  : "eax", "memory");
 }
 
@@ -161,7 +161,7 @@ void limitField80() {
                  "rep stosw\n\t"
                  "popw %%es"
                  : "+S"(text), "+D"(offset), "+c"(count)
-                 : [segment] "r"(colourText), [width] "i"(bench::fieldWidth)
+                 : [segment] "r"(bios::colourTextSegment), [width] "i"(bench::fieldWidth)
                  : "eax", "memory");
 }
 

@@ -8,6 +8,7 @@
 #include "dos/report.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
+#include "platform/ports.h"
 
 extern "C" {
 void keyboardServiceHook();
@@ -21,11 +22,6 @@ namespace pcscreen::dos {
 namespace {
 
 constexpr uint8_t badStepsErrorLevel = 2;
-// The interrupt controller's mask register; bit 0 stops the timer interrupt.
-constexpr platform::Port interruptMaskPort = 0x21;
-constexpr uint8_t timerInterruptBit = 0x01;
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
 
 uint8_t steps[maxKeyStepsBytes];
 bool running = false;
@@ -67,14 +63,14 @@ uint16_t near(void (*handler)()) {
 
 void resetMachine(uint32_t ticks) {
     platform::Registers r;
-    r.ax = 0x0003;   // mode 3: 80x25 colour text, the screen cleared
+    r.ax = platform::makeWord(bios::int10::setMode, 3);   // 80x25 colour text, cleared
     platform::callInterrupt(bios::videoService, r);
     const uint16_t d = bios::dataSegment;
     platform::disableInterrupts();
-    platform::pokeWord(d, bios::keyBufferStart, ringStart);
-    platform::pokeWord(d, bios::keyBufferEnd, ringEnd);
-    platform::pokeWord(d, bios::keyBufferHead, ringStart);
-    platform::pokeWord(d, bios::keyBufferTail, ringStart);
+    platform::pokeWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
+    platform::pokeWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
+    platform::pokeWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
+    platform::pokeWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
     platform::pokeWord(d, bios::timerTicksLow, static_cast<uint16_t>(ticks));
     platform::pokeWord(d, bios::timerTicksHigh, static_cast<uint16_t>(ticks >> 16));
     platform::enableInterrupts();
@@ -87,7 +83,7 @@ void restoreMachine() {
     platform::disableInterrupts();
     setVector(bios::keyboardService, previousKeyboardService[1], previousKeyboardService[0]);
     setVector(bios::dosService, previousDosService[1], previousDosService[0]);
-    platform::outPort(interruptMaskPort, savedInterruptMask);
+    platform::outPort(ports::interruptMask, savedInterruptMask);
     platform::enableInterrupts();
     running = false;
 }
@@ -128,9 +124,9 @@ void beginScriptedRun(const char* stepsFile) {
     saveVector(bios::dosService, previousDosService);
     setExitHandler(reportAbort);
     platform::disableInterrupts();
-    savedInterruptMask = platform::inPort(interruptMaskPort);
-    platform::outPort(interruptMaskPort,
-                      static_cast<uint8_t>(savedInterruptMask | timerInterruptBit));
+    savedInterruptMask = platform::inPort(ports::interruptMask);
+    platform::outPort(ports::interruptMask,
+                      static_cast<uint8_t>(savedInterruptMask | ports::timerInterruptLine));
     setVector(bios::keyboardService, programSegment(), near(keyboardServiceHook));
     setVector(bios::dosService, programSegment(), near(dosServiceHook));
     running = true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "dos/call_list.h"
+#include "platform/bios_data.h"
 
 namespace pcscreen::dosbox {
 
@@ -91,7 +92,7 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
         }
     }
     if (!ended || report.biosData.size() != 0x100 ||
-        report.textWindow.size() != dos::textWindowBytes) {
+        report.textWindow.size() != bios::textWindowBytes) {
         error = "the DOS player's report is cut short or garbled";
         return std::nullopt;
     }

@@ -1,5 +1,8 @@
 #include "pcscreen/dos/program.h"
 
+#include "platform/bios_data.h"
+#include "platform/platform.h"
+
 namespace pcscreen::dos {
 
 namespace {
@@ -12,9 +15,10 @@ struct DosResult {
 
 DosResult dosCall(uint16_t ax, uint16_t bx, uint16_t cx, const void* dx) {
     bool carry;
-    asm volatile("int $0x21"
+    asm volatile("int %[service]"
                  : "+a"(ax), "+b"(bx), "+c"(cx), "=@ccc"(carry)
-                 : "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(dx)))
+                 : "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(dx))),
+                   [service] "i"(bios::dosService)
                  : "esi", "edi", "memory");
     return {ax, carry};
 }
@@ -22,17 +26,17 @@ DosResult dosCall(uint16_t ax, uint16_t bx, uint16_t cx, const void* dx) {
 }  // namespace
 
 int32_t openForReading(const char* path) {
-    const DosResult r = dosCall(0x3D00, 0, 0, path);
+    const DosResult r = dosCall(platform::makeWord(bios::int21::openFile, 0), 0, 0, path);
     return r.carry ? -1 : r.ax;
 }
 
 int32_t readFile(uint16_t handle, void* buffer, uint16_t size) {
-    const DosResult r = dosCall(0x3F00, handle, size, buffer);
+    const DosResult r = dosCall(platform::makeWord(bios::int21::readFile, 0), handle, size, buffer);
     return r.carry ? -1 : r.ax;
 }
 
 void writeFile(uint16_t handle, const void* data, uint16_t size) {
-    dosCall(0x4000, handle, size, data);
+    dosCall(platform::makeWord(bios::int21::writeFile, 0), handle, size, data);
 }
 
 void writeString(uint16_t handle, const char* text) {
@@ -44,11 +48,14 @@ void writeString(uint16_t handle, const char* text) {
 }
 
 void closeFile(uint16_t handle) {
-    dosCall(0x3E00, handle, 0, nullptr);
+    dosCall(platform::makeWord(bios::int21::closeFile, 0), handle, 0, nullptr);
 }
 
 void exitProcess(uint8_t errorLevel) {
-    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4C00 | errorLevel)));
+    asm volatile("int %[service]"
+                 :
+                 : "a"(platform::makeWord(bios::int21::terminate, errorLevel)),
+                   [service] "i"(bios::dosService));
     __builtin_unreachable();
 }
 

@@ -32,7 +32,7 @@ uint16_t programSegment() {
 // Teletype output through the video BIOS, which scrolls at the foot of the screen as DOS does.
 void teletype(uint8_t character) {
     platform::Registers r;
-    r.ax = platform::makeWord(0x0E, character);
+    r.ax = platform::makeWord(bios::int10::teletypeOutput, character);
     r.bx = platform::makeWord(static_cast<uint8_t>(videoState.activePage), 0);
     platform::callInterrupt(bios::videoService, r);
 }

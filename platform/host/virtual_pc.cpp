@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/bios_data.h"
+#include "platform/host/adapter_traits.h"
 #include "platform/ports.h"
 
 namespace pcscreen::platform::host {
@@ -40,7 +41,6 @@ VirtualPC* currentMachine = nullptr;
 
 constexpr uint32_t videoMemoryStart = 0xB0000;
 constexpr uint32_t videoMemoryEnd = 0xC0000;
-constexpr uint32_t textWindowBytes = 0x8000;
 constexpr uint16_t blankCell = 0x0720;
 
 constexpr uint16_t equipmentColour = 0xD426;     // 80x25 colour, as DOSBox reports
@@ -53,33 +53,7 @@ constexpr uint8_t mouseHandlerFirstByte = 0xEB;
 constexpr uint16_t iretSegment = 0xF000;
 constexpr uint16_t iretOffset = 0xFF53;
 
-constexpr uint16_t ringStart = 0x001E;
-constexpr uint16_t ringEnd = 0x003E;
 constexpr uint32_t biosDataAreaBytes = 0x100;
-
-struct AdapterTraits {
-    const char* name;
-    std::optional<uint8_t> displayCode;   // answer of INT 10h AX=1A00h, colour display
-    bool egaInfo;                          // answers INT 10h AH=12h BL=10h
-    bool crtcReadsBack;                    // register 0Fh of the CRT controller reads back
-    uint16_t characterHeight;
-};
-
-// Indexed by Adapter.
-constexpr AdapterTraits adapterTraits[] = {
-    {"vga", 0x08, false, false, 16},
-    {"mcga", 0x0C, false, false, 16},
-    {"ega", std::nullopt, true, false, 14},
-    {"cga", std::nullopt, false, true, 8},
-    {"mda", std::nullopt, false, false, 14},
-    {"pgc", 0x06, false, false, 16},
-    {"unknown", std::nullopt, false, false, 16},
-};
-static_assert(sizeof(adapterTraits) / sizeof(adapterTraits[0]) == 7);
-
-const AdapterTraits& traits(Adapter adapter) {
-    return adapterTraits[static_cast<int>(adapter)];
-}
 
 // As a BIOS mode set leaves it: 7 on an MDA, else the colour text mode of the width (1 for 40
 // columns, 3 for 80).
@@ -88,10 +62,6 @@ uint8_t defaultMode(const Config& config) {
         return config.mode.value_or(7);
     }
     return config.mode.value_or(config.columns == 40 ? 1 : 3);
-}
-
-bool isMonochrome(const Config& config) {
-    return config.monochrome.value_or(config.adapter == Adapter::mda);
 }
 
 // 43 rows on an EGA or VGA and 50 rows on a VGA are what the BIOS gives after loading its 8x8
@@ -111,16 +81,6 @@ uint32_t pageBytes(const Config& config) {
 
 uint32_t lin(uint16_t segment, uint16_t offset) {
     return host::linear(segment, offset);
-}
-
-// Mouse coordinates of a text cell: 640 across the screen in 80 or 40 columns, 8 down a row.
-constexpr uint16_t mouseCellHeight = 8;
-uint16_t mouseCellWidth(uint32_t columns) {
-    return columns < 80 ? 16 : 8;
-}
-
-unsigned buttonIndex(uint16_t button) {
-    return button < 3 ? button : 0;
 }
 
 // The 256-byte blocks of memory written since it was last made as a fresh machine finds it: zero,
@@ -213,7 +173,7 @@ std::string validate(const Config& config) {
         return "page must be 0 to 7";
     }
     const uint32_t size = pageBytes(config);
-    if ((config.page + 1u) * size > textWindowBytes) {
+    if ((config.page + 1u) * size > bios::textWindowBytes) {
         return "page " + std::to_string(config.page) + " of " + std::to_string(config.columns) +
                "x" + std::to_string(config.rows) + " does not fit in 32 KiB of text video memory";
     }
@@ -235,13 +195,13 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
     setWord(d, bios::pageSize, static_cast<uint16_t>(pageBytes(config)));
     setWord(d, bios::pageOffset, static_cast<uint16_t>(config.page * pageBytes(config)));
     setByte(d, bios::activePage, config.page);
-    setWord(d, bios::crtcBasePort, isMonochrome(config) ? 0x3B4 : 0x3D4);
+    setWord(d, bios::crtcBasePort, isMonochrome(config) ? ports::monoCrtcIndex : ports::crtcIndex);
     setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(config.rows - 1));
     setWord(d, bios::characterHeight, characterHeight(config));
-    setWord(d, bios::keyBufferStart, ringStart);
-    setWord(d, bios::keyBufferEnd, ringEnd);
-    setWord(d, bios::keyBufferHead, ringStart);
-    setWord(d, bios::keyBufferTail, ringStart);
+    setWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
+    setWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
+    setWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
+    setWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
     setTicks(config.ticks);
 
     switch (config.mouse) {
@@ -337,7 +297,8 @@ void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
 }
 
 uint16_t VirtualPC::textSegment() const {
-    const bool mono = (wordAt(bios::dataSegment, bios::equipmentWord) & 0x30) == 0x30;
+    const bool mono = (wordAt(bios::dataSegment, bios::equipmentWord) & bios::equipmentVideoBits) ==
+                      bios::equipmentMonochrome;
     return mono ? bios::monoTextSegment : bios::colourTextSegment;
 }
 
@@ -370,11 +331,11 @@ bool VirtualPC::isAllowedStore(uint16_t segment, uint16_t offset, unsigned bytes
     const uint32_t first = lin(segment, offset);
     const uint32_t last = lin(segment, static_cast<uint16_t>(offset + bytes - 1));
     const uint32_t window = static_cast<uint32_t>(textSegment()) << 4;
-    if (first >= window && last < window + textWindowBytes && last >= first) {
+    if (first >= window && last < window + bios::textWindowBytes && last >= first) {
         return true;
     }
     auto inside = [&](uint32_t a) {
-        if (a >= window && a < window + textWindowBytes) {
+        if (a >= window && a < window + bios::textWindowBytes) {
             return true;
         }
         const uint32_t bda = static_cast<uint32_t>(bios::dataSegment) << 4;
@@ -428,7 +389,7 @@ void VirtualPC::storeWords(uint16_t segment, uint16_t offset, uint16_t value, ui
     const uint32_t window = static_cast<uint32_t>(textSegment()) << 4;
     const bool quiet = !logging_ && scheduledKeys_.empty() && pendingKeys_.empty();
     if (!quiet || count == 0 || offset + 2u * count > 0x10000u || first < window ||
-        end > window + textWindowBytes) {
+        end > window + bios::textWindowBytes) {
         Observer::storeWords(segment, offset, value, count);
         return;
     }
@@ -450,411 +411,6 @@ void VirtualPC::fireDueInterrupts() {
         pendingKeys_.pop_front();
         typeKey(word);
     }
-}
-
-// --- keyboard -------------------------------------------------------------------------------
-
-bool VirtualPC::typeKey(uint16_t word) {
-    const uint16_t d = bios::dataSegment;
-    const uint16_t start = wordAt(d, bios::keyBufferStart);
-    const uint16_t end = wordAt(d, bios::keyBufferEnd);
-    const uint16_t tail = wordAt(d, bios::keyBufferTail);
-    uint16_t next = static_cast<uint16_t>(tail + 2);
-    if (next == end) {
-        next = start;
-    }
-    if (next == wordAt(d, bios::keyBufferHead)) {
-        ++dropped_;   // a real BIOS beeps and forgets the key
-        return false;
-    }
-    setWord(d, tail, word);
-    setWord(d, bios::keyBufferTail, next);
-    return true;
-}
-
-void VirtualPC::typeKeyAtAccess(uint64_t n, uint16_t word) {
-    scheduledKeys_.emplace(n, word);
-}
-
-std::vector<uint16_t> VirtualPC::waitingKeys() const {
-    std::vector<uint16_t> words;
-    const uint16_t d = bios::dataSegment;
-    const uint16_t start = wordAt(d, bios::keyBufferStart);
-    const uint16_t end = wordAt(d, bios::keyBufferEnd);
-    uint16_t head = wordAt(d, bios::keyBufferHead);
-    const uint16_t tail = wordAt(d, bios::keyBufferTail);
-    // Bounded by the ring's size, whatever the head and tail words hold.
-    for (unsigned guard = 0; head != tail && guard < 0x8000u; ++guard) {
-        words.push_back(wordAt(d, head));
-        head = static_cast<uint16_t>(head + 2);
-        if (head == end) {
-            head = start;
-        }
-    }
-    return words;
-}
-
-void VirtualPC::setShiftFlags(uint8_t flags) {
-    setByte(bios::dataSegment, bios::shiftFlags, flags);
-}
-
-bool VirtualPC::keyWaiting() const {
-    return wordAt(bios::dataSegment, bios::keyBufferHead) !=
-           wordAt(bios::dataSegment, bios::keyBufferTail);
-}
-
-uint16_t VirtualPC::takeKey() {
-    const uint16_t d = bios::dataSegment;
-    const uint16_t head = wordAt(d, bios::keyBufferHead);
-    const uint16_t word = wordAt(d, head);
-    uint16_t next = static_cast<uint16_t>(head + 2);
-    if (next == wordAt(d, bios::keyBufferEnd)) {
-        next = wordAt(d, bios::keyBufferStart);
-    }
-    setWord(d, bios::keyBufferHead, next);
-    return word;
-}
-
-void VirtualPC::pollTick() {
-    if (pollHook_) {
-        pollHook_();
-    }
-    if (ticksPerPoll_ != 0) {
-        setTicks(ticks() + ticksPerPoll_);
-    }
-}
-
-void VirtualPC::setTicks(uint32_t ticks) {
-    setWord(bios::dataSegment, bios::timerTicksLow, static_cast<uint16_t>(ticks));
-    setWord(bios::dataSegment, bios::timerTicksHigh, static_cast<uint16_t>(ticks >> 16));
-}
-
-uint32_t VirtualPC::ticks() const {
-    return (static_cast<uint32_t>(wordAt(bios::dataSegment, bios::timerTicksHigh)) << 16) |
-           wordAt(bios::dataSegment, bios::timerTicksLow);
-}
-
-namespace {
-
-constexpr uint8_t fillInCharacter = 0xF0;
-constexpr uint8_t keypadScan = 0xE0;   // an enhanced keyboard's keypad Enter and /
-
-bool isFillIn(uint8_t character, uint8_t scan) {
-    return character == fillInCharacter && scan != 0;
-}
-
-// A word of the ring as the keyboard services that DOS reads through hand it over; nullopt when
-// they pass over it. On a machine of the CGA and MDA years these are the original services, as
-// on DOSBox's cga and hercules machines: they pass over what only an enhanced keyboard types
-// (scan codes above 84h, such as F11, F12, Ctrl-Up and Alt-Tab, and the fill-in character F0h)
-// and give the keypad's Enter and / their old scan codes. The enhanced services turn a fill-in
-// into an extended key.
-std::optional<uint16_t> keystrokeForDos(Adapter adapter, uint16_t word) {
-    uint8_t character = static_cast<uint8_t>(word);
-    uint8_t scan = static_cast<uint8_t>(word >> 8);
-    if (adapter != Adapter::cga && adapter != Adapter::mda) {
-        if (isFillIn(character, scan)) {
-            character = 0;
-        }
-    } else if (scan == keypadScan) {
-        scan = character == '\r' || character == '\n' ? 0x1C : 0x35;
-    } else if (scan > 0x84 || isFillIn(character, scan)) {
-        return std::nullopt;
-    }
-    return platform::makeWord(scan, character);
-}
-
-}  // namespace
-
-// INT 16h: 00h/01h are the original services, 10h/11h the enhanced ones. The original ones
-// hand over a key of the separate cursor block (character E0h) with character 00h, the enhanced
-// ones a fill-in (character F0h).
-void VirtualPC::keyboard(Registers& r) {
-    const uint8_t function = r.ah();
-    const bool enhanced = function == 0x10 || function == 0x11;
-    auto present = [enhanced](uint16_t word) {
-        const uint8_t character = static_cast<uint8_t>(word);
-        const uint8_t scan = static_cast<uint8_t>(word >> 8);
-        if (enhanced ? isFillIn(character, scan) : character == 0xE0 && scan != 0) {
-            return static_cast<uint16_t>(word & 0xFF00);
-        }
-        return word;
-    };
-    switch (function) {
-    case 0x00:   // read keystroke
-    case 0x10:
-        // A real BIOS waits here; the library only reads after a status call found a key.
-        r.ax = keyWaiting() ? present(takeKey()) : 0;
-        break;
-    case 0x01:   // keystroke status
-    case 0x11:
-        pollTick();
-        r.zeroFlag = !keyWaiting();
-        if (!r.zeroFlag) {
-            r.ax = present(wordAt(bios::dataSegment,
-                                  wordAt(bios::dataSegment, bios::keyBufferHead)));
-        }
-        break;
-    case 0x02:   // shift flags
-        r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | byteAt(bios::dataSegment, bios::shiftFlags));
-        break;
-    default:
-        break;
-    }
-}
-
-// INT 21h function 06h with DL = FFh: direct console input. An extended key comes as 00h and
-// then, on the next call, its scan code.
-void VirtualPC::dos(Registers& r) {
-    if (r.ah() != 0x06 || r.dl() != 0xFF) {
-        return;
-    }
-    pollTick();
-    if (dosPendingScan_) {
-        r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | *dosPendingScan_);
-        r.zeroFlag = false;
-        dosPendingScan_.reset();
-        return;
-    }
-    std::optional<uint16_t> taken;
-    while (!taken && keyWaiting()) {
-        taken = keystrokeForDos(config_.adapter, takeKey());
-    }
-    if (!taken) {
-        r.ax = r.ax & 0xFF00;
-        r.zeroFlag = true;
-        return;
-    }
-    const uint16_t word = *taken;
-    uint8_t character = static_cast<uint8_t>(word);
-    const uint8_t scan = static_cast<uint8_t>(word >> 8);
-    if (character == 0xE0 && scan != 0) {
-        character = 0;
-    }
-    if (character == 0) {
-        dosPendingScan_ = scan;
-    }
-    r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | character);
-    r.zeroFlag = false;
-}
-
-// --- video ----------------------------------------------------------------------------------
-
-void VirtualPC::video(Registers& r) {
-    const uint16_t d = bios::dataSegment;
-    const AdapterTraits& t = traits(config_.adapter);
-    switch (r.ah()) {
-    case 0x02: {   // set cursor position
-        const uint8_t page = r.bh() & 7;
-        setWord(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page), r.dx);
-        break;
-    }
-    case 0x03: {   // read cursor position and shape
-        const uint8_t page = r.bh() & 7;
-        r.dx = wordAt(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page));
-        r.cx = 0x0607;
-        break;
-    }
-    case 0x0F:     // current video mode
-        r.ax = platform::makeWord(static_cast<uint8_t>(wordAt(d, bios::screenColumns)),
-                                  byteAt(d, bios::videoModeByte));
-        r.bx = static_cast<uint16_t>((byteAt(d, bios::activePage) << 8) | r.bl());
-        break;
-    case 0x12:     // alternate select: BL = 10h asks for the EGA configuration
-        if (r.bl() == 0x10 && t.egaInfo) {
-            r.bx = platform::makeWord(isMonochrome(config_) ? 1 : 0, 0x03);
-            r.cx = 0x0009;
-        }
-        break;
-    case 0x1A: {   // display combination code
-        if (r.al() != 0x00) {
-            break;
-        }
-        std::optional<uint8_t> code = config_.displayCode;
-        if (!code && t.displayCode) {
-            // A VGA or MCGA driving a monochrome display reports the code one below.
-            code = static_cast<uint8_t>(*t.displayCode - (isMonochrome(config_) &&
-                                                          config_.adapter != Adapter::pgc));
-        }
-        if (code) {
-            r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | 0x1A);
-            r.bx = *code;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-// --- mouse ----------------------------------------------------------------------------------
-
-MouseStep VirtualPC::insideScreen(MouseStep step) const {
-    const uint16_t d = bios::dataSegment;
-    const uint32_t columns = std::max<uint16_t>(wordAt(d, bios::screenColumns), 1);
-    const uint32_t rows = byteAt(d, bios::screenRowsMinusOne) + 1u;
-    step.x = static_cast<uint16_t>(std::min<uint32_t>(step.x, columns * mouseCellWidth(columns) - 1));
-    step.y = static_cast<uint16_t>(std::min<uint32_t>(step.y, rows * mouseCellHeight - 1));
-    return step;
-}
-
-// Drawn only where the cell lies inside the text window: BIOS data that describe a screen
-// larger than video memory leave the pointer undrawn rather than store past it.
-void VirtualPC::drawMouseCursor() {
-    const uint16_t d = bios::dataSegment;
-    const uint16_t columns = wordAt(d, bios::screenColumns);
-    const uint32_t offset = wordAt(d, bios::pageOffset) +
-                            2u * (static_cast<uint32_t>(mouse_.y / mouseCellHeight) * columns +
-                                  mouse_.x / mouseCellWidth(columns));
-    if (offset + 2 > textWindowBytes) {
-        return;
-    }
-    cursorSegment_ = textSegment();
-    cursorOffset_ = static_cast<uint16_t>(offset);
-    cellUnderCursor_ = wordAt(cursorSegment_, cursorOffset_);
-    setWord(cursorSegment_, cursorOffset_, static_cast<uint16_t>((cellUnderCursor_ & 0x77FF) ^ 0x7700));
-    cursorDrawn_ = true;
-}
-
-void VirtualPC::eraseMouseCursor() {
-    if (cursorDrawn_) {
-        setWord(cursorSegment_, cursorOffset_, cellUnderCursor_);
-        cursorDrawn_ = false;
-    }
-}
-
-void VirtualPC::setMouse(const MouseStep& requested) {
-    const MouseStep step = insideScreen(requested);
-    for (unsigned b = 0; b < 3; ++b) {
-        const bool was = (mouse_.buttons >> b) & 1;
-        const bool is = (step.buttons >> b) & 1;
-        ButtonRecord& record = buttons_[b];
-        if (!was && is) {
-            ++record.presses;
-            record.pressX = step.x;
-            record.pressY = step.y;
-        } else if (was && !is) {
-            ++record.releases;
-            record.releaseX = step.x;
-            record.releaseY = step.y;
-        }
-    }
-    const bool moved = step.x != mouse_.x || step.y != mouse_.y;
-    if (moved && cursorCounter_ == 0) {
-        eraseMouseCursor();
-        mouse_ = step;
-        drawMouseCursor();
-    }
-    mouse_ = step;
-}
-
-void VirtualPC::queueMouseSteps(const std::vector<MouseStep>& steps) {
-    mouseSteps_.insert(mouseSteps_.end(), steps.begin(), steps.end());
-}
-
-void VirtualPC::applyNextMouseStep() {
-    if (!mouseSteps_.empty()) {
-        setMouse(mouseSteps_.front());
-        mouseSteps_.pop_front();
-    }
-}
-
-void VirtualPC::mouseDriver(Registers& r) {
-    switch (r.ax) {
-    case 0x0000:   // reset: hides the cursor and forgets presses and releases
-        r.ax = 0xFFFF;
-        r.bx = config_.mouseButtons;
-        eraseMouseCursor();
-        cursorCounter_ = -1;
-        buttons_ = {};
-        break;
-    case 0x0001:   // show cursor
-        if (cursorCounter_ < 0 && ++cursorCounter_ == 0) {
-            drawMouseCursor();
-        }
-        break;
-    case 0x0002:   // hide cursor
-        if (cursorCounter_ == 0) {
-            eraseMouseCursor();
-        }
-        --cursorCounter_;
-        break;
-    case 0x0003:   // position and buttons
-        applyNextMouseStep();
-        r.bx = mouse_.buttons;
-        r.cx = mouse_.x;
-        r.dx = mouse_.y;
-        break;
-    case 0x0004:   // set position
-        setMouse({mouse_.buttons, r.cx, r.dx});
-        break;
-    case 0x0005:   // press data of button BX
-    case 0x0006: { // release data of button BX
-        applyNextMouseStep();
-        ButtonRecord& record = buttons_[buttonIndex(r.bx)];
-        const bool press = r.ax == 0x0005;
-        r.ax = mouse_.buttons;
-        r.bx = press ? record.presses : record.releases;
-        r.cx = press ? record.pressX : record.releaseX;
-        r.dx = press ? record.pressY : record.releaseY;
-        (press ? record.presses : record.releases) = 0;
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-uint8_t VirtualPC::cursorRow(uint8_t page) const {
-    return byteAt(bios::dataSegment, static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7) + 1));
-}
-
-uint8_t VirtualPC::cursorCol(uint8_t page) const {
-    return byteAt(bios::dataSegment, static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7)));
-}
-
-// --- ports ----------------------------------------------------------------------------------
-
-uint8_t VirtualPC::readPort(uint16_t port) {
-    // A retrace wait reads one port over and over: its count is kept at hand.
-    if (lastPortRead_ == nullptr || lastPortRead_->first != port) {
-        lastPortRead_ = &*portReads_.try_emplace(port, 0).first;
-    }
-    ++lastPortRead_->second;
-    switch (port) {
-    case ports::crtcData:
-        if (traits(config_.adapter).crtcReadsBack && crtcIndex_ < crtc_.size()) {
-            return crtc_[crtcIndex_];
-        }
-        return 0xFF;
-    case ports::colourStatus:
-        // Bit 0 alternates, so that both halves of a retrace wait finish.
-        statusToggle_ ^= 1;
-        return statusToggle_;
-    default:
-        return 0xFF;
-    }
-}
-
-void VirtualPC::writePort(uint16_t port, uint8_t value) {
-    switch (port) {
-    case ports::crtcIndex:
-        crtcIndex_ = value & 0x1F;
-        break;
-    case ports::crtcData:
-        crtc_[crtcIndex_] = value;
-        break;
-    default:
-        break;
-    }
-}
-
-uint8_t servicePortIn(VirtualPC& pc, uint16_t port) {
-    return pc.readPort(port);
-}
-
-void servicePortOut(VirtualPC& pc, uint16_t port, uint8_t value) {
-    pc.writePort(port, value);
 }
 
 void serviceInterrupt(VirtualPC& pc, uint8_t number, Registers& r) {
@@ -886,18 +442,7 @@ void serviceInterrupt(VirtualPC& pc, uint8_t number, Registers& r) {
 
 namespace pcscreen::platform::host {
 
-// Without a machine, nothing answers: ports float high and services change nothing.
-uint8_t portIn(uint16_t port) {
-    vpc::VirtualPC* pc = vpc::VirtualPC::current();
-    return pc != nullptr ? vpc::servicePortIn(*pc, port) : 0xFF;
-}
-
-void portOut(uint16_t port, uint8_t value) {
-    if (vpc::VirtualPC* pc = vpc::VirtualPC::current()) {
-        vpc::servicePortOut(*pc, port, value);
-    }
-}
-
+// Without a machine, nothing answers: services change nothing.
 void interruptService(uint8_t number, Registers& registers) {
     if (vpc::VirtualPC* pc = vpc::VirtualPC::current()) {
         vpc::serviceInterrupt(*pc, number, registers);

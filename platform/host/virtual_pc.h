@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 
 namespace pcscreen::vpc {
@@ -107,7 +108,7 @@ public:
 
     // Counts of service calls by interrupt number and AH (AX for INT 33h).
     unsigned serviceCalls(uint8_t interrupt, uint16_t function) const;
-    unsigned mouseCalls(uint16_t function) const { return serviceCalls(0x33, function); }
+    unsigned mouseCalls(uint16_t function) const { return serviceCalls(bios::mouseService, function); }
     unsigned portReads(platform::Port port) const;
 
     // Access log: off by default; every primitive access while on.
@@ -130,8 +131,10 @@ public:
     bool typeKey(uint16_t word);
     void typeKeyAtAccess(uint64_t n, uint16_t word);
     std::vector<uint16_t> waitingKeys() const;   // oldest first
+    bool keyWaiting() const;                     // the ring's head and tail differ
     unsigned droppedKeys() const { return dropped_; }
     void setShiftFlags(uint8_t flags);
+    uint8_t shiftFlags() const;
 
     // Timer ticks at 0040:006C.
     void setTicks(uint32_t ticks);
@@ -152,6 +155,8 @@ public:
     void queueMouseSteps(const std::vector<MouseStep>& steps);
     MouseStep mouse() const { return mouse_; }
     int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
+    // Mouse units across one text cell, as the driver counts them on the screen as it is now.
+    uint16_t driverCellWidth() const;
 
     // The hardware cursor of a page, as INT 10h function 02h left it.
     uint8_t cursorRow(uint8_t page) const;
@@ -179,7 +184,6 @@ private:
     uint8_t readPort(uint16_t port);
     void writePort(uint16_t port, uint8_t value);
     void pollTick();
-    bool keyWaiting() const;
     uint16_t takeKey();
     void applyNextMouseStep();
     MouseStep insideScreen(MouseStep step) const;

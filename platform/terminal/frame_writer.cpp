@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/screen/attributes.h"
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace pcscreen::terminal {
 
@@ -127,7 +127,7 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
                                  (caps_.backColourErase || pen.background < 0);
         }
         std::string utf8;
-        runtime::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
+        screen::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
         Glyph& g = glyphs_[a];
         std::memcpy(g.bytes, utf8.data(), utf8.size());
         g.length = static_cast<uint8_t>(utf8.size());

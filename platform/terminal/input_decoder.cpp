@@ -1,6 +1,6 @@
 #include "platform/terminal/input_decoder.h"
 
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace pcscreen::terminal {
 
@@ -84,7 +84,7 @@ std::vector<unsigned> parameters(std::string_view text) {
 // The character code whose glyph a typed character is; 00h, a blank, is never typed so.
 std::optional<uint8_t> cp437Code(char32_t codePoint) {
     for (unsigned code = 1; code < 256; ++code) {
-        if (runtime::cp437ToUnicode[code] == codePoint) {
+        if (screen::cp437ToUnicode[code] == codePoint) {
             return static_cast<uint8_t>(code);
         }
     }

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/bios_data.h"
 #include "platform/host/virtual_pc.h"
 #include "platform/screen/screen_snapshot.h"
-#include "video/video_state.h"
 
 namespace pcscreen::terminal {
 
 namespace {
 
-// Mouse coordinates of a text cell: mouseCellWidth across, 8 down.
+// Mouse coordinates of a text cell: the driver's cell width across, 8 down.
 constexpr uint16_t cellHeightInMouseUnits = 8;
 
 // The BIOS timer: 1193182 Hz divided by 65536.
@@ -115,7 +113,7 @@ void TerminalPresenter::apply(const InputEvent& event) {
         break;
     case InputEvent::Kind::modifiersReleased:
         if (keys_.empty()) {
-            const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
+            const uint8_t flags = pc_.shiftFlags();
             pc_.setShiftFlags(static_cast<uint8_t>(flags & ~modifierFlags));
         }
         break;
@@ -130,7 +128,7 @@ void TerminalPresenter::feedMouse() {
         return;
     }
     const uint16_t buttons = mouse_.front().buttons;
-    const auto width = static_cast<uint16_t>(videoState.mouseCellWidth);
+    const uint16_t width = pc_.driverCellWidth();
     while (!mouse_.empty() && mouse_.front().buttons == buttons) {
         const InputEvent& e = mouse_.front();
         pc_.setMouse({e.buttons, static_cast<uint16_t>(e.column * width),
@@ -144,10 +142,10 @@ void TerminalPresenter::feedMouse() {
 // one poll and goes into the ring in the next.
 void TerminalPresenter::feedKeys() {
     while (!keys_.empty() && !tooSmall_) {
-        const uint8_t flags = pc_.byteAt(bios::dataSegment, bios::shiftFlags);
+        const uint8_t flags = pc_.shiftFlags();
         const KeyStroke& key = keys_.front();
         if ((flags & modifierFlags) != key.modifiers) {
-            if (ringHasKeys()) {
+            if (pc_.keyWaiting()) {
                 return;   // the keys before it were typed with the flags as they are
             }
             pc_.setShiftFlags(static_cast<uint8_t>((flags & ~modifierFlags) | key.modifiers));
@@ -160,11 +158,6 @@ void TerminalPresenter::feedKeys() {
     }
 }
 
-bool TerminalPresenter::ringHasKeys() const {
-    return pc_.wordAt(bios::dataSegment, bios::keyBufferHead) !=
-           pc_.wordAt(bios::dataSegment, bios::keyBufferTail);
-}
-
 void TerminalPresenter::syncClock() {
     pc_.setTicks(startTicks_ + ticksIn(nowMs()));
 }
@@ -173,7 +166,7 @@ void TerminalPresenter::onKeyboardPoll() {
     syncClock();
     present();
     const bool waiting = !tooSmall_ && (!keys_.empty() || !mouse_.empty());
-    takeInput(ringHasKeys() || waiting ? 0 : idlePollMs);
+    takeInput(pc_.keyWaiting() || waiting ? 0 : idlePollMs);
     feedMouse();
 }
 

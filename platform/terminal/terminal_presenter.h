@@ -62,7 +62,6 @@ private:
     void syncClock();
     void feedKeys();
     void feedMouse();
-    bool ringHasKeys() const;
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;

@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace {
 
-using pcscreen::runtime::appendCp437AsUtf8;
-using pcscreen::runtime::cp437ToUnicode;
+using pcscreen::screen::appendCp437AsUtf8;
+using pcscreen::screen::cp437ToUnicode;
 
 std::string glyph(uint8_t code) {
     std::string out;

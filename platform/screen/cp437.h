@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace pcscreen::runtime {
+namespace pcscreen::screen {
 
 // Code 00h shows as a blank and is given as a space; FFh is the no-break space.
 extern const char32_t cp437ToUnicode[256];
@@ -15,4 +15,4 @@ extern const char32_t cp437ToUnicode[256];
 // Appends the glyph of a character code as UTF-8.
 void appendCp437AsUtf8(std::string& out, uint8_t code);
 
-}  // namespace pcscreen::runtime
+}  // namespace pcscreen::screen

@@ -1,6 +1,6 @@
-#include "runtime/cp437.h"
+#include "platform/screen/cp437.h"
 
-namespace pcscreen::runtime {
+namespace pcscreen::screen {
 
 const char32_t cp437ToUnicode[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -52,4 +52,4 @@ void appendCp437AsUtf8(std::string& out, uint8_t code) {
     }
 }
 
-}  // namespace pcscreen::runtime
+}  // namespace pcscreen::screen

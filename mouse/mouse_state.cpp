@@ -1,7 +1,0 @@
-#include "mouse/mouse_state.h"
-
-namespace pcscreen {
-
-MouseState mouseState;
-
-}  // namespace pcscreen

@@ -1,0 +1,94 @@
+// A click reaches the mouse driver at the position the driver itself gives the clicked cell, from
+// the terminal and from a key script alike: on a CGA in 40 columns that is 16 units a cell, which
+// the library's own geometry, read only on EGA-class adapters, does not know.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "api/host/key_script_player.h"
+#include "platform/host/virtual_pc.h"
+#include "platform/terminal/terminal_presenter.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace {
+
+using namespace pcscreen;
+
+vpc::Config cgaIn40Columns() {
+    vpc::Config config;
+    config.adapter = vpc::Adapter::cga;
+    config.mode = 1;
+    config.columns = 40;
+    return config;
+}
+
+TEST(PresenterMouseCell, TheDriversCellWidthFollowsTheColumns) {
+    struct Case {
+        vpc::Adapter adapter;
+        uint16_t columns;
+        uint16_t width;
+    };
+    for (const Case& c : {Case{vpc::Adapter::cga, 40, 16}, Case{vpc::Adapter::cga, 80, 8},
+                          Case{vpc::Adapter::vga, 40, 16}, Case{vpc::Adapter::vga, 80, 8}}) {
+        vpc::Config config;
+        config.adapter = c.adapter;
+        config.columns = c.columns;
+        config.mode = c.columns == 40 ? 1 : 3;
+        const vpc::VirtualPC pc(config);
+        EXPECT_EQ(pc.driverCellWidth(), c.width) << vpc::adapterName(c.adapter) << " " << c.columns;
+    }
+}
+
+TEST(PresenterMouseCell, AKeyScriptClickOnACgaIn40Columns) {
+    vpc::VirtualPC pc(cgaIn40Columns());
+    host::KeyStep click;
+    click.kind = host::KeyStep::Kind::click;
+    click.row = 4;
+    click.column = 30;
+    host::KeyScriptPlayer player(pc, {click}, [](uint16_t, uint16_t) {});
+    player.onKeyboardPoll();
+    EXPECT_EQ(pc.mouse().x, 30 * 16);
+    EXPECT_EQ(pc.mouse().y, 4 * 8);
+    EXPECT_EQ(pc.mouse().buttons, 1);
+}
+
+TEST(PresenterMouseCell, ATerminalClickOnACgaIn40Columns) {
+    setenv("TERM", "xterm", 1);
+    int master = -1;
+    int slave = -1;
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    {
+        vpc::VirtualPC pc(cgaIn40Columns());
+        terminal::TerminalSession session;
+        ASSERT_EQ(session.start(slave, slave), "");
+        terminal::TerminalPresenter presenter(pc, session);
+        // SGR reports count from 1: a left press on row 4, column 30.
+        const std::string press = "\x1B[<0;31;5M";
+        ASSERT_EQ(write(master, press.data(), press.size()), static_cast<ssize_t>(press.size()));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (pc.mouse().buttons == 0 && std::chrono::steady_clock::now() < until) {
+            presenter.onKeyboardPoll();
+            char drained[4096];
+            while (read(master, drained, sizeof drained) > 0) {
+            }
+        }
+        EXPECT_EQ(pc.mouse().buttons, 1);
+        EXPECT_EQ(pc.mouse().x, 30 * 16);
+        EXPECT_EQ(pc.mouse().y, 4 * 8);
+        session.restore();
+    }
+    close(slave);
+    close(master);
+}
+
+}  // namespace
