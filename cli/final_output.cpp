@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "api/host/screen_dumps.h"
 #include "cli/exit_status.h"
-#include "cli/screen_dump.h"
 #include "cli/shown_text.h"
 #include "cli/state_dump.h"
 #include "platform/png/screenshot.h"
@@ -34,13 +34,9 @@ std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& no
     if (kind == DumpKind::state) {
         return stateDump(pc);
     }
-    ScreenGeometry screen = libraryScreenGeometry();
-    const screen::ScreenSize described{screen.rows, screen.columns};
-    const screen::ScreenSize shown = screen::shownSize(described);
-    noteCut("--dump", described, shown, notes);
-    screen.rows = shown.rows;
-    screen.columns = shown.columns;
-    return kind == DumpKind::hex ? hexDump(pc, screen) : textDump(pc, screen);
+    const host::ScreenGeometry screen = host::libraryScreenGeometry();
+    noteCut("--dump", screen.size, screen::shownSize(screen.size), notes);
+    return kind == DumpKind::hex ? host::hexDump(pc, screen) : host::textDump(pc, screen);
 }
 
 int printFinalOutput(const std::vector<DumpKind>& dumps, const std::optional<std::string>& png,

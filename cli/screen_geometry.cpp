@@ -28,13 +28,4 @@ FirstReading firstReading(const vpc::Config& config) {
     return reading;
 }
 
-ScreenGeometry libraryScreenGeometry() {
-    const VideoState saved = videoState;
-    ensureVideoState();
-    const ScreenGeometry geometry{videoState.videoSegment, videoState.pageOffset,
-                                  count(videoState.rows), count(videoState.columns)};
-    videoState = saved;
-    return geometry;
-}
-
 }  // namespace pcscreen::cli

@@ -9,27 +9,17 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "utf8_columns.h"
 
 namespace pcscreen {
 namespace {
+
+using testing::columnOf;
 
 std::vector<std::string> demoScreen(const std::string& keys) {
     const cli_test::ProcessResult r = cli_test::runPcscreen({"demo", "--keys", keys, "--dump", "text"});
     EXPECT_EQ(r.status, 0) << r.err;
     return r.outLines();
-}
-
-// Characters before text in a row of UTF-8; -1 when it is not there.
-int columnOf(const std::string& row, const std::string& text) {
-    const size_t at = row.find(text);
-    if (at == std::string::npos) {
-        return -1;
-    }
-    int column = 0;
-    for (size_t i = 0; i < at; ++i) {
-        column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
-    }
-    return column;
 }
 
 TEST(DemoLayout, BoxesAreCentredAndTheStatusLineIsLast) {

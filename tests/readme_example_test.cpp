@@ -2,27 +2,21 @@
 // against the installed package and runs.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+
+#include "readme_code_block.h"
 
 namespace {
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using pcscreen::testing::fileText;
+using pcscreen::testing::readmeCodeBlock;
 
 TEST(Readme, TheMinimalProgramIsTheOneTheTestsBuild) {
-    const std::string readme = fileText(PCSCREEN_SOURCE_DIR "/README.md");
-    const std::string intro = "This is `examples/hello/main.cpp`:\n\n```cpp\n";
-    const size_t start = readme.find(intro);
-    ASSERT_NE(start, std::string::npos);
-    const size_t code = start + intro.size();
-    const size_t end = readme.find("```\n", code);
-    ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(readme.substr(code, end - code),
-              fileText(PCSCREEN_SOURCE_DIR "/examples/hello/main.cpp"));
+    const std::optional<std::string> code =
+        readmeCodeBlock("This is `examples/hello/main.cpp`:\n\n```cpp\n");
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, fileText(PCSCREEN_SOURCE_DIR "/examples/hello/main.cpp"));
 }
 
 }  // namespace

@@ -7,52 +7,19 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tmux_pane.h"
 
 namespace {
 
-using Screen = std::vector<std::string>;
-
-std::string shellQuoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
-std::string output(const std::string& command) {
-    std::string result;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return result;
-}
-
-bool eventually(const std::function<bool()>& holds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (holds()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
+using pcscreen::testing::eventually;
+using pcscreen::testing::TmuxPane;
+using Screen = TmuxPane::Screen;
 
 // The process's state letter from /proc: R, S, T (stopped), ...; empty once it is gone.
 std::string processState(pid_t pid) {
@@ -67,47 +34,25 @@ std::string processState(pid_t pid) {
 class JobControl : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system("tmux -V > /dev/null"), 0) << "tmux is needed: apt-get install tmux";
-        const auto dir = std::filesystem::temp_directory_path();
-        const std::string id = std::to_string(::getpid()) + "_" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        socket_ = (dir / ("pcscreen_jobs_" + id)).string();
-        pidFile_ = (dir / ("pcscreen_jobs_pid_" + id)).string();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        pidFile_ = (std::filesystem::temp_directory_path() /
+                    ("pcscreen_jobs_pid_" + std::to_string(::getpid()) + "_" + name))
+                       .string();
         std::filesystem::remove(pidFile_);
-        ASSERT_EQ(tmux("-f /dev/null new-session -d -x 80 -y 25 'env -i PATH=/usr/bin:/bin "
-                       "HOME=/tmp TERM=screen LANG=C.UTF-8 bash --norc --noprofile -i'"),
-                  0);
-        tmux("set-option -g status off");
-        type("PS1='READY$ '");
-        type("clear");
-        ASSERT_TRUE(eventually([&] { return screen()[0] == "READY$"; })) << dump();
+        pane_.emplace("jobs_" + name, 80, 25, "-i");
     }
 
     void TearDown() override {
         if (const pid_t pid = demoPid(); pid > 0) {
             kill(pid, SIGKILL);
         }
-        tmux("kill-server");
-        std::filesystem::remove(socket_);
+        pane_.reset();
         std::filesystem::remove(pidFile_);
     }
 
-    int tmux(const std::string& arguments) {
-        return std::system(("tmux -S " + shellQuoted(socket_) + " " + arguments + " > /dev/null 2>&1").c_str());
-    }
-    void type(const std::string& line) {
-        tmux("send-keys -t 0 -l " + shellQuoted(line));
-        tmux("send-keys -t 0 Enter");
-    }
-    Screen screen() {
-        Screen rows;
-        std::istringstream in(output("tmux -S " + shellQuoted(socket_) + " capture-pane -p -t 0"));
-        for (std::string line; std::getline(in, line);) {
-            rows.push_back(line);
-        }
-        rows.resize(25);
-        return rows;
-    }
+    int tmux(const std::string& arguments) { return pane_->tmux(arguments); }
+    void type(const std::string& line) { pane_->type(line); }
+    Screen screen() { return pane_->screen(); }
     bool shows(int row, const std::string& text) { return screen()[row].find(text) != std::string::npos; }
     bool anywhere(const std::string& text) {
         for (const std::string& row : screen()) {
@@ -119,17 +64,10 @@ protected:
     }
     // The pane's modes as the terminal holds them now.
     std::string modes() {
-        return output("tmux -S " + shellQuoted(socket_) +
-                      " display -p -t 0 'alternate=#{alternate_on} cursor=#{cursor_flag} "
-                      "keypad=#{keypad_flag}#{keypad_cursor_flag} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}'");
+        return pane_->output("display -p -t 0 'alternate=#{alternate_on} cursor=#{cursor_flag} "
+                             "keypad=#{keypad_flag}#{keypad_cursor_flag} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}'");
     }
-    std::string dump() {
-        std::string all;
-        for (const std::string& row : screen()) {
-            all += row + "\n";
-        }
-        return all + modes();
-    }
+    std::string dump() { return pane_->dump() + modes(); }
 
     // The demo started from the shell, as a job of its own; command may put a wrapper before it.
     void startDemo(const std::string& wrapper = "") {
@@ -166,7 +104,7 @@ protected:
         EXPECT_TRUE(eventually([&] { return shows(7, "Main Menu"); })) << dump();
     }
 
-    std::string socket_;
+    std::optional<TmuxPane> pane_;
     std::string pidFile_;
 };
 

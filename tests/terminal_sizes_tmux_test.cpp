@@ -9,25 +9,14 @@
 #include <string>
 
 #include "tmux_pane.h"
+#include "utf8_columns.h"
 
 namespace pcscreen {
 namespace {
 
+using testing::columnOf;
 using testing::TmuxPane;
 using Screen = TmuxPane::Screen;
-
-// The column (in characters) where text starts in a row of UTF-8, or -1.
-int columnOf(const std::string& row, const std::string& text) {
-    const size_t at = row.find(text);
-    if (at == std::string::npos) {
-        return -1;
-    }
-    int column = 0;
-    for (size_t i = 0; i < at; ++i) {
-        column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
-    }
-    return column;
-}
 
 // The menu box (10 rows, 24 columns) and the browse box (18 by 68) are centred.
 bool menuPlaced(const Screen& s, int columns, int rows) {

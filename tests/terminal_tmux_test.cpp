@@ -4,105 +4,46 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tmux_pane.h"
 
 namespace {
 
-std::string shellQuoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
-std::string output(const std::string& command) {
-    std::string result;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return result;
-}
+using pcscreen::testing::TmuxPane;
 
 // A tmux server of the test's own, with one 80x25 window running a plain shell.
 class TmuxTerminal : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system("tmux -V > /dev/null"), 0) << "tmux is needed: apt-get install tmux";
-        const auto dir = std::filesystem::temp_directory_path();
-        const std::string id = std::to_string(::getpid()) + "_" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        socket_ = (dir / ("pcscreen_tmux_" + id)).string();
-        pidFile_ = (dir / ("pcscreen_pid_" + id)).string();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        pidFile_ = (std::filesystem::temp_directory_path() /
+                    ("pcscreen_pid_" + std::to_string(::getpid()) + "_" + name))
+                       .string();
         std::filesystem::remove(pidFile_);
-        ASSERT_EQ(tmux("-f /dev/null new-session -d -x 80 -y 25 'env -i PATH=/usr/bin:/bin "
-                       "HOME=/tmp TERM=screen LANG=C.UTF-8 bash --norc --noprofile'"),
-                  0);
-        tmux("set-option -g status off");
-        type("PS1='READY$ '");
-        type("clear");
-        ASSERT_TRUE(waitFor([](const std::vector<std::string>& s) { return s[0] == "READY$"; }))
-            << dump();
+        pane_.emplace(name, 80, 25);
     }
 
     void TearDown() override {
-        tmux("kill-server");
-        std::filesystem::remove(socket_);
+        pane_.reset();
         std::filesystem::remove(pidFile_);
     }
 
-    int tmux(const std::string& arguments) {
-        return std::system(
-            ("tmux -S " + shellQuoted(socket_) + " " + arguments + " > /dev/null 2>&1").c_str());
-    }
-    void type(const std::string& line) {
-        tmux("send-keys -t 0 -l " + shellQuoted(line));
-        tmux("send-keys -t 0 Enter");
-    }
-    void key(const std::string& name) { tmux("send-keys -t 0 " + name); }
-    void bytes(const std::string& raw) { tmux("send-keys -t 0 -l " + shellQuoted(raw)); }
-
-    std::vector<std::string> screen() {
-        std::vector<std::string> rows;
-        std::istringstream in(output("tmux -S " + shellQuoted(socket_) + " capture-pane -p -t 0"));
-        for (std::string line; std::getline(in, line);) {
-            rows.push_back(line);
-        }
-        rows.resize(25);
-        return rows;
-    }
-
+    int tmux(const std::string& arguments) { return pane_->tmux(arguments); }
+    void type(const std::string& line) { pane_->type(line); }
+    void key(const std::string& name) { pane_->key(name); }
+    void bytes(const std::string& raw) { pane_->bytes(raw); }
+    std::vector<std::string> screen() { return pane_->screen(); }
     bool waitFor(const std::function<bool(const std::vector<std::string>&)>& ready) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (ready(screen())) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return pane_->waitFor(ready);
     }
-
-    bool waitForText(int row, const std::string& text) {
-        return waitFor([&](const std::vector<std::string>& s) {
-            return s[row].find(text) != std::string::npos;
-        });
-    }
+    bool waitForText(int row, const std::string& text) { return pane_->waitForText(row, text); }
+    std::string dump() { return pane_->dump(); }
 
     // Starts the demo with the shell behind it; its process id goes to the pid file.
     void startDemo() {
@@ -142,15 +83,7 @@ protected:
         EXPECT_EQ(s[3], "echo");
     }
 
-    std::string dump() {
-        std::string all;
-        for (const std::string& row : screen()) {
-            all += row + "\n";
-        }
-        return all;
-    }
-
-    std::string socket_;
+    std::optional<TmuxPane> pane_;
     std::string pidFile_;
 };
 

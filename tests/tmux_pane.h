@@ -25,11 +25,25 @@ inline std::string shellQuoted(const std::string& text) {
     return out + "'";
 }
 
+// Polls until holds() does, for at most ten seconds.
+inline bool eventually(const std::function<bool()>& holds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (holds()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 class TmuxPane {
 public:
     using Screen = std::vector<std::string>;
 
-    TmuxPane(const std::string& name, int columns, int rows) : rows_(rows) {
+    // shellOptions go to bash after its own, e.g. "-i" to force job control.
+    TmuxPane(const std::string& name, int columns, int rows, const std::string& shellOptions = "")
+        : rows_(rows) {
         if (std::system("tmux -V > /dev/null") != 0) {
             throw std::runtime_error("tmux is needed: apt-get install tmux");
         }
@@ -39,7 +53,7 @@ public:
         if (tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
                  std::to_string(rows) +
                  " 'env -i PATH=/usr/bin:/bin HOME=/tmp TERM=screen LANG=C.UTF-8 bash --norc "
-                 "--noprofile'") != 0) {
+                 "--noprofile" + (shellOptions.empty() ? "" : " " + shellOptions) + "'") != 0) {
             throw std::runtime_error("tmux cannot start a session");
         }
         tmux("set-option -g status off");
@@ -71,11 +85,10 @@ public:
         tmux("resize-window -t 0 -x " + std::to_string(columns) + " -y " + std::to_string(rows));
     }
 
-    Screen screen() {
-        Screen rows;
+    // What a tmux command prints, e.g. capture-pane or display -p.
+    std::string output(const std::string& arguments) {
         std::string text;
-        if (FILE* pipe = popen(("tmux -S " + shellQuoted(socket_) + " capture-pane -p -t 0").c_str(),
-                               "r")) {
+        if (FILE* pipe = popen(("tmux -S " + shellQuoted(socket_) + " " + arguments).c_str(), "r")) {
             char buffer[4096];
             size_t n;
             while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
@@ -83,7 +96,12 @@ public:
             }
             pclose(pipe);
         }
-        std::istringstream in(text);
+        return text;
+    }
+
+    Screen screen() {
+        Screen rows;
+        std::istringstream in(output("capture-pane -p -t 0"));
         for (std::string line; std::getline(in, line);) {
             rows.push_back(line);
         }
@@ -92,14 +110,10 @@ public:
     }
 
     bool waitFor(const std::function<bool(const Screen&)>& ready) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (ready(screen())) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return eventually([&] { return ready(screen()); });
+    }
+    bool waitForText(int row, const std::string& text) {
+        return waitFor([&](const Screen& s) { return s[row].find(text) != std::string::npos; });
     }
 
     std::string dump() {

@@ -8,38 +8,36 @@ namespace pcscreen::host {
 
 namespace {
 
-struct Layout {
-    uint16_t segment;
-    uint16_t firstCell;
-    int rows;
-    int columns;
-};
-
-// The library's geometry as it stands, or as it would find it; the library is left as it was.
-Layout libraryLayout() {
-    const VideoState saved = videoState;
-    ensureVideoState();
-    const Layout layout{videoState.videoSegment, videoState.pageOffset,
-                        videoState.rows > 0 ? videoState.rows : 0,
-                        videoState.columns > 0 ? videoState.columns : 0};
-    videoState = saved;
-    return layout;
+uint32_t count(int16_t value) {
+    return value > 0 ? static_cast<uint32_t>(value) : 0;
 }
 
-// Cells run on from row to row; the offset wraps inside the segment as a 16-bit address does.
-uint16_t cellOffset(const Layout& screen, int row, int column) {
-    return static_cast<uint16_t>(screen.firstCell + 2 * (row * screen.columns + column));
+// Cells run on from row to row, as the library addresses them; the offset wraps inside the
+// segment as a 16-bit address does.
+uint16_t cellOffset(const ScreenGeometry& screen, const screen::ScreenSize& shown, uint32_t row,
+                    uint32_t column) {
+    return static_cast<uint16_t>(screen.firstCell + 2u * (row * shown.columns + column));
 }
 
 }  // namespace
 
-std::string hexDump(const vpc::VirtualPC& pc) {
+ScreenGeometry libraryScreenGeometry() {
+    const VideoState saved = videoState;
+    ensureVideoState();
+    const ScreenGeometry geometry{videoState.videoSegment, videoState.pageOffset,
+                                  {count(videoState.rows), count(videoState.columns)}};
+    videoState = saved;
+    return geometry;
+}
+
+std::string hexDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
     static constexpr char digits[] = "0123456789ABCDEF";
-    const Layout screen = libraryLayout();
+    const screen::ScreenSize shown = screen::shownSize(screen.size);
     std::string out;
-    for (int row = 0; row < screen.rows; ++row) {
-        for (int column = 0; column < screen.columns; ++column) {
-            const uint16_t cell = pc.wordAt(screen.segment, cellOffset(screen, row, column));
+    out.reserve(static_cast<size_t>(shown.rows) * (5 * shown.columns + 1));
+    for (uint32_t row = 0; row < shown.rows; ++row) {
+        for (uint32_t column = 0; column < shown.columns; ++column) {
+            const uint16_t cell = pc.wordAt(screen.segment, cellOffset(screen, shown, row, column));
             if (column != 0) {
                 out += ' ';
             }
@@ -52,17 +50,25 @@ std::string hexDump(const vpc::VirtualPC& pc) {
     return out;
 }
 
-std::string textDump(const vpc::VirtualPC& pc) {
-    const Layout screen = libraryLayout();
+std::string textDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
+    const screen::ScreenSize shown = screen::shownSize(screen.size);
     std::string out;
-    for (int row = 0; row < screen.rows; ++row) {
-        for (int column = 0; column < screen.columns; ++column) {
+    for (uint32_t row = 0; row < shown.rows; ++row) {
+        for (uint32_t column = 0; column < shown.columns; ++column) {
             screen::appendCp437AsUtf8(out, pc.byteAt(screen.segment,
-                                                      cellOffset(screen, row, column)));
+                                                      cellOffset(screen, shown, row, column)));
         }
         out += '\n';
     }
     return out;
+}
+
+std::string hexDump(const vpc::VirtualPC& pc) {
+    return hexDump(pc, libraryScreenGeometry());
+}
+
+std::string textDump(const vpc::VirtualPC& pc) {
+    return textDump(pc, libraryScreenGeometry());
 }
 
 }  // namespace pcscreen::host
