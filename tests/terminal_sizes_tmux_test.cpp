@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "sane_shell.h"
 #include "tmux_pane.h"
 #include "utf8_columns.h"
 
@@ -15,6 +16,7 @@ namespace pcscreen {
 namespace {
 
 using testing::columnOf;
+using testing::expectSaneShell;
 using testing::TmuxPane;
 using Screen = TmuxPane::Screen;
 
@@ -35,28 +37,6 @@ bool browsePlaced(const Screen& s, const std::string& title, int columns, int ro
 void startDemo(TmuxPane& pane, const std::string& options = "") {
     pane.type(std::string("exec_demo() { ") + PCSCREEN_CLI + " demo " + options +
               "; }; exec_demo");
-}
-
-// The prompt back after the demo, and the terminal's settings what a shell expects.
-void expectSaneShell(TmuxPane& pane, int exitStatus) {
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) {
-        for (const std::string& row : s) {
-            if (row == "READY$") {
-                return true;
-            }
-        }
-        return false;
-    })) << pane.dump();
-    pane.type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- "
-              "'-?(echo|icanon|isig)'");
-    ASSERT_TRUE(pane.waitFor([](const Screen& rows) {
-        return rows[0].rfind("status=", 0) == 0 && rows[3].find("echo") != std::string::npos;
-    })) << pane.dump();
-    const Screen s = pane.screen();
-    EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
-    EXPECT_EQ(s[1], "isig");
-    EXPECT_EQ(s[2], "icanon");
-    EXPECT_EQ(s[3], "echo");
 }
 
 TEST(TerminalSizes, TheDemoFillsTheTerminal) {

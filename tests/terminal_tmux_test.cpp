@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sane_shell.h"
 #include "tmux_pane.h"
 
 namespace {
@@ -59,29 +60,7 @@ protected:
         return pid;
     }
 
-    // After the demo: the prompt is back, and the terminal settings are what a shell expects.
-    // Only a fresh prompt counts: the line that started the demo begins with the prompt too,
-    // and keys typed before the demo has gone would be flushed with its terminal.
-    void expectSaneShell(int exitStatus) {
-        ASSERT_TRUE(waitFor([](const std::vector<std::string>& s) {
-            for (const std::string& row : s) {
-                if (row == "READY$") {
-                    return true;
-                }
-            }
-            return false;
-        })) << dump();
-        type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- '-?(echo|icanon|isig)'");
-        // The typed command line holds "echo" too: wait for what it prints after the clear.
-        ASSERT_TRUE(waitFor([](const std::vector<std::string>& rows) {
-            return rows[0].rfind("status=", 0) == 0 && rows[3].find("echo") != std::string::npos;
-        })) << dump();
-        const std::vector<std::string> s = screen();
-        EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
-        EXPECT_EQ(s[1], "isig");
-        EXPECT_EQ(s[2], "icanon");
-        EXPECT_EQ(s[3], "echo");
-    }
+    void expectSaneShell(int exitStatus) { pcscreen::testing::expectSaneShell(*pane_, exitStatus); }
 
     std::optional<TmuxPane> pane_;
     std::string pidFile_;

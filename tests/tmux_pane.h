@@ -109,8 +109,19 @@ public:
         return rows;
     }
 
-    bool waitFor(const std::function<bool(const Screen&)>& ready) {
-        return eventually([&] { return ready(screen()); });
+    // The screen that ready() accepted goes to seen: a later capture may differ, or come back
+    // empty from a loaded machine.
+    bool waitFor(const std::function<bool(const Screen&)>& ready, Screen* seen = nullptr) {
+        return eventually([&] {
+            Screen s = screen();
+            if (!ready(s)) {
+                return false;
+            }
+            if (seen != nullptr) {
+                *seen = std::move(s);
+            }
+            return true;
+        });
     }
     bool waitForText(int row, const std::string& text) {
         return waitFor([&](const Screen& s) { return s[row].find(text) != std::string::npos; });

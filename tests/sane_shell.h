@@ -1,0 +1,40 @@
+// After a program in a tmux pane: the shell's prompt is back, with the exit status expected and
+// the terminal settings a shell needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tmux_pane.h"
+
+namespace pcscreen::testing {
+
+// Only a fresh prompt counts: the line that started the program begins with the prompt too, and
+// keys typed before the program has gone would be flushed with its terminal.
+inline void expectSaneShell(TmuxPane& pane, int exitStatus) {
+    ASSERT_TRUE(pane.waitFor([](const TmuxPane::Screen& s) {
+        for (const std::string& row : s) {
+            if (row == "READY$") {
+                return true;
+            }
+        }
+        return false;
+    })) << pane.dump();
+    pane.type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- "
+              "'-?(echo|icanon|isig)'");
+    // The typed command line holds "echo" too: wait for what it prints after the clear.
+    TmuxPane::Screen s;
+    ASSERT_TRUE(pane.waitFor(
+        [](const TmuxPane::Screen& rows) {
+            return rows[0].rfind("status=", 0) == 0 && rows[3].find("echo") != std::string::npos;
+        },
+        &s))
+        << pane.dump();
+    EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
+    EXPECT_EQ(s[1], "isig");
+    EXPECT_EQ(s[2], "icanon");
+    EXPECT_EQ(s[3], "echo");
+}
+
+}  // namespace pcscreen::testing
