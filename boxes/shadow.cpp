@@ -25,59 +25,54 @@ ShadowCells buildCells(const ShadowSettings& s) {
     return {makeCell(s.horizontalChar, attribute), makeCell(s.verticalChar, attribute)};
 }
 
-// Only the top row is looked up; the strip's row is reached from it, wrapping at 16 bits.
-uint16_t cellOffset(const ScreenRect& r, int row, int column) {
-    const uint16_t rows = static_cast<uint16_t>(row - r.top);
-    // Unsigned: FFFFh rows (the row above) of up to FFFEh bytes would overflow an int.
-    const uint32_t bytes = static_cast<uint32_t>(rows) * videoState.rowBytes;
-    return static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + bytes + 2 * column);
-}
-
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
-// run past the first or last row is shortened, so no cell off the screen is written.
+// run past the first or last row is shortened, so no cell off the screen is written. The cut
+// strip always starts on a screen row, so its offset comes straight from the row table.
 void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells& cells, int d) {
     const int maxRow = videoState.maxRow;
-    const int maxCol = videoState.maxCol;
+    int row;
+    int column;
+    int count;
+    uint16_t step;
+    Cell cell;
     if (strip.kind == StripKind::vertical) {
         const bool outer = strip.columnShift == 2 || strip.columnShift == -2;
         if (outer && d == 0) {
             return;
         }
-        const int column = strip.columnShift < 0 ? r.left + strip.columnShift
-                                                 : r.right + strip.columnShift;
-        if (column < 0 || column > maxCol) {
+        column = strip.columnShift < 0 ? r.left + strip.columnShift : r.right + strip.columnShift;
+        if (column < 0 || column > videoState.maxCol) {
             return;
         }
-        int first = r.top + strip.rowShift;
+        row = r.top + strip.rowShift;
         int last = r.bottom + strip.rowShift;
-        if (first < 0) {
-            first = 0;
+        if (row < 0) {
+            row = 0;
         }
         if (last > maxRow) {
             last = maxRow;
         }
-        if (last < first) {
+        count = last - row + 1;
+        step = videoState.rowBytes;
+        cell = cells.vertical;
+    } else {
+        row = strip.rowShift < 0 ? r.top - 1 : r.bottom + 1;
+        if (row < 0 || row > maxRow) {
             return;
         }
-        writeShadowColumn(static_cast<uint16_t>(last - first + 1), cells.vertical,
-                          cellOffset(r, first, column));
+        const int cut = 1 + d;
+        const int first = r.left + (strip.trim == StripTrim::leftEnd ? cut : 0);
+        const int last = r.right - (strip.trim == StripTrim::rightEnd ? cut : 0);
+        column = strip.rightToLeft ? last : first;
+        count = last - first + 1;
+        step = strip.rightToLeft ? static_cast<uint16_t>(-2) : uint16_t{2};
+        cell = cells.horizontal;
+    }
+    if (count <= 0) {
         return;
     }
-    const int row = strip.rowShift < 0 ? r.top - 1 : r.bottom + 1;
-    if (row < 0 || row > maxRow) {
-        return;
-    }
-    const int cut = 1 + d;
-    const int first = r.left + (strip.trim == StripTrim::leftEnd ? cut : 0);
-    const int last = r.right - (strip.trim == StripTrim::rightEnd ? cut : 0);
-    if (last < first) {
-        return;
-    }
-    const int column = strip.rightToLeft ? last : first;
-    const RowDirection direction =
-        strip.rightToLeft ? RowDirection::rightToLeft : RowDirection::leftToRight;
-    writeShadowRow(static_cast<uint16_t>(last - first + 1), cells.horizontal,
-                   cellOffset(r, row, column), direction);
+    writeShadowStrip(static_cast<uint16_t>(count), cell,
+                     static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column), step);
 }
 
 }  // namespace

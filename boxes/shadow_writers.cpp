@@ -42,11 +42,10 @@ bool stripInsideTextWindow(uint16_t count, uint16_t offset, uint16_t step) {
     return insideTextWindow(offset) && last >= 0 && last <= bios::textWindowLastCell;
 }
 
-void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+}  // namespace
+
+void writeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     const uint16_t segment = videoState.videoSegment;
-    if (count == 0) {
-        return;
-    }
     if (videoState.snowCheck != 0 || !stripInsideTextWindow(count, offset, step)) {
         writeStripCellByCell(segment, count, cell, offset, step, videoState.snowCheck != 0);
         return;
@@ -60,17 +59,6 @@ void writeStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         platform::pokeWord(segment, offset, cell);
     }
-}
-
-}  // namespace
-
-void writeShadowRow(uint16_t count, Cell cell, uint16_t offset, RowDirection direction) {
-    writeStrip(count, cell, offset,
-               direction == RowDirection::leftToRight ? uint16_t{2} : static_cast<uint16_t>(-2));
-}
-
-void writeShadowColumn(uint16_t count, Cell cell, uint16_t offset) {
-    writeStrip(count, cell, offset, videoState.rowBytes);
 }
 
 }  // namespace pcscreen

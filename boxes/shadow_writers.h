@@ -1,4 +1,4 @@
-// The two strip writers of the shadow engine. Both write count cells into text video memory,
+// The strip writer of the shadow engine: it writes count cells into text video memory,
 // starting at offset; a cell whose character is FFh takes the character already on the screen.
 #pragma once
 
@@ -8,12 +8,8 @@
 
 namespace pcscreen {
 
-enum class RowDirection : uint8_t { leftToRight, rightToLeft };
-
-// Along a row: the offset moves 2 bytes right (or left) after each cell.
-void writeShadowRow(uint16_t count, Cell cell, uint16_t offset, RowDirection direction);
-
-// Down a column: the offset moves one row down after each cell.
-void writeShadowColumn(uint16_t count, Cell cell, uint16_t offset);
+// count (at least 1) cells, the offset moving step bytes after each: 2 or 0FFFEh (right to left)
+// along a row, the row's bytes down a column.
+void writeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
 
 }  // namespace pcscreen
