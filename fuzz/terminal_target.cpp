@@ -31,6 +31,7 @@ namespace {
 
 using terminal::InputEvent;
 using testing::DecodedCell;
+using testing::expectedCell;
 
 // The scan codes of a PC keyboard's keystroke words run up to A5h (Alt-Tab); a word of scan code
 // 0 is a character 1-255 typed on the numeric keypad with Alt.
@@ -92,29 +93,6 @@ const terminal::TerminalCaps& caps(uint8_t choice) {
         return loaded;
     }();
     return all[choice % all.size()];
-}
-
-// ANSI palette index of each PC colour 0-7.
-constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
-    const auto attribute = static_cast<uint8_t>(cell >> 8);
-    DecodedCell d;
-    d.character = screen::cp437ToUnicode[static_cast<uint8_t>(cell)];
-    d.blink = (attribute & 0x80) != 0;
-    if (monochrome) {
-        const int fg = attribute & 7;
-        const int bg = (attribute >> 4) & 7;
-        d.bold = (attribute & 8) != 0;
-        d.reverse = fg == 0 && bg == 7;
-        d.underline = fg == 1 && bg == 0;
-        return d;
-    }
-    const int fg = ansiOfPc[attribute & 7];
-    d.background = ansiOfPc[(attribute >> 4) & 7];
-    d.foreground = bright ? fg + (attribute & 8) : fg;
-    d.bold = !bright && (attribute & 8) != 0;
-    return d;
 }
 
 // A blank shows only its background, underline and reverse: an erased cell in that background

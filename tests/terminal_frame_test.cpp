@@ -22,6 +22,7 @@ using terminal::FrameWriter;
 using terminal::Pen;
 using terminal::TerminalCaps;
 using testing::DecodedCell;
+using testing::expectedCell;
 using testing::VtermTerminal;
 
 TerminalCaps capsOf(const char* name) {
@@ -31,33 +32,6 @@ TerminalCaps capsOf(const char* name) {
         throw std::runtime_error(error);
     }
     return caps;
-}
-
-// ANSI palette index of each PC colour 0-7.
-constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
-    const auto attribute = static_cast<uint8_t>(cell >> 8);
-    DecodedCell d;
-    d.character = screen::cp437ToUnicode[static_cast<uint8_t>(cell)];
-    d.blink = (attribute & 0x80) != 0;
-    if (monochrome) {
-        const int fg = attribute & 7;
-        const int bg = (attribute >> 4) & 7;
-        d.bold = (attribute & 8) != 0;
-        d.reverse = fg == 0 && bg == 7;
-        d.underline = fg == 1 && bg == 0;
-        return d;
-    }
-    const int fg = ansiOfPc[attribute & 7];
-    d.background = ansiOfPc[(attribute >> 4) & 7];
-    if (bright) {
-        d.foreground = fg + (attribute & 8);
-    } else {
-        d.foreground = fg;
-        d.bold = (attribute & 8) != 0;
-    }
-    return d;
 }
 
 // A blank shows only its background, and its underline or reverse where it has them: an erased

@@ -4,8 +4,12 @@
 
 #include <vterm.h>
 
+#include <stdint.h>
+
 #include <stdexcept>
 #include <string>
+
+#include "platform/screen/cp437.h"
 
 namespace pcscreen::testing {
 
@@ -18,6 +22,30 @@ struct DecodedCell {
     bool blink = false;
     bool reverse = false;
 };
+
+// What the presenter should make a terminal show for a cell: its code page 437 character, and
+// the PC colours as ANSI ones (bright foregrounds where the terminal has 16 colours, bold where
+// it has 8), or the monochrome looks.
+inline DecodedCell expectedCell(uint16_t cell, bool monochrome, bool bright) {
+    static constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    const auto attribute = static_cast<uint8_t>(cell >> 8);
+    DecodedCell d;
+    d.character = screen::cp437ToUnicode[static_cast<uint8_t>(cell)];
+    d.blink = (attribute & 0x80) != 0;
+    if (monochrome) {
+        const int fg = attribute & 7;
+        const int bg = (attribute >> 4) & 7;
+        d.bold = (attribute & 8) != 0;
+        d.reverse = fg == 0 && bg == 7;
+        d.underline = fg == 1 && bg == 0;
+        return d;
+    }
+    const int fg = ansiOfPc[attribute & 7];
+    d.background = ansiOfPc[(attribute >> 4) & 7];
+    d.foreground = bright ? fg + (attribute & 8) : fg;
+    d.bold = !bright && (attribute & 8) != 0;
+    return d;
+}
 
 class VtermTerminal {
 public:
