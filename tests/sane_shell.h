@@ -21,15 +21,15 @@ inline void expectSaneShell(TmuxPane& pane, int exitStatus) {
         }
         return false;
     })) << pane.dump();
+    // A mark of its own for each check: the screen left by an earlier check in the same pane
+    // looks just like this one's until the shell has run the new command line.
+    static int checks = 0;
+    const std::string mark = "checked-" + std::to_string(++checks);
     pane.type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- "
-              "'-?(echo|icanon|isig)'");
-    // The typed command line holds "echo" too: wait for what it prints after the clear.
+              "'-?(echo|icanon|isig)'; echo " + mark);
     TmuxPane::Screen s;
-    ASSERT_TRUE(pane.waitFor(
-        [](const TmuxPane::Screen& rows) {
-            return rows[0].rfind("status=", 0) == 0 && rows[3].find("echo") != std::string::npos;
-        },
-        &s))
+    ASSERT_TRUE(pane.waitFor([&mark](const TmuxPane::Screen& rows) { return rows[4] == mark; },
+                             &s))
         << pane.dump();
     EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
     EXPECT_EQ(s[1], "isig");
