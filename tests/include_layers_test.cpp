@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,9 +17,47 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> coreFolders = {"video", "boxes", "colour", "keyboard", "mouse"};
 
+// The folder of a line `#include "folder/..."`, or empty for any other line. Read by hand:
+// <regex> brings compiler warnings of its own into the sanitizer build.
+std::string quotedIncludeFolder(const std::string& line) {
+    size_t i = 0;
+    const auto skipSpaces = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        }
+    };
+    const auto take = [&](const std::string& word) {
+        if (line.compare(i, word.size(), word) != 0) {
+            return false;
+        }
+        i += word.size();
+        return true;
+    };
+    skipSpaces();
+    if (!take("#")) {
+        return {};
+    }
+    skipSpaces();
+    if (!take("include")) {
+        return {};
+    }
+    const size_t afterKeyword = i;
+    skipSpaces();
+    if (i == afterKeyword || !take("\"")) {
+        return {};
+    }
+    const size_t start = i;
+    while (i < line.size() && (std::isalpha(static_cast<unsigned char>(line[i])) || line[i] == '_')) {
+        ++i;
+    }
+    if (i == start || i >= line.size() || line[i] != '/') {
+        return {};
+    }
+    return line.substr(start, i - start);
+}
+
 // The project folder of each quoted include in the sources under folder, with the file's path.
 std::vector<std::pair<std::string, std::string>> includedFolders(const std::string& folder) {
-    const std::regex quoted(R"(^\s*#\s*include\s+"([A-Za-z_]+)/)");
     std::vector<std::pair<std::string, std::string>> found;
     const fs::path root = fs::path(PCSCREEN_SOURCE_DIR) / folder;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -29,10 +67,10 @@ std::vector<std::pair<std::string, std::string>> includedFolders(const std::stri
         }
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch match;
         while (std::getline(in, line)) {
-            if (std::regex_search(line, match, quoted)) {
-                found.emplace_back(entry.path().string(), match[1].str());
+            const std::string included = quotedIncludeFolder(line);
+            if (!included.empty()) {
+                found.emplace_back(entry.path().string(), included);
             }
         }
     }
