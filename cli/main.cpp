@@ -9,6 +9,7 @@
 #include "cli/run_command.h"
 #include "cli/shown_text.h"
 #include "cli/standard_output.h"
+#include "runtime/process_exit.h"
 
 static int commandMain(int argc, char** argv) {
     using namespace pcscreen::cli;
@@ -37,5 +38,8 @@ static int commandMain(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    // The abort key ends the process from inside the key reader, never returning here: what was
+    // printed until then is checked on that way out too, which keeps the abort's own status.
+    pcscreen::runtime::addExitHook([] { pcscreen::cli::finishStandardOutput(0); });
     return pcscreen::cli::finishStandardOutput(commandMain(argc, argv));
 }

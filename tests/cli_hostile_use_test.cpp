@@ -62,12 +62,14 @@ void redirect(int target, const char* path, int flags) {
 
 TEST(CliHostileUse, OutputThatCannotBeWrittenFailsWithItsOwnStatus) {
     const TempFile script("? 1\n? \"two\"\n");
+    const TempFile aborted("? \"before\"\n? KEYPASS()\n");
     const TempFile big(std::string(20000, '\n') + "? \"" + std::string(70000, 'x') + "\"\n");
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         std::function<void()> arrange;
         const char* reason;   // in the message, when it can still be told at the end
+        int status = 4;
     };
     const Case cases[] = {
         {"a full disk", {"run", script.path()},
@@ -89,11 +91,13 @@ TEST(CliHostileUse, OutputThatCannotBeWrittenFailsWithItsOwnStatus) {
              signal(SIGPIPE, SIG_IGN);
          },
          ""},
+        {"a full disk, then the abort key", {"run", "--key", "0x2E00", aborted.path()},
+         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); }, "", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProcessResult r = runArranged(c.arguments, c.arrange);
-        EXPECT_EQ(r.status, 4);
+        EXPECT_EQ(r.status, c.status);
         ASSERT_EQ(r.errLines().size(), 1u) << r.err;
         EXPECT_EQ(r.errLines()[0].rfind("pcscreen: cannot write standard output", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
