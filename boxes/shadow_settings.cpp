@@ -9,16 +9,11 @@ constexpr int16_t defaultRequest = -2;
 }
 
 void copyShadowCharacters(const char* characters) {
-    uint8_t bytes[3] = {0, 0, 0};
-    for (unsigned i = 0; i < 3; ++i) {
-        bytes[i] = static_cast<uint8_t>(characters[i]);
-        if (bytes[i] == 0) {
-            break;
-        }
-    }
-    shadowSettings.horizontalChar = bytes[0];
-    shadowSettings.verticalChar = bytes[1];
-    shadowSettings.doubleWidth = bytes[2];
+    const uint8_t horizontal = static_cast<uint8_t>(characters[0]);
+    const uint8_t vertical = horizontal != 0 ? static_cast<uint8_t>(characters[1]) : 0;
+    shadowSettings.horizontalChar = horizontal;
+    shadowSettings.verticalChar = vertical;
+    shadowSettings.doubleWidth = vertical != 0 ? static_cast<uint8_t>(characters[2]) : 0;
 }
 
 void setShadowType(int16_t position, int16_t attribute, const char* characters) {

@@ -39,9 +39,14 @@ const char* _parc(int16_t n) {
 }
 
 int16_t _parni(int16_t n) {
-    const Value* value = parameterOfCall(n);
-    const double* number = value != nullptr ? std::get_if<double>(value) : nullptr;
-    return number != nullptr ? pcscreen::runtime::toInt16(*number) : 0;
+    // Through a reference, so that no test for a null parameter is left on the common path.
+    const ParameterFrame* frame = currentFrame();
+    if (frame == nullptr || !frame->holds(n)) {
+        return 0;
+    }
+    const Value& value = frame->at(n);
+    return std::holds_alternative<double>(value) ? pcscreen::runtime::toInt16(std::get<double>(value))
+                                                 : 0;
 }
 
 int16_t _parl(int16_t n) {

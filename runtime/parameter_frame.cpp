@@ -24,27 +24,24 @@ private:
 ParameterFrame::ParameterFrame(const Value* parameters, size_t count)
     : parameters_(parameters), count_(count) {}
 
-const char* ParameterFrame::characters(int n) {
-    const Value* value = parameter(n);
-    const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
-    if (text == nullptr) {
+#ifdef PCSCREEN_CHECKED_STRINGS
+const char* ParameterFrame::checkedCharacters(int n) {
+    if (!holds(n) || !std::holds_alternative<std::string>(at(n))) {
         return nullptr;
     }
-#ifdef PCSCREEN_CHECKED_STRINGS
+    const std::string& text = std::get<std::string>(at(n));
     if (characters_.empty()) {
         characters_.resize(count_);
     }
     std::unique_ptr<char[]>& buffer = characters_[static_cast<size_t>(n) - 1];
     if (!buffer) {
-        buffer = std::make_unique<char[]>(text->size() + 1);
-        std::memcpy(buffer.get(), text->data(), text->size());
-        buffer[text->size()] = '\0';
+        buffer = std::make_unique<char[]>(text.size() + 1);
+        std::memcpy(buffer.get(), text.data(), text.size());
+        buffer[text.size()] = '\0';
     }
     return buffer.get();
-#else
-    return text->c_str();
-#endif
 }
+#endif
 
 Value callScriptFunction(binding::ScriptFunction function, const Value* parameters, size_t count) {
     ParameterFrame frame(parameters, count);

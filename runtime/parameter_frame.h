@@ -25,19 +25,28 @@ public:
         constexpr size_t most = 0x7FFF;
         return static_cast<int16_t>(count_ < most ? count_ : most);
     }
+    // Whether position n, counted from 1, holds a parameter. One unsigned compare: positions
+    // of 0 and below wrap to beyond every count.
+    bool holds(int n) const { return static_cast<size_t>(n) - 1 < count_; }
+    // Parameter n, which the frame must hold.
+    const Value& at(int n) const { return parameters_[static_cast<size_t>(n) - 1]; }
     // Parameter n, counted from 1; null for a position beyond the count.
-    const Value* parameter(int n) const {
-        if (n < 1 || static_cast<size_t>(n) > count_) {
-            return nullptr;
-        }
-        return &parameters_[static_cast<size_t>(n) - 1];
-    }
+    const Value* parameter(int n) const { return holds(n) ? &at(n) : nullptr; }
     // Parameter n as zero-terminated characters, null unless it is a string. A build with
     // checked strings (PCSCREEN_CHECKED_STRINGS, on in sanitizer builds) gives each string a
     // heap buffer of exactly its length + 1, kept until the call ends, so that a read past the
     // end of it is a fault that the memory checker sees; any other build gives the string's
     // own characters.
-    const char* characters(int n);
+    const char* characters(int n) {
+#ifdef PCSCREEN_CHECKED_STRINGS
+        return checkedCharacters(n);
+#else
+        if (!holds(n) || !std::holds_alternative<std::string>(at(n))) {
+            return nullptr;
+        }
+        return std::get<std::string>(at(n)).c_str();
+#endif
+    }
 
     void setResult(Value result) { result_ = std::move(result); }
     Value takeResult() { return std::move(result_); }
@@ -48,7 +57,11 @@ private:
     const Value* parameters_;
     size_t count_;
     ParameterFrame* outer_ = nullptr;   // the frame of the call this one runs inside
-    std::vector<std::unique_ptr<char[]>> characters_;   // checked strings only
+#ifdef PCSCREEN_CHECKED_STRINGS
+    const char* checkedCharacters(int n);
+
+    std::vector<std::unique_ptr<char[]>> characters_;
+#endif
     Value result_;
 };
 
