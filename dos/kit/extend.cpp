@@ -9,11 +9,11 @@ CallFrame callFrame;
 
 namespace {
 
-const Value* parameter(int16_t n) {
-    if (n < 1 || n > callFrame.count) {
-        return nullptr;
-    }
-    return &callFrame.parameters[n - 1];
+// Inline in every accessor, where it is most of the work: one unsigned compare, as positions
+// of 0 and below wrap to beyond every count.
+[[gnu::always_inline]] inline const Value* parameter(int16_t n) {
+    const uint16_t index = static_cast<uint16_t>(n - 1);
+    return index < callFrame.count ? &callFrame.parameters[index] : nullptr;
 }
 
 bool sameName(const char* a, const char* b) {
