@@ -28,7 +28,8 @@ ShadowCells buildCells(const ShadowSettings& s) {
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
 // run past the first or last row is shortened, so no cell off the screen is written. The cut
 // strip always starts on a screen row, so its offset comes straight from the row table.
-void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells& cells, int d) {
+void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells& cells, int d,
+               bool straight) {
     const int maxRow = videoState.maxRow;
     int row;
     int column;
@@ -71,8 +72,12 @@ void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells&
     if (count <= 0) {
         return;
     }
-    writeShadowStrip(static_cast<uint16_t>(count), cell,
-                     static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column), step);
+    const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
+    if (straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
+        storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
+    } else {
+        writeStripCellByCell(static_cast<uint16_t>(count), cell, offset, step);
+    }
 }
 
 }  // namespace
@@ -91,8 +96,10 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
     const int d = s.doubleWidth != 0 ? 1 : 0;
-    for (uint8_t i = 0; i < geometry.stripCount; ++i) {
-        drawStrip(geometry.strips[i], r, cells, d);
+    const bool straight = screenTakesStraightStrips();
+    const ShadowStrip* const end = geometry.strips + geometry.stripCount;
+    for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
+        drawStrip(*strip, r, cells, d, straight);
     }
 }
 

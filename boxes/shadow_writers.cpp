@@ -1,21 +1,32 @@
 #include "boxes/shadow_writers.h"
 
-#include "boxes/shadow_settings.h"
 #include "platform/bios_data.h"
-#include "platform/platform.h"
 #include "video/retrace.h"
 #include "video/screen_position.h"
-#include "video/video_state.h"
 
 namespace pcscreen {
 
-namespace {
+bool screenTakesStraightStrips() {
+    // In 32 bits, so that a row table wrapping at 16 bits fails the test.
+    const uint32_t last = videoState.RowOffsetTable[0] +
+                          static_cast<uint32_t>(static_cast<uint16_t>(videoState.maxRow)) *
+                              videoState.rowBytes +
+                          2u * static_cast<uint16_t>(videoState.maxCol);
+    return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
+}
 
-// Cell by cell, each access in a retrace of its own when snow checking is on. Also the path of a
-// strip that leaves text video memory, which only BIOS data of a screen larger than it produces:
-// the cells past it are not touched.
-void writeStripCellByCell(uint16_t segment, uint16_t count, Cell cell, uint16_t offset,
-                          uint16_t step, bool snow) {
+bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step) {
+    const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
+    const int32_t last = offset + static_cast<int32_t>(count - 1) * stride;
+    return videoState.snowCheck == 0 && insideTextWindow(offset) && last >= 0 &&
+           last <= bios::textWindowLastCell;
+}
+
+// Also the path of a strip that leaves text video memory, which only BIOS data of a screen
+// larger than it produces.
+void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    const uint16_t segment = videoState.videoSegment;
+    const bool snow = videoState.snowCheck != 0;
     const bool keep = static_cast<uint8_t>(cell) == keepScreenChar;
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         if (!insideTextWindow(offset)) {
@@ -32,32 +43,6 @@ void writeStripCellByCell(uint16_t segment, uint16_t count, Cell cell, uint16_t 
         } else {
             platform::pokeWord(segment, offset, stored);
         }
-    }
-}
-
-// Whether every cell of a strip lies inside text video memory, with no 16-bit wrap on the way.
-bool stripInsideTextWindow(uint16_t count, uint16_t offset, uint16_t step) {
-    const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
-    const int32_t last = offset + static_cast<int32_t>(count - 1) * stride;
-    return insideTextWindow(offset) && last >= 0 && last <= bios::textWindowLastCell;
-}
-
-}  // namespace
-
-void writeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
-    const uint16_t segment = videoState.videoSegment;
-    if (videoState.snowCheck != 0 || !stripInsideTextWindow(count, offset, step)) {
-        writeStripCellByCell(segment, count, cell, offset, step, videoState.snowCheck != 0);
-        return;
-    }
-    if (static_cast<uint8_t>(cell) == keepScreenChar) {
-        // The screen's character stays where it is: only the attribute byte is stored, which
-        // leaves the same cell as reading the character and storing the whole word.
-        platform::storeAttributes(segment, offset, step, count, static_cast<uint8_t>(cell >> 8));
-        return;
-    }
-    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
-        platform::pokeWord(segment, offset, cell);
     }
 }
 

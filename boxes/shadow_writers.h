@@ -1,15 +1,42 @@
-// The strip writer of the shadow engine: it writes count cells into text video memory,
-// starting at offset; a cell whose character is FFh takes the character already on the screen.
+// The strip writers of the shadow engine: each writes count (at least 1) cells into text video
+// memory, starting at offset, the offset moving step bytes after each: 2 or 0FFFEh (right to
+// left) along a row, the row's bytes down a column. A cell whose character is FFh takes the
+// character already on the screen.
 #pragma once
 
 #include <stdint.h>
 
+#include "boxes/shadow_settings.h"
+#include "platform/platform.h"
 #include "video/cell.h"
+#include "video/video_state.h"
 
 namespace pcscreen {
 
-// count (at least 1) cells, the offset moving step bytes after each: 2 or 0FFFEh (right to left)
-// along a row, the row's bytes down a column.
-void writeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
+// Whether every strip cut to the screen may be stored straight, with no test of its own: snow
+// checking is off and every cell of the screen lies inside text video memory, with no 16-bit
+// wrap on the way. Needs an initialised videoState.
+bool screenTakesStraightStrips();
+
+// The same for one strip, on a screen that failed that test.
+bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step);
+
+// Cell by cell: each access in a retrace of its own when snow checking is on, and no cell past
+// text video memory touched.
+void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
+
+// Straight stores, inline in the shadow engine's one call.
+inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    const uint16_t segment = videoState.videoSegment;
+    if (static_cast<uint8_t>(cell) == keepScreenChar) {
+        // The screen's character stays where it is: only the attribute byte is stored, which
+        // leaves the same cell as reading the character and storing the whole word.
+        platform::storeAttributes(segment, offset, step, count, static_cast<uint8_t>(cell >> 8));
+        return;
+    }
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        platform::pokeWord(segment, offset, cell);
+    }
+}
 
 }  // namespace pcscreen

@@ -72,12 +72,29 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
                  : "memory");
 }
 
-// The runs of text, of attribute bytes and of a framed row are string loops, out of line in
-// store_runs.cpp: one copy serves every writer.
+// A loop of one store a cell, ES on the segment; inline, as its one caller, the shadow's strip
+// store, would otherwise pay a call and a second prologue for each strip.
+inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+                            uint8_t attribute) {
+    uint16_t at = static_cast<uint16_t>(offset + 1);
+    asm volatile("jcxz 2f\n\t"
+                 "pushw %%es\n\t"
+                 "movw %w[segment], %%es\n"
+                 "1:\n\t"
+                 "movb %%al, %%es:(%%di)\n\t"
+                 "addw %[step], %%di\n\t"
+                 "loop 1b\n\t"
+                 "popw %%es\n"
+                 "2:"
+                 : "+D"(at), "+c"(count)
+                 : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
+                 : "memory");
+}
+
+// The runs of text and of a framed row are string loops, out of line in store_runs.cpp: one
+// copy serves every writer.
 uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
                    uint8_t attribute);
-void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
-                     uint8_t attribute);
 void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
 
 inline uint8_t inPort(Port port) {

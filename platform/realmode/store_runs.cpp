@@ -1,6 +1,6 @@
-// The real-mode runs of cells: each one string loop with ES on the video segment. For text, an
-// odd offset, which only BIOS data can give, goes cell by cell so that a word straddling FFFFh
-// wraps inside the segment; with an even one DI wraps by itself.
+// The real-mode runs of text and of framed rows: each one string loop with ES on the video
+// segment. For text, an odd offset, which only BIOS data can give, goes cell by cell so that a
+// word straddling FFFFh wraps inside the segment; with an even one DI wraps by itself.
 #include "platform/platform.h"
 
 namespace pcscreen::platform {
@@ -32,24 +32,6 @@ uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint1
                  : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
                  : "memory");
     return static_cast<uint16_t>(count - left);
-}
-
-void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
-                     uint8_t attribute) {
-    if (count == 0) {
-        return;
-    }
-    offset = static_cast<uint16_t>(offset + 1);
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n"
-                 "1:\n\t"
-                 "movb %%al, %%es:(%%di)\n\t"
-                 "addw %[step], %%di\n\t"
-                 "loop 1b\n\t"
-                 "popw %%es"
-                 : "+D"(offset), "+c"(count)
-                 : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
-                 : "memory");
 }
 
 // BX walks the rows' starts, DX counts them; the fields are read through SI. No row reaches
