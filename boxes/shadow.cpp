@@ -12,24 +12,34 @@ namespace {
 
 constexpr uint8_t blank = 0x20;
 
-struct ShadowCells {
+// What every strip of one shadow is cut and written from: the clamped rectangle in ints, so that
+// the strip arithmetic widens nothing, the cells and the store path.
+struct ShadowFrame {
+    int top;
+    int left;
+    int bottom;
+    int right;
+    int cut;   // cells a diagonal row loses at the end that the columns cover
     Cell horizontal;
     Cell vertical;
+    bool straight;
 };
 
-ShadowCells buildCells(const ShadowSettings& s) {
+void setCells(ShadowFrame& f, const ShadowSettings& s) {
     const uint8_t attribute = static_cast<uint8_t>(s.shadowAttribute);
     if (s.shadowAttribute > 0xFF && s.horizontalChar == 0) {
-        return {makeCell(blank, attribute), makeCell(blank, attribute)};
+        f.horizontal = makeCell(blank, attribute);
+        f.vertical = f.horizontal;
+        return;
     }
-    return {makeCell(s.horizontalChar, attribute), makeCell(s.verticalChar, attribute)};
+    f.horizontal = makeCell(s.horizontalChar, attribute);
+    f.vertical = makeCell(s.verticalChar, attribute);
 }
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
 // run past the first or last row is shortened, so no cell off the screen is written. The cut
 // strip always starts on a screen row, so its offset comes straight from the row table.
-void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells& cells, int d,
-               bool straight) {
+void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
     const int maxRow = videoState.maxRow;
     int row;
     int column;
@@ -38,15 +48,15 @@ void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells&
     Cell cell;
     if (strip.kind == StripKind::vertical) {
         const bool outer = strip.columnShift == 2 || strip.columnShift == -2;
-        if (outer && d == 0) {
+        if (outer && f.cut == 1) {
             return;
         }
-        column = strip.columnShift < 0 ? r.left + strip.columnShift : r.right + strip.columnShift;
+        column = strip.columnShift < 0 ? f.left + strip.columnShift : f.right + strip.columnShift;
         if (column < 0 || column > videoState.maxCol) {
             return;
         }
-        row = r.top + strip.rowShift;
-        int last = r.bottom + strip.rowShift;
+        row = f.top + strip.rowShift;
+        int last = f.bottom + strip.rowShift;
         if (row < 0) {
             row = 0;
         }
@@ -55,25 +65,30 @@ void drawStrip(const ShadowStrip& strip, const ScreenRect& r, const ShadowCells&
         }
         count = last - row + 1;
         step = videoState.rowBytes;
-        cell = cells.vertical;
+        cell = f.vertical;
     } else {
-        row = strip.rowShift < 0 ? r.top - 1 : r.bottom + 1;
+        row = strip.rowShift < 0 ? f.top - 1 : f.bottom + 1;
         if (row < 0 || row > maxRow) {
             return;
         }
-        const int cut = 1 + d;
-        const int first = r.left + (strip.trim == StripTrim::leftEnd ? cut : 0);
-        const int last = r.right - (strip.trim == StripTrim::rightEnd ? cut : 0);
+        int first = f.left;
+        int last = f.right;
+        if (strip.trim == StripTrim::leftEnd) {
+            first += f.cut;
+        }
+        if (strip.trim == StripTrim::rightEnd) {
+            last -= f.cut;
+        }
         column = strip.rightToLeft ? last : first;
         count = last - first + 1;
         step = strip.rightToLeft ? static_cast<uint16_t>(-2) : uint16_t{2};
-        cell = cells.horizontal;
+        cell = f.horizontal;
     }
     if (count <= 0) {
         return;
     }
     const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
-    if (straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
+    if (f.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {
         writeStripCellByCell(static_cast<uint16_t>(count), cell, offset, step);
@@ -89,17 +104,22 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
     }
     ensureVideoState();
     const ScreenRect r = clampToScreen(top, left, bottom, right);
-    const ShadowCells cells = buildCells(s);
+    ShadowFrame f;
+    f.top = r.top;
+    f.left = r.left;
+    f.bottom = r.bottom;
+    f.right = r.right;
+    setCells(f, s);
     const uint16_t position = s.shadowPosition;
     if (position == 0 || position > lastShadowPosition) {
         return;
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
-    const int d = s.doubleWidth != 0 ? 1 : 0;
-    const bool straight = screenTakesStraightStrips();
+    f.cut = s.doubleWidth != 0 ? 2 : 1;
+    f.straight = screenTakesStraightStrips();
     const ShadowStrip* const end = geometry.strips + geometry.stripCount;
     for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
-        drawStrip(*strip, r, cells, d, straight);
+        drawStrip(*strip, f);
     }
 }
 

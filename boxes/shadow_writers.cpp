@@ -6,15 +6,6 @@
 
 namespace pcscreen {
 
-bool screenTakesStraightStrips() {
-    // In 32 bits, so that a row table wrapping at 16 bits fails the test.
-    const uint32_t last = videoState.RowOffsetTable[0] +
-                          static_cast<uint32_t>(static_cast<uint16_t>(videoState.maxRow)) *
-                              videoState.rowBytes +
-                          2u * static_cast<uint16_t>(videoState.maxCol);
-    return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
-}
-
 bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step) {
     const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
     const int32_t last = offset + static_cast<int32_t>(count - 1) * stride;

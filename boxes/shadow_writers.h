@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "boxes/shadow_settings.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "video/cell.h"
 #include "video/video_state.h"
@@ -16,7 +17,14 @@ namespace pcscreen {
 // Whether every strip cut to the screen may be stored straight, with no test of its own: snow
 // checking is off and every cell of the screen lies inside text video memory, with no 16-bit
 // wrap on the way. Needs an initialised videoState.
-bool screenTakesStraightStrips();
+inline bool screenTakesStraightStrips() {
+    // In 32 bits, so that a row table wrapping at 16 bits fails the test.
+    const uint32_t last = videoState.RowOffsetTable[0] +
+                          static_cast<uint32_t>(static_cast<uint16_t>(videoState.maxRow)) *
+                              videoState.rowBytes +
+                          2u * static_cast<uint16_t>(videoState.maxCol);
+    return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
+}
 
 // The same for one strip, on a screen that failed that test.
 bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step);
