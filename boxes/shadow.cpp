@@ -103,6 +103,11 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
         return;
     }
     ensureVideoState();
+    const uint16_t position = s.shadowPosition;
+    if (position == 0 || position > lastShadowPosition) {
+        return;
+    }
+    const ShadowGeometry& geometry = shadowGeometry[position - 1];
     const ScreenRect r = clampToScreen(top, left, bottom, right);
     ShadowFrame f;
     f.top = r.top;
@@ -110,11 +115,6 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
     f.bottom = r.bottom;
     f.right = r.right;
     setCells(f, s);
-    const uint16_t position = s.shadowPosition;
-    if (position == 0 || position > lastShadowPosition) {
-        return;
-    }
-    const ShadowGeometry& geometry = shadowGeometry[position - 1];
     f.cut = s.doubleWidth != 0 ? 2 : 1;
     f.straight = screenTakesStraightStrips();
     const ShadowStrip* const end = geometry.strips + geometry.stripCount;

@@ -18,12 +18,15 @@ namespace pcscreen {
 // checking is off and every cell of the screen lies inside text video memory, with no 16-bit
 // wrap on the way. Needs an initialised videoState.
 inline bool screenTakesStraightStrips() {
+    if (videoState.snowCheck != 0) {
+        return false;
+    }
     // In 32 bits, so that a row table wrapping at 16 bits fails the test.
     const uint32_t last = videoState.RowOffsetTable[0] +
                           static_cast<uint32_t>(static_cast<uint16_t>(videoState.maxRow)) *
                               videoState.rowBytes +
                           2u * static_cast<uint16_t>(videoState.maxCol);
-    return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
+    return last <= bios::textWindowLastCell;
 }
 
 // The same for one strip, on a screen that failed that test.

@@ -72,21 +72,19 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
                  : "memory");
 }
 
-// A loop of one store a cell, ES on the segment; inline, as its one caller, the shadow's strip
+// A loop of one store a cell through FS, each attribute byte one past its cell's offset (the
+// sum wraps inside the segment as the offset does). Inline: its one caller, the shadow's strip
 // store, would otherwise pay a call and a second prologue for each strip.
 inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
                             uint8_t attribute) {
-    uint16_t at = static_cast<uint16_t>(offset + 1);
     asm volatile("jcxz 2f\n\t"
-                 "pushw %%es\n\t"
-                 "movw %w[segment], %%es\n"
+                 "movw %w[segment], %%fs\n"
                  "1:\n\t"
-                 "movb %%al, %%es:(%%di)\n\t"
+                 "movb %%al, %%fs:1(%%di)\n\t"
                  "addw %[step], %%di\n\t"
-                 "loop 1b\n\t"
-                 "popw %%es\n"
+                 "loop 1b\n"
                  "2:"
-                 : "+D"(at), "+c"(count)
+                 : "+D"(offset), "+c"(count)
                  : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
                  : "memory");
 }
