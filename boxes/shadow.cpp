@@ -38,7 +38,10 @@ void setCells(ShadowFrame& f, const ShadowSettings& s) {
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
 // run past the first or last row is shortened, so no cell off the screen is written. The cut
-// strip always starts on a screen row, so its offset comes straight from the row table.
+// strip always starts on a screen row, so its offset comes straight from the row table. The
+// clamped rectangle lies on the screen (or, when BIOS data gives a negative last row or column,
+// at 0 or that last), so a strip moved off it can only leave the screen past the edge it moves
+// towards: only that edge is tested.
 void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
     const int maxRow = videoState.maxRow;
     int row;
@@ -51,9 +54,16 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
         if (outer && f.cut == 1) {
             return;
         }
-        column = strip.columnShift < 0 ? f.left + strip.columnShift : f.right + strip.columnShift;
-        if (column < 0 || column > videoState.maxCol) {
-            return;
+        if (strip.columnShift < 0) {
+            column = f.left + strip.columnShift;
+            if (column < 0) {
+                return;
+            }
+        } else {
+            column = f.right + strip.columnShift;
+            if (column > videoState.maxCol) {
+                return;
+            }
         }
         row = f.top + strip.rowShift;
         int last = f.bottom + strip.rowShift;
@@ -67,17 +77,25 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
         step = videoState.rowBytes;
         cell = f.vertical;
     } else {
-        row = strip.rowShift < 0 ? f.top - 1 : f.bottom + 1;
-        if (row < 0 || row > maxRow) {
-            return;
+        if (strip.rowShift < 0) {
+            if (f.top <= 0) {
+                return;
+            }
+            row = f.top - 1;
+        } else {
+            if (f.bottom >= maxRow) {
+                return;
+            }
+            row = f.bottom + 1;
         }
         int first = f.left;
         int last = f.right;
-        if (strip.trim == StripTrim::leftEnd) {
-            first += f.cut;
-        }
-        if (strip.trim == StripTrim::rightEnd) {
-            last -= f.cut;
+        if (strip.trim != StripTrim::none) {
+            if (strip.trim == StripTrim::leftEnd) {
+                first += f.cut;
+            } else {
+                last -= f.cut;
+            }
         }
         column = strip.rightToLeft ? last : first;
         count = last - first + 1;
