@@ -266,7 +266,7 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
         return;
     }
     // A row, either way, that stays inside the segment: a blend of the attribute into every
-    // other byte, eight cells a pass, the last pass overlapping the one before.
+    // other byte, sixteen cells a pass, then eight, the last eight overlapping the ones before.
     if ((step == 2 || step == 0xFFFEu) && count >= 8) {
         const uint32_t first =
             step == 2 ? offset : static_cast<uint32_t>(offset) - 2u * (count - 1u);
@@ -275,17 +275,22 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
             const Bytes keep = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0,
                                 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
             const Bytes attributes = (Bytes{} + attribute) & ~keep;
+            const auto blend = [&](uint8_t* block) {
+                Bytes bytes;
+                __builtin_memcpy(&bytes, block, 16);
+                bytes = (bytes & keep) | attributes;
+                __builtin_memcpy(block, &bytes, 16);
+            };
             uint8_t* cells = host::byteAt(segment, static_cast<uint16_t>(first));
             uint8_t* const lastBlock = cells + 2u * count - 16;
-            Bytes bytes;
-            for (; cells < lastBlock; cells += 16) {
-                __builtin_memcpy(&bytes, cells, 16);
-                bytes = (bytes & keep) | attributes;
-                __builtin_memcpy(cells, &bytes, 16);
+            for (; cells + 16 < lastBlock; cells += 32) {
+                blend(cells);
+                blend(cells + 16);
             }
-            __builtin_memcpy(&bytes, lastBlock, 16);
-            bytes = (bytes & keep) | attributes;
-            __builtin_memcpy(lastBlock, &bytes, 16);
+            if (cells < lastBlock) {
+                blend(cells);
+            }
+            blend(lastBlock);
             return;
         }
     }
