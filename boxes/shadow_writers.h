@@ -45,6 +45,11 @@ inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_
         platform::storeAttributes(segment, offset, step, count, static_cast<uint8_t>(cell >> 8));
         return;
     }
+    if (step == 2) {
+        // A row from left to right: one block store.
+        platform::storeWords(segment, offset, cell, count);
+        return;
+    }
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         platform::pokeWord(segment, offset, cell);
     }
