@@ -60,12 +60,14 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
         return fail("--on dosbox: " + plan.refusal);
     }
     const runtime::SymbolTable symbols = runtime::SymbolTable::library();
-    const runtime::ParseResult parsed = runtime::parseScript(script.text, symbols);
-    if (parsed.error) {
-        std::cerr << runtime::formatScriptError(script.name, *parsed.error) << '\n';
+    // Checked whole first, as the virtual PC's run checks it, and then read a statement at a
+    // time, so that only one statement's tree is held.
+    if (const auto parseError = runtime::readStatements(
+            script.text, symbols, [](runtime::Statement&) { return std::optional<runtime::ScriptError>(); })) {
+        std::cerr << runtime::formatScriptError(script.name, *parseError) << '\n';
         return exitFailure;
     }
-    const dosbox::CompiledScript compiled = dosbox::compileForPlayer(parsed.program);
+    const dosbox::CompiledScript compiled = dosbox::compileForPlayer(script.text, symbols);
     if (compiled.refusal) {
         std::cerr << runtime::formatScriptError(script.name, *compiled.refusal) << '\n';
         return exitFailure;
@@ -80,8 +82,9 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
     }
 
     dosbox::setReplayResults(report->results, report->aborted);
-    const runtime::Interpreter interpreter(symbols, std::cout);
-    if (const auto scriptError = interpreter.run(compiled.replay)) {
+    const runtime::SymbolTable replay = dosbox::replaySymbols(symbols);
+    const runtime::Interpreter interpreter(replay, std::cout);
+    if (const auto scriptError = interpreter.run(script.text)) {
         std::cerr << runtime::formatScriptError(script.name, *scriptError) << '\n';
         return exitFailure;
     }

@@ -91,16 +91,6 @@ std::optional<ScriptError> Interpreter::run(std::string_view source) const {
     return error;
 }
 
-std::optional<ScriptError> Interpreter::run(const Program& program) const {
-    for (const Statement& statement : program) {
-        if (std::optional<ScriptError> error = runStatement(statement)) {
-            return error;
-        }
-    }
-    output_.flush();
-    return std::nullopt;
-}
-
 std::optional<ScriptError> Interpreter::runStatement(const Statement& statement) const {
     try {
         const Value value = evaluate(statement.expression);

@@ -26,7 +26,6 @@ public:
     // script does not parse; a type error stops it at the statement that has it. The script is
     // held as a tree one statement at a time.
     std::optional<ScriptError> run(std::string_view source) const;
-    std::optional<ScriptError> run(const Program& program) const;
 
 private:
     std::optional<ScriptError> runStatement(const Statement& statement) const;

@@ -419,16 +419,4 @@ std::optional<ScriptError> readStatements(
     return std::nullopt;
 }
 
-ParseResult parseScript(std::string_view source, const SymbolTable& symbols) {
-    ParseResult result;
-    result.error = readStatements(source, symbols, [&](Statement& statement) {
-        result.program.push_back(std::move(statement));
-        return std::optional<ScriptError>();
-    });
-    if (result.error) {
-        result.program.clear();
-    }
-    return result;
-}
-
 }  // namespace pcscreen::runtime

@@ -3,8 +3,8 @@
 // numbers (decimal, or hex with 0x), strings in "..." or '...', .T., .F., NIL, CHR(n), calls,
 // and '+' between them. An empty parameter position is NIL and counts: F() has none, F(,) two.
 //
-// The whole script is read before any of it runs, so a script that does not parse, or that
-// calls a function the symbol table lacks, runs nothing.
+// A caller that must run nothing of a script that does not parse, or that calls a function the
+// symbol table lacks, reads it through once to check it before it runs any of it.
 #pragma once
 
 #include <functional>
@@ -16,13 +16,6 @@
 #include "runtime/symbol_table.h"
 
 namespace pcscreen::runtime {
-
-struct ParseResult {
-    Program program;
-    std::optional<ScriptError> error;
-};
-
-ParseResult parseScript(std::string_view source, const SymbolTable& symbols);
 
 // Reads the script statement by statement, handing each to each as soon as it is read, so that
 // only one statement's tree is held at a time. Stops at the first statement that does not parse

@@ -1,4 +1,4 @@
-// A call script after parsing: its statements with the expressions they evaluate.
+// A statement of a call script after parsing, with the expressions it evaluates.
 #pragma once
 
 #include <stddef.h>
@@ -30,7 +30,5 @@ struct Statement {
     bool print = false;     // `? expr`; otherwise a call whose result is dropped
     Expression expression;
 };
-
-using Program = std::vector<Statement>;
 
 }  // namespace pcscreen::runtime

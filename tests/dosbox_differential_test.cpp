@@ -195,4 +195,26 @@ INSTANTIATE_TEST_SUITE_P(Table, DosboxDifferential, testing::ValuesIn(differenti
                              return info.param.row->name + "_" + info.param.machine;
                          });
 
+// A script that stops with an error stops at the same statement, after the same output, with
+// the same message, although DOSBox has run every call before the replay reads the first one.
+TEST(DosboxErrors, SameMessageAfterTheSameOutput) {
+    std::string manyThenError;
+    for (int i = 0; i < 500; ++i) {
+        manyThenError += "? " + std::to_string(i) + "\nPRINT(1, 0, 'row', 31)\n";
+    }
+    manyThenError += "? ATOATTR('W/B') + 'a'\n? 'not reached'\n";
+    const std::string scripts[] = {
+        manyThenError,
+        "? 1\nPRINT(0, 0, 'kept', 31)\n? 1 +\n",   // does not parse: nothing runs
+    };
+    for (const std::string& script : scripts) {
+        const cli_test::ProcessResult expected = cli_test::runScript(script);
+        const cli_test::ProcessResult actual = cli_test::runScript(script, {"--on", "dosbox"});
+        EXPECT_EQ(expected.status, 2) << expected.err;
+        EXPECT_EQ(actual.status, expected.status);
+        EXPECT_EQ(actual.err, expected.err);
+        EXPECT_EQ(actual.out, expected.out);
+    }
+}
+
 }  // namespace

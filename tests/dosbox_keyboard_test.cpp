@@ -43,9 +43,7 @@ std::string roundTripScript(const std::vector<int16_t>& codes) {
 
 std::vector<int16_t> onDosbox(const std::string& script, bool enhanced) {
     const runtime::SymbolTable symbols = runtime::SymbolTable::library();
-    const runtime::ParseResult parsed = runtime::parseScript(script, symbols);
-    EXPECT_FALSE(parsed.error.has_value());
-    const dosbox::CompiledScript compiled = dosbox::compileForPlayer(parsed.program);
+    const dosbox::CompiledScript compiled = dosbox::compileForPlayer(script, symbols);
     EXPECT_FALSE(compiled.refusal.has_value());
     const dosbox::SetupPlan plan = dosbox::planSetup(vpc::Config{});
     std::vector<uint8_t> body = plan.steps;

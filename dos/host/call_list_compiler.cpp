@@ -10,6 +10,7 @@
 #include "platform/process_exit.h"
 #include "runtime/integer_conversion.h"
 #include "runtime/parameter_frame.h"
+#include "runtime/script_parser.h"
 
 namespace pcscreen::dosbox {
 
@@ -209,30 +210,29 @@ private:
     size_t line_ = 0;
 };
 
-void redirectCalls(Expression& e) {
-    if (e.kind == Expression::Kind::call) {
-        e.function = replayCall;
-    }
-    for (Expression& operand : e.operands) {
-        redirectCalls(operand);
-    }
-}
-
 }  // namespace
 
-CompiledScript compileForPlayer(const runtime::Program& program) {
+CompiledScript compileForPlayer(std::string_view source, const runtime::SymbolTable& symbols) {
     CompiledScript out;
     Compiler compiler(out);
-    for (const runtime::Statement& s : program) {
-        if (!compiler.statement(s)) {
-            break;
-        }
-    }
-    out.replay = program;
-    for (runtime::Statement& s : out.replay) {
-        redirectCalls(s.expression);
-    }
+    // The script has been checked whole, so the reading stops only where the player can go no
+    // further; that stop is passed up as an error of its own, which is not one.
+    runtime::readStatements(source, symbols,
+                            [&compiler](runtime::Statement& s) -> std::optional<runtime::ScriptError> {
+                                if (compiler.statement(s)) {
+                                    return std::nullopt;
+                                }
+                                return runtime::ScriptError{};
+                            });
     return out;
+}
+
+runtime::SymbolTable replaySymbols(const runtime::SymbolTable& symbols) {
+    runtime::SymbolTable replay;
+    for (const std::string& name : symbols.names()) {
+        replay.add(name, replayCall);
+    }
+    return replay;
 }
 
 void setReplayResults(const std::vector<CallResult>& results, bool aborted) {
