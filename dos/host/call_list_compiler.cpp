@@ -217,13 +217,13 @@ CompiledScript compileForPlayer(std::string_view source, const runtime::SymbolTa
     Compiler compiler(out);
     // The script has been checked whole, so the reading stops only where the player can go no
     // further; that stop is passed up as an error of its own, which is not one.
-    runtime::readStatements(source, symbols,
-                            [&compiler](runtime::Statement& s) -> std::optional<runtime::ScriptError> {
-                                if (compiler.statement(s)) {
-                                    return std::nullopt;
-                                }
-                                return runtime::ScriptError{};
-                            });
+    const auto compile = [&compiler](runtime::Statement& s) -> std::optional<runtime::ScriptError> {
+        if (compiler.statement(s)) {
+            return std::nullopt;
+        }
+        return runtime::ScriptError{};
+    };
+    runtime::readStatements(source, symbols, compile);
     return out;
 }
 
