@@ -38,42 +38,48 @@ bool storesDirectly(const ScreenRect& r, uint16_t firstCell) {
     return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
 }
 
-// The cells of a row without a title: its first one; then, when the box is wide, width cells of
-// inner (passed over when storeInner is false) and its last one. rows such rows, one framed run
-// each when direct.
-struct RowCells {
-    uint8_t first;
-    uint8_t inner;
-    uint8_t last;
-    bool storeInner;
+// The frame characters of a box's three kinds of rows, top to bottom: first, inner, last.
+constexpr uint8_t rowFrame[3][3] = {
+    {frame::topLeft, frame::top, frame::topRight},
+    {frame::left, frame::fill, frame::right},
+    {frame::bottomLeft, frame::bottom, frame::bottomRight},
 };
 
-void drawRows(CellCursor& at, const RowCells& cells, uint16_t rows, uint16_t width, bool wide,
-              bool direct, uint8_t attribute) {
-    if (direct && wide && cells.storeInner) {
-        const platform::FramedRows framed{makeCell(cells.first, attribute),
-                                          makeCell(cells.inner, attribute),
-                                          makeCell(cells.last, attribute),
-                                          width,
-                                          rows,
-                                          videoState.rowBytes};
-        platform::storeFramedRows(at.segment, at.offset, framed);
-        at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
-        return;
-    }
-    for (; rows != 0; --rows) {
+// A part's rows cell by cell (each run of inner cells still one block store when snow checking
+// is off): where snow checking is on or the box nears the end of text video memory, for a box
+// one column wide, and for a box whose interior stays as it is (skipInner on the rows between).
+void drawRows(CellCursor& at, const platform::FramedRows::Part& part, uint16_t width, bool wide,
+              bool skipInner) {
+    const uint8_t attribute = static_cast<uint8_t>(part.first >> 8);
+    for (uint16_t rows = part.rows; rows != 0; --rows) {
         const uint16_t rowStart = at.offset;
-        writeCell(at, cells.first, attribute);
+        writeCell(at, static_cast<uint8_t>(part.first), attribute);
         if (wide) {
-            if (cells.storeInner) {
-                writeCellRun(at, width, cells.inner, attribute);
-            } else {
+            if (skipInner) {
                 at.skip(width);
+            } else {
+                writeCellRun(at, width, static_cast<uint8_t>(part.inner), attribute);
             }
-            writeCell(at, cells.last, attribute);
+            writeCell(at, static_cast<uint8_t>(part.last), attribute);
         }
         at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
     }
+}
+
+// The framed parts from at on, as one run; at moves past them.
+void storeFramed(CellCursor& at, const platform::FramedRows& framed) {
+    platform::storeFramedRows(at.segment, at.offset, framed);
+    const uint16_t rows = framed.parts[0].rows + framed.parts[1].rows + framed.parts[2].rows;
+    at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
+}
+
+[[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last, uint16_t width,
+                  uint8_t attribute) {
+    const uint16_t rowStart = at.offset;
+    writeCell(at, first, attribute);
+    drawTitleBorder(at, width, edge, attribute);
+    writeCell(at, last, attribute);
+    at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
 }
 
 }  // namespace
@@ -106,34 +112,36 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     const uint8_t* f = boxSettings.frameString;
     const int16_t placement = boxSettings.titlePlacement;
 
-    uint16_t rowStart = static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + 2 * r.left);
+    const uint16_t rowStart = static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + 2 * r.left);
     CellCursor at{videoState.videoSegment, rowStart};
-    const bool direct = storesDirectly(r, rowStart);
+    const bool titleOnTop = width > 0 && placement >= 0 && hasTitle();
+    const bool titleBelow = tall && wide && placement <= 0 && hasTitle();
+    const uint16_t between = r.bottom > r.top + 1 ? static_cast<uint16_t>(r.bottom - r.top - 1)
+                                                  : uint16_t{0};
+    const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
+                              tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
+    platform::FramedRows framed;
+    for (unsigned i = 0; i < 3; ++i) {
+        const uint8_t* cells = rowFrame[i];
+        framed.parts[i] = {makeCell(f[cells[0]], a), makeCell(f[cells[1]], a),
+                           makeCell(f[cells[2]], a), rows[i]};
+    }
+    framed.count = width;
+    framed.stride = videoState.rowBytes;
+    const bool keepInside = f[frame::fill] == 0;
 
-    if (width > 0 && placement >= 0 && hasTitle()) {
-        writeCell(at, f[frame::topLeft], a);
-        drawTitleBorder(at, width, f[frame::top], a);
-        writeCell(at, f[frame::topRight], a);
-        at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
+    if (titleOnTop) {
+        drawTitleRow(at, f[frame::topLeft], f[frame::top], f[frame::topRight], width, a);
+    }
+    if (wide && !keepInside && storesDirectly(r, rowStart)) {
+        storeFramed(at, framed);
     } else {
-        drawRows(at, {f[frame::topLeft], f[frame::top], f[frame::topRight], true}, 1, width,
-                 wide, direct, a);
-    }
-
-    if (r.bottom > r.top + 1) {
-        drawRows(at, {f[frame::left], f[frame::fill], f[frame::right], f[frame::fill] != 0},
-                 static_cast<uint16_t>(r.bottom - r.top - 1), width, wide, direct, a);
-    }
-
-    if (tall) {
-        if (wide && placement <= 0 && hasTitle()) {
-            writeCell(at, f[frame::bottomLeft], a);
-            drawTitleBorder(at, width, f[frame::bottom], a);
-            writeCell(at, f[frame::bottomRight], a);
-        } else {
-            drawRows(at, {f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], true}, 1,
-                     width, wide, direct, a);
+        for (unsigned i = 0; i < 3; ++i) {
+            drawRows(at, framed.parts[i], width, wide, i == 1 && keepInside);
         }
+    }
+    if (titleBelow) {
+        drawTitleRow(at, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], width, a);
     }
 
     if (shadowSettings.shadowEnabled != 0) {

@@ -30,14 +30,18 @@ struct Registers {
     uint8_t dh() const { return static_cast<uint8_t>(dx >> 8); }
 };
 
-// Rows of cells that each run between two others, as a box's rows are: in each row first, then
-// count words of inner, then last; each row stride bytes after the one before.
+// A box's rows, stored top to bottom from one offset: each of its three parts (the top row, the
+// rows between, the bottom row) is rows rows of first, then count words of inner, then last;
+// each row stride bytes after the one before. A part of no rows is passed over.
 struct FramedRows {
-    uint16_t first;
-    uint16_t inner;
-    uint16_t last;
+    struct Part {
+        uint16_t first;
+        uint16_t inner;
+        uint16_t last;
+        uint16_t rows;
+    };
+    Part parts[3];
     uint16_t count;
-    uint16_t rows;
     uint16_t stride;
 };
 
@@ -64,8 +68,8 @@ constexpr uint16_t makeWord(uint8_t high, uint8_t low) {
 //            (the attribute byte of count cells, the first at offset, each next one step bytes
 //            on, wrapping inside the segment: FFFEh steps one cell left; characters stay)
 //   void     storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
-//            (the rows from offset on, in order; no cell of them may lie past FFFEh, as the
-//            real-mode string loop stores each row straight)
+//            (the parts' rows from offset on, in order; no cell of them may lie past FFFEh, as
+//            the real-mode string loop stores each row straight)
 //   uint8_t  inPort(Port port);
 //   void     outPort(Port port, uint8_t value);
 //   void     callInterrupt(uint8_t number, Registers& registers);

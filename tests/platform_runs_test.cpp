@@ -87,25 +87,41 @@ TEST(PlatformRuns, AttributesKeepTheCharactersInEitherDirectionAndDownColumns) {
     EXPECT_EQ(pc.wordAt(segment, 0x00A0), 0x0841);
 }
 
+// A box of parts: top (1 row of 0101h 0202h... 0303h), between (middle rows of 0404h...), bottom.
+platform::FramedRows boxOf(uint16_t count, uint16_t top, uint16_t between, uint16_t bottom) {
+    return {{{0x0101, 0x0202, 0x0303, top}, {0x0404, 0x0505, 0x0606, between},
+             {0x0707, 0x0808, 0x0909, bottom}},
+            count,
+            160};
+}
+
 TEST(PlatformRuns, FramedRowsStoreEachRowBetweenItsEnds) {
     for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0462}, uint16_t{0xFF00}, uint16_t{0x0003}}) {
-        for (const uint16_t rows : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
+        for (const uint16_t between : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
             for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{6}, uint16_t{38}, uint16_t{78}}) {
-                SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec << " rows " << rows
-                                                << " count " << count);
-                const platform::FramedRows framed{0x1FB3, 0x1F20, 0x1FBA, count, rows, 160};
-                expectSameEitherWay([&] { platform::storeFramedRows(segment, offset, framed); });
+                for (const uint16_t ends : {uint16_t{0}, uint16_t{1}}) {
+                    SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec << " between "
+                                                    << between << " count " << count << " ends " << ends);
+                    const platform::FramedRows framed = boxOf(count, ends, between, 1 - ends);
+                    expectSameEitherWay([&] { platform::storeFramedRows(segment, offset, framed); });
+                }
             }
         }
     }
     VirtualPC pc;
-    platform::storeFramedRows(segment, 0, {0x0101, 0x0202, 0x0303, 2, 2, 160});
-    for (const uint16_t row : {uint16_t{0}, uint16_t{160}}) {
-        EXPECT_EQ(pc.wordAt(segment, row), 0x0101);
-        EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 2)), 0x0202);
-        EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 4)), 0x0202);
-        EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 6)), 0x0303);
+    platform::storeFramedRows(segment, 0, boxOf(2, 1, 2, 1));
+    const std::vector<std::pair<uint16_t, std::vector<uint16_t>>> rows = {
+        {0, {0x0101, 0x0202, 0x0202, 0x0303}},
+        {160, {0x0404, 0x0505, 0x0505, 0x0606}},
+        {320, {0x0404, 0x0505, 0x0505, 0x0606}},
+        {480, {0x0707, 0x0808, 0x0808, 0x0909}},
+    };
+    for (const auto& [row, cells] : rows) {
+        for (size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 2 * i)), cells[i]) << row << " " << i;
+        }
     }
+    EXPECT_EQ(pc.wordAt(segment, 640), 0x0720) << "the row below the box stays blank";
 }
 
 // The observer sees the stores that the per-cell loops made: one a cell, in order.
@@ -115,7 +131,7 @@ TEST(PlatformRuns, AnObserverSeesEveryStoreInOrder) {
     const auto text = zeroTerminated(3);
     EXPECT_EQ(platform::storeText(segment, 0x10, text.get(), 10, 0x1F), 3);
     platform::storeAttributes(segment, 0x24, 0xFFFE, 3, 0x08);
-    platform::storeFramedRows(segment, 0x40, {0x0101, 0x0202, 0x0303, 1, 2, 160});
+    platform::storeFramedRows(segment, 0x40, boxOf(1, 1, 0, 1));
     const std::vector<std::pair<Access, uint16_t>> expected = {
         {Access::writeWord, 0x10}, {Access::writeWord, 0x12}, {Access::writeWord, 0x14},
         {Access::writeByte, 0x25}, {Access::writeByte, 0x23}, {Access::writeByte, 0x21},

@@ -1,5 +1,6 @@
-// The text and attribute runs while an observer is installed: the stores that the writers'
-// per-cell loops made, one notified store each, in the same order.
+// The runs of text, attribute bytes and framed rows while an observer is installed (framed rows
+// also where they near the segment's end): the stores that the writers' per-cell loops made,
+// one notified store each, in the same order.
 #include "platform/platform.h"
 
 namespace pcscreen::platform::host {
@@ -19,6 +20,16 @@ void storeAttributesObserved(uint16_t segment, uint16_t offset, uint16_t step, u
     offset = static_cast<uint16_t>(offset + 1);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         pokeByte(segment, offset, attribute);
+    }
+}
+
+void storeFramedRowsCellByCell(uint16_t segment, uint16_t offset, const FramedRows& rows) {
+    for (const FramedRows::Part& part : rows.parts) {
+        for (uint16_t n = part.rows; n != 0; --n, offset = static_cast<uint16_t>(offset + rows.stride)) {
+            pokeWord(segment, offset, part.first);
+            storeWords(segment, static_cast<uint16_t>(offset + 2), part.inner, rows.count);
+            pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * rows.count), part.last);
+        }
     }
 }
 

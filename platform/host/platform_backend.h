@@ -75,6 +75,9 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] uint16_t storeTextObserved(uint16_t segment, uint16_t offset,
                                                         const uint8_t* text, uint16_t count,
                                                         uint8_t attribute);
+// Framed rows with an observer, or near the end of the segment: a word store a cell, in order.
+[[gnu::noinline, gnu::cold]] void storeFramedRowsCellByCell(uint16_t segment, uint16_t offset,
+                                                            const FramedRows& rows);
 [[gnu::noinline, gnu::cold]] void storeAttributesObserved(uint16_t segment, uint16_t offset,
                                                           uint16_t step, uint16_t count,
                                                           uint8_t attribute);
@@ -173,6 +176,33 @@ inline void fillCells(uint8_t* cell, uint32_t count, uint16_t value) {
     __builtin_memcpy(end - 16, &eight, 16);
 }
 
+// The framed rows of r from row on, each of 16 bytes or more: passes of four 16-byte blocks,
+// then Left blocks, then one that ends at the row's end; the number of blocks left after the
+// passes is a template argument so that no row tests it.
+template <int Left>
+inline void storeFramedBlocks(uint8_t* row, const FramedRows& r, uint32_t passes) {
+    using EightCells = uint16_t __attribute__((vector_size(16)));
+    const uint32_t bytes = 2u * (r.count + 2u);
+    for (const FramedRows::Part& part : r.parts) {
+        const EightCells inner = EightCells{} + part.inner;
+        for (uint16_t n = part.rows; n != 0; --n, row += r.stride) {
+            uint8_t* block = row;
+            for (uint32_t pass = passes; pass != 0; --pass, block += 64) {
+                __builtin_memcpy(block, &inner, 16);
+                __builtin_memcpy(block + 16, &inner, 16);
+                __builtin_memcpy(block + 32, &inner, 16);
+                __builtin_memcpy(block + 48, &inner, 16);
+            }
+            for (int b = 0; b < Left; ++b) {
+                __builtin_memcpy(block + 16 * b, &inner, 16);
+            }
+            __builtin_memcpy(row + bytes - 16u, &inner, 16);
+            __builtin_memcpy(row, &part.first, 2);
+            __builtin_memcpy(row + bytes - 2u, &part.last, 2);
+        }
+    }
+}
+
 // Sixteen characters interleaved with sixteen attribute bytes: sixteen cells.
 using SixteenBytes = uint8_t __attribute__((vector_size(16)));
 inline void storeSixteen(uint8_t* cell, const uint8_t* text, SixteenBytes attributes) {
@@ -203,23 +233,46 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
 }
 
 inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows) {
-    // Copies, so that the stores below cannot be taken to change them.
+    // A copy, so that the stores below cannot be taken to change what the loops read.
     const FramedRows r = rows;
-    const uint32_t end = offset + (r.rows - 1u) * r.stride + 2u * (r.count + 2u);
-    if (host::observer == nullptr && r.rows != 0 && end <= 0x10000u) {
-        // Each row filled whole, then its two ends stored over the fill.
-        uint8_t* row = host::byteAt(segment, offset);
-        for (uint16_t n = r.rows; n != 0; --n, row += r.stride) {
-            host::fillCells(row, r.count + 2u, r.inner);
-            __builtin_memcpy(row, &r.first, 2);
-            __builtin_memcpy(row + 2u * (r.count + 1u), &r.last, 2);
+    const uint32_t count = r.parts[0].rows + r.parts[1].rows + r.parts[2].rows;
+    const uint32_t bytes = 2u * (r.count + 2u);
+    if (__builtin_expect(host::observer != nullptr, 0) || count == 0 ||
+        offset + (count - 1u) * r.stride + bytes > 0x10000u) {
+        host::storeFramedRowsCellByCell(segment, offset, rows);
+        return;
+    }
+    // Each row filled whole, then its two ends stored over the fill.
+    uint8_t* row = host::byteAt(segment, offset);
+    const uint32_t lastCell = bytes - 2u;
+    if (bytes < 16u) {
+        for (const FramedRows::Part& part : r.parts) {
+            for (uint16_t n = part.rows; n != 0; --n, row += r.stride) {
+                for (uint32_t cell = 2; cell < lastCell; cell += 2) {
+                    __builtin_memcpy(row + cell, &part.inner, 2);
+                }
+                __builtin_memcpy(row, &part.first, 2);
+                __builtin_memcpy(row + lastCell, &part.last, 2);
+            }
         }
         return;
     }
-    for (uint16_t n = r.rows; n != 0; --n, offset = static_cast<uint16_t>(offset + r.stride)) {
-        pokeWord(segment, offset, r.first);
-        storeWords(segment, static_cast<uint16_t>(offset + 2), r.inner, r.count);
-        pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * r.count), r.last);
+    // 16-byte blocks, four a pass, then the ones left; the last block ends at the row's end,
+    // overlapping the one before.
+    const uint32_t blocks = (bytes - 1u) / 16u;
+    switch (blocks % 4u) {
+        case 0:
+            host::storeFramedBlocks<0>(row, r, blocks / 4u);
+            break;
+        case 1:
+            host::storeFramedBlocks<1>(row, r, blocks / 4u);
+            break;
+        case 2:
+            host::storeFramedBlocks<2>(row, r, blocks / 4u);
+            break;
+        default:
+            host::storeFramedBlocks<3>(row, r, blocks / 4u);
+            break;
     }
 }
 
