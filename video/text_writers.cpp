@@ -71,14 +71,17 @@ void writeField(int16_t row, int16_t column, const char* text, int16_t attribute
     const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
     // The skip passes over characters without using up the field, and never over the end.
     if (skip > 0) {
-        for (const uint8_t* const stop = characters + skip; characters != stop && *characters != 0;) {
+        uint16_t n = static_cast<uint16_t>(skip);
+        do {
+            if (*characters == 0) {
+                break;
+            }
             ++characters;
-        }
+        } while (--n != 0);
     }
-    const uint16_t limit = pad != 0 ? static_cast<uint16_t>(width) : 0xFFFFu;
     uint16_t cells = cellsUpTo(offset, writableEnd());
-    if (cells > limit) {
-        cells = limit;
+    if (pad != 0 && cells > static_cast<uint16_t>(width)) {
+        cells = static_cast<uint16_t>(width);
     }
     const uint8_t attr = attributeOrStandard(attribute);
     const uint16_t segment = videoState.videoSegment;

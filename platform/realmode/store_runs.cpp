@@ -1,32 +1,35 @@
 // The real-mode runs of text and of framed rows: each one string loop with ES on the video
-// segment. For text, an odd offset, which only BIOS data can give, goes cell by cell so that a
-// word straddling FFFFh wraps inside the segment; with an even one DI wraps by itself.
+// segment. For text, an odd offset, which only BIOS data can give, stores a byte at a time so
+// that a cell straddling FFFFh wraps inside the segment; with an even one DI wraps by itself.
 #include "platform/platform.h"
 
 namespace pcscreen::platform {
 
 uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
                    uint8_t attribute) {
-    if ((offset & 1u) != 0) {
-        uint16_t stored = 0;
-        for (; stored != count && text[stored] != 0; ++stored) {
-            pokeWord(segment, offset, makeWord(attribute, text[stored]));
-            offset = static_cast<uint16_t>(offset + 2);
-        }
-        return stored;
-    }
     uint16_t left = count;
     asm volatile("pushw %%es\n\t"
                  "movw %w[segment], %%es\n\t"
                  "cld\n\t"
-                 "jcxz 2f\n"
+                 "jcxz 3f\n\t"
+                 "testw $1, %%di\n\t"
+                 "jnz 2f\n"
                  "1:\n\t"
                  "lodsb\n\t"
                  "testb %%al, %%al\n\t"
-                 "jz 2f\n\t"
+                 "jz 3f\n\t"
                  "stosw\n\t"
-                 "loop 1b\n"
+                 "loop 1b\n\t"
+                 "jmp 3f\n"
                  "2:\n\t"
+                 "lodsb\n\t"
+                 "testb %%al, %%al\n\t"
+                 "jz 3f\n\t"
+                 "stosb\n\t"
+                 "movb %%ah, %%al\n\t"
+                 "stosb\n\t"
+                 "loop 2b\n"
+                 "3:\n\t"
                  "popw %%es"
                  : "+S"(text), "+D"(offset), "+c"(left)
                  : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
