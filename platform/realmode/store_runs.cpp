@@ -1,41 +1,7 @@
-// The real-mode runs of text and of framed rows: each one string loop with ES on the video
-// segment. For text, an odd offset, which only BIOS data can give, stores a byte at a time so
-// that a cell straddling FFFFh wraps inside the segment; with an even one DI wraps by itself.
+// The real-mode run of framed rows: one string loop with ES on the video segment.
 #include "platform/platform.h"
 
 namespace pcscreen::platform {
-
-uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
-                   uint8_t attribute) {
-    uint16_t left = count;
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 "jcxz 3f\n\t"
-                 "testw $1, %%di\n\t"
-                 "jnz 2f\n"
-                 "1:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 3f\n\t"
-                 "stosw\n\t"
-                 "loop 1b\n\t"
-                 "jmp 3f\n"
-                 "2:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 3f\n\t"
-                 "stosb\n\t"
-                 "movb %%ah, %%al\n\t"
-                 "stosb\n\t"
-                 "loop 2b\n"
-                 "3:\n\t"
-                 "popw %%es"
-                 : "+S"(text), "+D"(offset), "+c"(left)
-                 : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
-                 : "memory");
-    return static_cast<uint16_t>(count - left);
-}
 
 // BX walks the rows' starts, DX counts them; the fields are read through SI. No row reaches
 // FFFFh (the callers check), so no word straddles the end of the segment.
