@@ -1,5 +1,7 @@
 // The run time's parameter interface, as the script-callable functions use it. Parameters are
-// numbered from 1; _parinfo(0) gives the number passed. The run time defines these.
+// numbered from 1; _parinfo(0) gives the number passed. The run time defines these: out of line,
+// or inline in a header "extend_inline.h" on the include path of the code that calls them, as
+// the real-mode kit does.
 #pragma once
 
 #include <stdint.h>
@@ -17,3 +19,7 @@ void _retni(int16_t value);
 void _retl(int16_t value);
 
 }
+
+#if __has_include("extend_inline.h")
+#include "extend_inline.h"
+#endif

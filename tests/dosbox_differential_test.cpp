@@ -116,6 +116,11 @@ const std::vector<DifferentialRow> tableRows = {
     {"PrintFortyThreeRows", "CLS(23)\nPRINT(42, 70, \"bottom row and past\", 31)\n",
      {"--rows", "43"}, {"vga", "ega"}},
     {"PrintFiftyRows", "CLS(23)\nPRINT(49, 0, \"row 49\", 31, 80)\n", {"--rows", "50"}, {"vga"}},
+    // An odd page start, which only BIOS data can give: every cell's word at an odd offset.
+    {"PrintOddPageStart",
+     "PRINT(0, 0, \"odd\", 31)\nPRINT(1, 3, \"field text\", 30, 8, 2)\n"
+     "PRINT(24, 75, \"end of it\")\n",
+     {"--pokew", "0x40:0x4E=0x0001"}, colourMachines},
     {"ColourStrings",
      "? ATOATTR(\"W/B\")\n? ATOATTR(\"+GR/N\")\n? ATOATTR(\"N/W*\")\n? ATOATTR(\"BG+/R\")\n"
      "? ATOATTR(\"\")\n? ATOATTR(\"w+/b\")\n? ATOATTR(\"X/Y\")\n? ATOATTR()\n",

@@ -23,9 +23,10 @@ inline uint16_t writableEnd() {
     return last < bios::textWindowLastCell ? last : bios::textWindowLastCell;
 }
 
-// Cells from offset up to and including end; 0 when offset lies beyond it.
+// Cells from offset up to and including end; 0 when offset lies beyond it. The distance is
+// halved unsigned: a shift, where the promoted int would take a signed division.
 inline uint16_t cellsUpTo(uint16_t offset, uint16_t end) {
-    return offset > end ? 0 : static_cast<uint16_t>((end - offset) / 2 + 1);
+    return offset > end ? 0 : static_cast<uint16_t>(static_cast<uint16_t>(end - offset) / 2u + 1u);
 }
 
 // Offset of (row, column) in videoSegment: one table look-up plus twice the column, wrapping

@@ -12,14 +12,10 @@ namespace {
 
 constexpr uint8_t space = 0x20;
 
-// Stores up to cells characters of text from offset on; returns how many it stored. Without
-// snow checking it is one run of the platform's text store.
-template <bool snow>
-uint16_t copyText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t cells,
-                  uint8_t attribute) {
-    if (!snow) {
-        return platform::storeText(segment, offset, text, cells, attribute);
-    }
+// For adapters that show snow: each cell stored inside a retrace. Up to cells characters of
+// text from offset on; how many it stored.
+uint16_t storeTextInRetrace(uint16_t segment, uint16_t offset, const uint8_t* text,
+                            uint16_t cells, uint8_t attribute) {
     uint16_t stored = 0;
     for (; stored != cells && text[stored] != 0; ++stored) {
         storeCellInRetrace(segment, offset, makeCell(text[stored], attribute));
@@ -28,15 +24,9 @@ uint16_t copyText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16
     return stored;
 }
 
-template <bool snow>
-void fillSpaces(uint16_t segment, uint16_t offset, uint16_t cells, uint8_t attribute) {
-    const Cell blank = makeCell(space, attribute);
-    if (!snow) {
-        platform::storeWords(segment, offset, blank, cells);
-        return;
-    }
+void storeSpacesInRetrace(uint16_t segment, uint16_t offset, uint16_t cells, uint8_t attribute) {
     for (; cells != 0; --cells, offset = static_cast<uint16_t>(offset + 2)) {
-        storeCellInRetrace(segment, offset, blank);
+        storeCellInRetrace(segment, offset, makeCell(space, attribute));
     }
 }
 
@@ -52,9 +42,9 @@ void writeText(int16_t row, int16_t column, const char* text, int16_t attribute)
     const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
     const uint8_t attr = attributeOrStandard(attribute);
     if (videoState.snowCheck != 0) {
-        copyText<true>(videoState.videoSegment, offset, characters, cells, attr);
+        storeTextInRetrace(videoState.videoSegment, offset, characters, cells, attr);
     } else {
-        copyText<false>(videoState.videoSegment, offset, characters, cells, attr);
+        platform::storeText(videoState.videoSegment, offset, characters, cells, attr);
     }
 }
 
@@ -71,28 +61,34 @@ void writeField(int16_t row, int16_t column, const char* text, int16_t attribute
     const uint8_t* characters = reinterpret_cast<const uint8_t*>(text);
     // The skip passes over characters without using up the field, and never over the end.
     if (skip > 0) {
-        for (const uint8_t* const stop = characters + skip; characters != stop && *characters != 0;) {
+        uint16_t n = static_cast<uint16_t>(skip);
+        do {
+            if (*characters == 0) {
+                break;
+            }
             ++characters;
-        }
+        } while (--n != 0);
     }
-    const uint16_t limit = pad != 0 ? static_cast<uint16_t>(width) : 0xFFFFu;
     uint16_t cells = cellsUpTo(offset, writableEnd());
-    if (cells > limit) {
-        cells = limit;
+    if (pad != 0 && cells > static_cast<uint16_t>(width)) {
+        cells = static_cast<uint16_t>(width);
     }
     const uint8_t attr = attributeOrStandard(attribute);
     const uint16_t segment = videoState.videoSegment;
     const bool snow = videoState.snowCheck != 0;
-    const uint16_t stored = snow ? copyText<true>(segment, offset, characters, cells, attr)
-                                 : copyText<false>(segment, offset, characters, cells, attr);
+    const uint16_t stored = snow ? storeTextInRetrace(segment, offset, characters, cells, attr)
+                                 : platform::storeText(segment, offset, characters, cells, attr);
     if (pad == 0) {
         return;
     }
     // The spaces take the rest of the width, cut at the end of the screen as the text is.
     const uint16_t padOffset = static_cast<uint16_t>(offset + 2 * stored);
     const uint16_t spaces = static_cast<uint16_t>(cells - stored);
-    snow ? fillSpaces<true>(segment, padOffset, spaces, attr)
-         : fillSpaces<false>(segment, padOffset, spaces, attr);
+    if (snow) {
+        storeSpacesInRetrace(segment, padOffset, spaces, attr);
+    } else {
+        platform::storeWords(segment, padOffset, makeCell(space, attr), spaces);
+    }
 }
 
 }  // namespace pcscreen

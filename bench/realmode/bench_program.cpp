@@ -29,7 +29,6 @@ namespace pcscreen::realmode_bench {
 namespace {
 
 using dos::Value;
-using dos::callFrame;
 
 // Calls a chunk, by the size of the operation: a chunk of at most about 60,000 instructions
 // stays inside the counter's 55 ms wrap (165,000 instructions) at 3,000 cycles a millisecond or
@@ -86,73 +85,40 @@ void strip() {
 
 // --- the script functions, through the player's call frame --------------------------------
 
-void number(uint8_t n, int16_t value) {
-    callFrame.parameters[n - 1] = Value(value);
-}
-
-void text(uint8_t n, const char* characters) {
-    callFrame.parameters[n - 1] = Value(characters);
-}
-
-void nil(uint8_t n) {
-    callFrame.parameters[n - 1] = Value();
+template <decltype(sizeof 0) count>
+void frame(const Value (&parameters)[count]) {
+    dos::loadCallFrame(parameters, static_cast<uint8_t>(count));
 }
 
 void scriptCls() {
     screen50();
-    callFrame.count = 1;
-    number(1, 0x17);
+    frame({0x17});
 }
 
 void scriptPrint() {
     screen25();
-    callFrame.count = 4;
-    number(1, 10);
-    number(2, 0);
-    text(3, bench::text80Characters);
-    number(4, 0x1F);
+    frame({10, 0, bench::text80Characters, 0x1F});
 }
 
 void scriptPrintField() {
-    scriptPrint();
-    callFrame.count = 6;
-    text(3, bench::fieldText);
-    number(5, bench::fieldWidth);
-    number(6, bench::fieldSkip + 1);
+    screen25();
+    frame({10, 0, bench::fieldText, 0x1F, bench::fieldWidth, bench::fieldSkip + 1});
 }
 
 void scriptBox() {
     screen25();
-    callFrame.count = 6;
-    number(1, 0);
-    number(2, 0);
-    number(3, 24);
-    number(4, 79);
-    nil(5);
-    number(6, 0x1F);
+    frame({0, 0, 24, 79, dos::nil, 0x1F});
 }
 
 void scriptShadowedBox() {
     screen25();
-    callFrame.count = 9;
-    number(1, bench::box40Top);
-    number(2, bench::box40Left);
-    number(3, bench::box40Bottom);
-    number(4, bench::box40Right);
-    nil(5);
-    number(6, 0x1F);
-    number(7, 3);
-    number(8, 0x08);
-    text(9, "\xFF\xFF\x01");
+    frame({bench::box40Top, bench::box40Left, bench::box40Bottom, bench::box40Right, dos::nil,
+           0x1F, 3, 0x08, "\xFF\xFF\x01"});
 }
 
 void scriptStrip() {
     strip();
-    callFrame.count = 4;
-    number(1, 0);
-    number(2, 0);
-    number(3, 10);
-    number(4, 79);
+    frame({0, 0, 10, 79});
 }
 
 // --- what is measured ----------------------------------------------------------------------

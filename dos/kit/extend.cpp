@@ -1,5 +1,6 @@
-// The parameter interface over the kit's call frame, with the answers the library relies on for
-// missing parameters and parameters of another type, as the host run time gives them.
+// The kit's call frame: the parameters decoded as the call begins, with the answers the library
+// relies on for missing parameters and parameters of another type, as the host run time gives
+// them (the accessors that read them are inline, in extend_inline.h); and the results.
 #include "binding/extend.h"
 #include "dos/kit/call_frame.h"
 
@@ -9,11 +10,33 @@ CallFrame callFrame;
 
 namespace {
 
-// Inline in every accessor, where it is most of the work: one unsigned compare, as positions
-// of 0 and below wrap to beyond every count.
-[[gnu::always_inline]] inline const Value* parameter(int16_t n) {
-    const uint16_t index = static_cast<uint16_t>(n - 1);
-    return index < callFrame.count ? &callFrame.parameters[index] : nullptr;
+// The codes of _parinfo.
+constexpr uint8_t characterType = 1;
+constexpr uint8_t numericType = 2;
+constexpr uint8_t logicalType = 4;
+
+Parameter decoded(const Value& value) {
+    Parameter p;
+    switch (value.kind) {
+    case ValueKind::string:
+        p.text = value.text;
+        p.type = characterType;
+        break;
+    case ValueKind::number:
+        p.number = value.number;
+        p.type = numericType;
+        break;
+    case ValueKind::logicalTrue:
+        p.logical = 1;
+        p.type = logicalType;
+        break;
+    case ValueKind::logicalFalse:
+        p.type = logicalType;
+        break;
+    default:
+        break;
+    }
+    return p;
 }
 
 bool sameName(const char* a, const char* b) {
@@ -38,14 +61,22 @@ binding::ScriptFunction findFunction(const char* name) {
 
 }  // namespace
 
-Value runFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count) {
+void loadCallFrame(const Value* parameters, uint8_t count) {
     if (count > maxParameters) {
         count = maxParameters;
     }
-    callFrame.count = count;
-    for (uint8_t i = 0; i < count; ++i) {
-        callFrame.parameters[i] = parameters[i];
+    // Past this call's count, what the last call left goes back to NIL.
+    for (uint8_t i = count; i < callFrame.count; ++i) {
+        callFrame.parameters[i] = Parameter();
     }
+    for (uint8_t i = 0; i < count; ++i) {
+        callFrame.parameters[i] = decoded(parameters[i]);
+    }
+    callFrame.count = count;
+}
+
+Value runFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count) {
+    loadCallFrame(parameters, count);
     callFrame.result = Value();
     function();
     return callFrame.result;
@@ -63,49 +94,9 @@ Value callFunction(const char* name, const Value* parameters, uint8_t count) {
 }  // namespace pcscreen::dos
 
 using pcscreen::dos::callFrame;
-using pcscreen::dos::parameter;
 using pcscreen::dos::Value;
-using pcscreen::dos::ValueKind;
 
 extern "C" {
-
-// For n of 1 or more, the type of the parameter as the host run time codes it: 0 NIL (or
-// beyond the count), 1 character, 2 numeric, 4 logical.
-int16_t _parinfo(int16_t n) {
-    if (n == 0) {
-        return callFrame.count;
-    }
-    const Value* p = parameter(n);
-    if (p == nullptr) {
-        return 0;
-    }
-    switch (p->kind) {
-    case ValueKind::string:
-        return 1;
-    case ValueKind::number:
-        return 2;
-    case ValueKind::logicalFalse:
-    case ValueKind::logicalTrue:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-const char* _parc(int16_t n) {
-    const Value* p = parameter(n);
-    return p != nullptr && p->kind == ValueKind::string ? p->text : nullptr;
-}
-
-int16_t _parni(int16_t n) {
-    const Value* p = parameter(n);
-    return p != nullptr && p->kind == ValueKind::number ? p->number : 0;
-}
-
-int16_t _parl(int16_t n) {
-    const Value* p = parameter(n);
-    return p != nullptr && p->kind == ValueKind::logicalTrue ? 1 : 0;
-}
 
 void _retni(int16_t value) {
     callFrame.result = Value(static_cast<int>(value));

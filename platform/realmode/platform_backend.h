@@ -89,10 +89,45 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
                  : "memory");
 }
 
-// The runs of text and of a framed row are string loops, out of line in store_runs.cpp: one
-// copy serves every writer.
-uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
-                   uint8_t attribute);
+// A string loop with ES on the video segment. An odd offset, which only BIOS data can give,
+// stores a byte at a time so that a cell straddling FFFFh wraps inside the segment; with an even
+// one DI wraps by itself. Inline in its two callers, the text writers: a call would cost each of
+// them the stack arguments and the saves of SI and DI, in more bytes than a copy of the loop.
+[[gnu::always_inline]] inline uint16_t storeText(uint16_t segment, uint16_t offset,
+                                                 const uint8_t* text, uint16_t count,
+                                                 uint8_t attribute) {
+    uint16_t left = count;
+    asm volatile("pushw %%es\n\t"
+                 "movw %w[segment], %%es\n\t"
+                 "cld\n\t"
+                 "jcxz 3f\n\t"
+                 "testw $1, %%di\n\t"
+                 "jnz 2f\n"
+                 "1:\n\t"
+                 "lodsb\n\t"
+                 "testb %%al, %%al\n\t"
+                 "jz 3f\n\t"
+                 "stosw\n\t"
+                 "loop 1b\n\t"
+                 "jmp 3f\n"
+                 "2:\n\t"
+                 "lodsb\n\t"
+                 "testb %%al, %%al\n\t"
+                 "jz 3f\n\t"
+                 "stosb\n\t"
+                 "movb %%ah, %%al\n\t"
+                 "stosb\n\t"
+                 "loop 2b\n"
+                 "3:\n\t"
+                 "popw %%es"
+                 : "+S"(text), "+D"(offset), "+c"(left)
+                 : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
+                 : "memory");
+    return static_cast<uint16_t>(count - left);
+}
+
+// The run of a framed row is a string loop, out of line in store_runs.cpp: one copy serves
+// every box writer.
 void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
 
 inline uint8_t inPort(Port port) {

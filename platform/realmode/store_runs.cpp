@@ -1,38 +1,7 @@
-// The real-mode runs of text and of framed rows: each one string loop with ES on the video
-// segment. For text, an odd offset, which only BIOS data can give, goes cell by cell so that a
-// word straddling FFFFh wraps inside the segment; with an even one DI wraps by itself.
+// The real-mode run of framed rows: one string loop with ES on the video segment.
 #include "platform/platform.h"
 
 namespace pcscreen::platform {
-
-uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
-                   uint8_t attribute) {
-    if ((offset & 1u) != 0) {
-        uint16_t stored = 0;
-        for (; stored != count && text[stored] != 0; ++stored) {
-            pokeWord(segment, offset, makeWord(attribute, text[stored]));
-            offset = static_cast<uint16_t>(offset + 2);
-        }
-        return stored;
-    }
-    uint16_t left = count;
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 "jcxz 2f\n"
-                 "1:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 2f\n\t"
-                 "stosw\n\t"
-                 "loop 1b\n"
-                 "2:\n\t"
-                 "popw %%es"
-                 : "+S"(text), "+D"(offset), "+c"(left)
-                 : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
-                 : "memory");
-    return static_cast<uint16_t>(count - left);
-}
 
 // BX walks the rows' starts, DX counts a part's rows, SI walks the parts and BP holds the
 // record for the count and the stride (BP addresses through SS, which is DS in every program
