@@ -13,27 +13,30 @@ namespace {
 constexpr uint8_t blank = 0x20;
 
 // What every strip of one shadow is cut and written from: the clamped rectangle in ints, so that
-// the strip arithmetic widens nothing, the cells and the store path.
+// the strip arithmetic widens nothing, and the store path. The cell and the trim are read from
+// the settings by the strip that uses them: a frame this small is all the strip loop holds
+// across the stores' calls, and a one-strip shadow reads nothing it does not draw.
 struct ShadowFrame {
     int top;
     int left;
     int bottom;
     int right;
-    int cut;   // cells a diagonal row loses at the end that the columns cover
-    Cell horizontal;
-    Cell vertical;
     bool straight;
 };
 
-void setCells(ShadowFrame& f, const ShadowSettings& s) {
-    const uint8_t attribute = static_cast<uint8_t>(s.shadowAttribute);
+// The cell of a strip: above FFh, the attribute with horizontal character 0 blanks both kinds.
+Cell stripCell(StripKind kind) {
+    const ShadowSettings& s = shadowSettings;
+    uint8_t character = kind == StripKind::vertical ? s.verticalChar : s.horizontalChar;
     if (s.shadowAttribute > 0xFF && s.horizontalChar == 0) {
-        f.horizontal = makeCell(blank, attribute);
-        f.vertical = f.horizontal;
-        return;
+        character = blank;
     }
-    f.horizontal = makeCell(s.horizontalChar, attribute);
-    f.vertical = makeCell(s.verticalChar, attribute);
+    return makeCell(character, static_cast<uint8_t>(s.shadowAttribute));
+}
+
+// Cells a diagonal row loses at the end that the columns cover.
+int trimmedCells() {
+    return shadowSettings.doubleWidth != 0 ? 2 : 1;
 }
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
@@ -48,10 +51,9 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
     int column;
     int count;
     uint16_t step;
-    Cell cell;
     if (strip.kind == StripKind::vertical) {
         const bool outer = strip.columnShift == 2 || strip.columnShift == -2;
-        if (outer && f.cut == 1) {
+        if (outer && shadowSettings.doubleWidth == 0) {
             return;
         }
         if (strip.columnShift < 0) {
@@ -75,7 +77,6 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
         }
         count = last - row + 1;
         step = videoState.rowBytes;
-        cell = f.vertical;
     } else {
         if (strip.rowShift < 0) {
             if (f.top <= 0) {
@@ -92,19 +93,19 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
         int last = f.right;
         if (strip.trim != StripTrim::none) {
             if (strip.trim == StripTrim::leftEnd) {
-                first += f.cut;
+                first += trimmedCells();
             } else {
-                last -= f.cut;
+                last -= trimmedCells();
             }
         }
         column = strip.rightToLeft ? last : first;
         count = last - first + 1;
         step = strip.rightToLeft ? static_cast<uint16_t>(-2) : uint16_t{2};
-        cell = f.horizontal;
     }
     if (count <= 0) {
         return;
     }
+    const Cell cell = stripCell(strip.kind);
     const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
     if (f.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
@@ -132,8 +133,6 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
     f.left = r.left;
     f.bottom = r.bottom;
     f.right = r.right;
-    setCells(f, s);
-    f.cut = s.doubleWidth != 0 ? 2 : 1;
     f.straight = screenTakesStraightStrips();
     const ShadowStrip* const end = geometry.strips + geometry.stripCount;
     for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
