@@ -12,17 +12,17 @@ namespace {
 
 constexpr uint8_t blank = 0x20;
 
-// What every strip of one shadow is cut and written from: the clamped rectangle in ints, so that
-// the strip arithmetic widens nothing, and the store path. The cell and the trim are read from
-// the settings by the strip that uses them: a frame this small is all the strip loop holds
-// across the stores' calls, and a one-strip shadow reads nothing it does not draw.
+// What every strip of one shadow is cut and written from: the clamped rectangle and the store
+// path. The cell and the trim are read from the settings by the strip that uses them, so that a
+// one-strip shadow reads nothing it does not draw. In static storage rather than in the engine's
+// frame: a strip reads it from memory again after the stores' calls, so that the strip loop
+// keeps no registers for it across them (and real mode reaches it by plain addresses).
 struct ShadowFrame {
-    int top;
-    int left;
-    int bottom;
-    int right;
+    ScreenRect rect;
     bool straight;
 };
+
+ShadowFrame frame;
 
 // The cell of a strip: above FFh, the attribute with horizontal character 0 blanks both kinds.
 Cell stripCell(StripKind kind) {
@@ -45,7 +45,8 @@ int trimmedCells() {
 // clamped rectangle lies on the screen (or, when BIOS data gives a negative last row or column,
 // at 0 or that last), so a strip moved off it can only leave the screen past the edge it moves
 // towards: only that edge is tested.
-void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
+void drawStrip(const ShadowStrip& strip) {
+    const ScreenRect& r = frame.rect;
     const int maxRow = videoState.maxRow;
     int row;
     int column;
@@ -57,18 +58,18 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
             return;
         }
         if (strip.columnShift < 0) {
-            column = f.left + strip.columnShift;
+            column = r.left + strip.columnShift;
             if (column < 0) {
                 return;
             }
         } else {
-            column = f.right + strip.columnShift;
+            column = r.right + strip.columnShift;
             if (column > videoState.maxCol) {
                 return;
             }
         }
-        row = f.top + strip.rowShift;
-        int last = f.bottom + strip.rowShift;
+        row = r.top + strip.rowShift;
+        int last = r.bottom + strip.rowShift;
         if (row < 0) {
             row = 0;
         }
@@ -79,18 +80,18 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
         step = videoState.rowBytes;
     } else {
         if (strip.rowShift < 0) {
-            if (f.top <= 0) {
+            if (r.top <= 0) {
                 return;
             }
-            row = f.top - 1;
+            row = r.top - 1;
         } else {
-            if (f.bottom >= maxRow) {
+            if (r.bottom >= maxRow) {
                 return;
             }
-            row = f.bottom + 1;
+            row = r.bottom + 1;
         }
-        int first = f.left;
-        int last = f.right;
+        int first = r.left;
+        int last = r.right;
         if (strip.trim != StripTrim::none) {
             if (strip.trim == StripTrim::leftEnd) {
                 first += trimmedCells();
@@ -107,7 +108,7 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
     }
     const Cell cell = stripCell(strip.kind);
     const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
-    if (f.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
+    if (frame.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {
         writeStripCellByCell(static_cast<uint16_t>(count), cell, offset, step);
@@ -127,16 +128,11 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
         return;
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
-    const ScreenRect r = clampToScreen(top, left, bottom, right);
-    ShadowFrame f;
-    f.top = r.top;
-    f.left = r.left;
-    f.bottom = r.bottom;
-    f.right = r.right;
-    f.straight = screenTakesStraightStrips();
+    frame.rect = clampToScreen(top, left, bottom, right);
+    frame.straight = screenTakesStraightStrips();
     const ShadowStrip* const end = geometry.strips + geometry.stripCount;
     for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
-        drawStrip(*strip, f);
+        drawStrip(*strip);
     }
 }
 
