@@ -12,28 +12,31 @@ namespace {
 
 constexpr uint8_t blank = 0x20;
 
-// What every strip of one shadow is cut and written from: the clamped rectangle in ints, so that
-// the strip arithmetic widens nothing, the cells and the store path.
+// What every strip of one shadow is cut and written from: the clamped rectangle and the store
+// path. The cell and the trim are read from the settings by the strip that uses them, so that a
+// one-strip shadow reads nothing it does not draw. In static storage rather than in the engine's
+// frame: a strip reads it from memory again after the stores' calls, so that the strip loop
+// keeps no registers for it across them (and real mode reaches it by plain addresses).
 struct ShadowFrame {
-    int top;
-    int left;
-    int bottom;
-    int right;
-    int cut;   // cells a diagonal row loses at the end that the columns cover
-    Cell horizontal;
-    Cell vertical;
+    ScreenRect rect;
     bool straight;
 };
 
-void setCells(ShadowFrame& f, const ShadowSettings& s) {
-    const uint8_t attribute = static_cast<uint8_t>(s.shadowAttribute);
+ShadowFrame frame;
+
+// The cell of a strip: above FFh, the attribute with horizontal character 0 blanks both kinds.
+Cell stripCell(StripKind kind) {
+    const ShadowSettings& s = shadowSettings;
+    uint8_t character = kind == StripKind::vertical ? s.verticalChar : s.horizontalChar;
     if (s.shadowAttribute > 0xFF && s.horizontalChar == 0) {
-        f.horizontal = makeCell(blank, attribute);
-        f.vertical = f.horizontal;
-        return;
+        character = blank;
     }
-    f.horizontal = makeCell(s.horizontalChar, attribute);
-    f.vertical = makeCell(s.verticalChar, attribute);
+    return makeCell(character, static_cast<uint8_t>(s.shadowAttribute));
+}
+
+// Cells a diagonal row loses at the end that the columns cover.
+int trimmedCells() {
+    return shadowSettings.doubleWidth != 0 ? 2 : 1;
 }
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
@@ -42,31 +45,31 @@ void setCells(ShadowFrame& f, const ShadowSettings& s) {
 // clamped rectangle lies on the screen (or, when BIOS data gives a negative last row or column,
 // at 0 or that last), so a strip moved off it can only leave the screen past the edge it moves
 // towards: only that edge is tested.
-void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
+void drawStrip(const ShadowStrip& strip) {
+    const ScreenRect& r = frame.rect;
     const int maxRow = videoState.maxRow;
     int row;
     int column;
     int count;
     uint16_t step;
-    Cell cell;
     if (strip.kind == StripKind::vertical) {
         const bool outer = strip.columnShift == 2 || strip.columnShift == -2;
-        if (outer && f.cut == 1) {
+        if (outer && shadowSettings.doubleWidth == 0) {
             return;
         }
         if (strip.columnShift < 0) {
-            column = f.left + strip.columnShift;
+            column = r.left + strip.columnShift;
             if (column < 0) {
                 return;
             }
         } else {
-            column = f.right + strip.columnShift;
+            column = r.right + strip.columnShift;
             if (column > videoState.maxCol) {
                 return;
             }
         }
-        row = f.top + strip.rowShift;
-        int last = f.bottom + strip.rowShift;
+        row = r.top + strip.rowShift;
+        int last = r.bottom + strip.rowShift;
         if (row < 0) {
             row = 0;
         }
@@ -75,38 +78,37 @@ void drawStrip(const ShadowStrip& strip, const ShadowFrame& f) {
         }
         count = last - row + 1;
         step = videoState.rowBytes;
-        cell = f.vertical;
     } else {
         if (strip.rowShift < 0) {
-            if (f.top <= 0) {
+            if (r.top <= 0) {
                 return;
             }
-            row = f.top - 1;
+            row = r.top - 1;
         } else {
-            if (f.bottom >= maxRow) {
+            if (r.bottom >= maxRow) {
                 return;
             }
-            row = f.bottom + 1;
+            row = r.bottom + 1;
         }
-        int first = f.left;
-        int last = f.right;
+        int first = r.left;
+        int last = r.right;
         if (strip.trim != StripTrim::none) {
             if (strip.trim == StripTrim::leftEnd) {
-                first += f.cut;
+                first += trimmedCells();
             } else {
-                last -= f.cut;
+                last -= trimmedCells();
             }
         }
         column = strip.rightToLeft ? last : first;
         count = last - first + 1;
         step = strip.rightToLeft ? static_cast<uint16_t>(-2) : uint16_t{2};
-        cell = f.horizontal;
     }
     if (count <= 0) {
         return;
     }
+    const Cell cell = stripCell(strip.kind);
     const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
-    if (f.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
+    if (frame.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {
         writeStripCellByCell(static_cast<uint16_t>(count), cell, offset, step);
@@ -126,18 +128,11 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
         return;
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
-    const ScreenRect r = clampToScreen(top, left, bottom, right);
-    ShadowFrame f;
-    f.top = r.top;
-    f.left = r.left;
-    f.bottom = r.bottom;
-    f.right = r.right;
-    setCells(f, s);
-    f.cut = s.doubleWidth != 0 ? 2 : 1;
-    f.straight = screenTakesStraightStrips();
+    frame.rect = clampToScreen(top, left, bottom, right);
+    frame.straight = screenTakesStraightStrips();
     const ShadowStrip* const end = geometry.strips + geometry.stripCount;
     for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
-        drawStrip(*strip, f);
+        drawStrip(*strip);
     }
 }
 
