@@ -83,42 +83,60 @@ void strip() {
     setShadowType(2, 0x08, "\xFF\xFF");
 }
 
-// --- the script functions, through the player's call frame --------------------------------
+// --- the script functions, called as the player calls them ---------------------------------
+
+// The call a script row makes: its values, loaded into the call frame and run over by the
+// function inside the measured calls, as every call of the player and of a kit program is.
+struct ScriptCall {
+    binding::ScriptFunction function;
+    Value values[9];
+    uint8_t count;
+};
+ScriptCall call;
 
 template <decltype(sizeof 0) count>
-void frame(const Value (&parameters)[count]) {
-    dos::loadCallFrame(parameters, static_cast<uint8_t>(count));
+void prepare(binding::ScriptFunction function, const Value (&values)[count]) {
+    static_assert(count <= sizeof call.values / sizeof call.values[0], "room for the values");
+    call.function = function;
+    for (uint8_t i = 0; i < count; ++i) {
+        call.values[i] = values[i];
+    }
+    call.count = static_cast<uint8_t>(count);
 }
 
 void scriptCls() {
     screen50();
-    frame({0x17});
+    prepare(CLS, {0x17});
 }
 
 void scriptPrint() {
     screen25();
-    frame({10, 0, bench::text80Characters, 0x1F});
+    prepare(PRINT, {10, 0, bench::text80Characters, 0x1F});
 }
 
 void scriptPrintField() {
     screen25();
-    frame({10, 0, bench::fieldText, 0x1F, bench::fieldWidth, bench::fieldSkip + 1});
+    prepare(PRINT, {10, 0, bench::fieldText, 0x1F, bench::fieldWidth, bench::fieldSkip + 1});
 }
 
 void scriptBox() {
     screen25();
-    frame({0, 0, 24, 79, dos::nil, 0x1F});
+    prepare(BOX, {0, 0, 24, 79, dos::nil, 0x1F});
 }
 
 void scriptShadowedBox() {
     screen25();
-    frame({bench::box40Top, bench::box40Left, bench::box40Bottom, bench::box40Right, dos::nil,
-           0x1F, 3, 0x08, "\xFF\xFF\x01"});
+    prepare(BOX, {bench::box40Top, bench::box40Left, bench::box40Bottom, bench::box40Right,
+                  dos::nil, 0x1F, 3, 0x08, "\xFF\xFF\x01"});
 }
 
 void scriptStrip() {
     strip();
-    frame({0, 0, 10, 79});
+    prepare(MAKESHADOW, {0, 0, 10, 79});
+}
+
+void scriptCall() {
+    dos::runFunction(call.function, call.values, call.count);
 }
 
 // --- what is measured ----------------------------------------------------------------------
@@ -167,12 +185,12 @@ const Operation operations[] = {
     {"pcscreen/box_filled_80x25", 2000, boxFilled80x25, screen25, screenful},
     {"pcscreen/box_40x10_shadow", bench::box40ShadowedCells, box40x10Shadow, shadowedBox, box},
     {"pcscreen/shadow_strip_80", 80, shadowStrip80, strip, row},
-    {"binding/CLS_80x50", 4000, CLS, scriptCls, screenful},
-    {"binding/PRINT_80", 80, PRINT, scriptPrint, row},
-    {"binding/PRINT_field_skip_pad", bench::fieldWidth, PRINT, scriptPrintField, row},
-    {"binding/BOX_filled_80x25", 2000, BOX, scriptBox, screenful},
-    {"binding/BOX_40x10_shadow", bench::box40ShadowedCells, BOX, scriptShadowedBox, box},
-    {"binding/MAKESHADOW_80", 80, MAKESHADOW, scriptStrip, row},
+    {"binding/CLS_80x50", 4000, scriptCall, scriptCls, screenful},
+    {"binding/PRINT_80", 80, scriptCall, scriptPrint, row},
+    {"binding/PRINT_field_skip_pad", bench::fieldWidth, scriptCall, scriptPrintField, row},
+    {"binding/BOX_filled_80x25", 2000, scriptCall, scriptBox, screenful},
+    {"binding/BOX_40x10_shadow", bench::box40ShadowedCells, scriptCall, scriptShadowedBox, box},
+    {"binding/MAKESHADOW_80", 80, scriptCall, scriptStrip, row},
 };
 
 // Timer counts of a chunk of calls, interrupts off.
