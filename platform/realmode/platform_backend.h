@@ -72,21 +72,46 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
                  : "memory");
 }
 
-// A loop of one store a cell through FS, each attribute byte one past its cell's offset (the
-// sum wraps inside the segment as the offset does). Inline: its one caller, the shadow's strip
-// store, would otherwise pay a call and a second prologue for each strip.
+// Stores through FS, each attribute byte one past its cell's offset (the sum wraps inside the
+// segment as the offset does). A row from left to right, the long strip of a shadow, goes four
+// cells a pass at fixed displacements once the odd cells are stored; any other step one a pass.
+// Inline: its one caller, the shadow's strip store, would otherwise pay a call and a second
+// prologue for each strip.
 inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
                             uint8_t attribute) {
-    asm volatile("jcxz 2f\n\t"
-                 "movw %w[segment], %%fs\n"
+    asm volatile("movw %w[segment], %%fs\n\t"
+                 "cmpw $2, %[step]\n\t"
+                 "jne 4f\n\t"
+                 "shrw $1, %%cx\n\t"
+                 "jnc 1f\n\t"
+                 "movb %%al, %%fs:1(%%di)\n\t"
+                 "addw $2, %%di\n"
                  "1:\n\t"
+                 "shrw $1, %%cx\n\t"
+                 "jnc 2f\n\t"
+                 "movb %%al, %%fs:1(%%di)\n\t"
+                 "movb %%al, %%fs:3(%%di)\n\t"
+                 "addw $4, %%di\n"
+                 "2:\n\t"
+                 "jcxz 6f\n"
+                 "3:\n\t"
+                 "movb %%al, %%fs:1(%%di)\n\t"
+                 "movb %%al, %%fs:3(%%di)\n\t"
+                 "movb %%al, %%fs:5(%%di)\n\t"
+                 "movb %%al, %%fs:7(%%di)\n\t"
+                 "addw $8, %%di\n\t"
+                 "loop 3b\n\t"
+                 "jmp 6f\n"
+                 "4:\n\t"
+                 "jcxz 6f\n"
+                 "5:\n\t"
                  "movb %%al, %%fs:1(%%di)\n\t"
                  "addw %[step], %%di\n\t"
-                 "loop 1b\n"
-                 "2:"
+                 "loop 5b\n"
+                 "6:"
                  : "+D"(offset), "+c"(count)
                  : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
-                 : "memory");
+                 : "cc", "memory");
 }
 
 // A string loop with ES on the video segment. An odd offset, which only BIOS data can give,
