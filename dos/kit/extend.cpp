@@ -1,6 +1,6 @@
-// The kit's call frame: the parameters decoded as the call begins, with the answers the library
-// relies on for missing parameters and parameters of another type, as the host run time gives
-// them (the accessors that read them are inline, in extend_inline.h); and the results.
+// The kit's call frame: the caller's values, copied as the call begins into slots that the inline
+// accessors of extend_inline.h read with the answers the library relies on for missing
+// parameters and parameters of another type, as the host run time gives them; and the results.
 #include "binding/extend.h"
 #include "dos/kit/call_frame.h"
 
@@ -9,35 +9,6 @@ namespace pcscreen::dos {
 CallFrame callFrame;
 
 namespace {
-
-// The codes of _parinfo.
-constexpr uint8_t characterType = 1;
-constexpr uint8_t numericType = 2;
-constexpr uint8_t logicalType = 4;
-
-Parameter decoded(const Value& value) {
-    Parameter p;
-    switch (value.kind) {
-    case ValueKind::string:
-        p.text = value.text;
-        p.type = characterType;
-        break;
-    case ValueKind::number:
-        p.number = value.number;
-        p.type = numericType;
-        break;
-    case ValueKind::logicalTrue:
-        p.logical = 1;
-        p.type = logicalType;
-        break;
-    case ValueKind::logicalFalse:
-        p.type = logicalType;
-        break;
-    default:
-        break;
-    }
-    return p;
-}
 
 bool sameName(const char* a, const char* b) {
     while (*a != '\0' && *a == *b) {
@@ -61,22 +32,23 @@ binding::ScriptFunction findFunction(const char* name) {
 
 }  // namespace
 
-void loadCallFrame(const Value* parameters, uint8_t count) {
+Value runFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count) {
     if (count > maxParameters) {
         count = maxParameters;
     }
-    // Past this call's count, what the last call left goes back to NIL.
-    for (uint8_t i = count; i < callFrame.count; ++i) {
-        callFrame.parameters[i] = Parameter();
-    }
-    for (uint8_t i = 0; i < count; ++i) {
-        callFrame.parameters[i] = decoded(parameters[i]);
-    }
+    // Values are whole double words, nil all zero: one string copy of this call's values, then
+    // one string store over the slots that the last call filled beyond them (the direction
+    // flag is clear, as the compiled code has it).
+    static_assert(sizeof(Value) % 4 == 0);
+    const uint8_t last = callFrame.count;
     callFrame.count = count;
-}
-
-Value runFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count) {
-    loadCallFrame(parameters, count);
+    Value* slot = callFrame.parameters;
+    uint16_t words = static_cast<uint16_t>(count * (sizeof(Value) / 4));
+    asm volatile("rep movsl" : "+D"(slot), "+S"(parameters), "+c"(words) : : "memory");
+    if (last > count) {
+        words = static_cast<uint16_t>((last - count) * (sizeof(Value) / 4));
+        asm volatile("rep stosl" : "+D"(slot), "+c"(words) : "a"(0) : "memory");
+    }
     callFrame.result = Value();
     function();
     return callFrame.result;

@@ -1,6 +1,7 @@
-// The parameter interface of binding/extend.h, inline over the kit's call frame, where each
-// parameter waits in the form its accessors give it: for the constant positions that the script
-// functions pass, an accessor is one load from a fixed address.
+// The parameter interface of binding/extend.h, inline over the kit's call frame. Each accessor
+// answers from the value in its slot: for the constant positions that the script functions
+// pass, a test of the kind at a fixed address and one load, where decoding every parameter as
+// the call begins would cost each call a loop over all of them.
 #pragma once
 
 #include <stdint.h>
@@ -9,12 +10,13 @@
 
 namespace pcscreen::dos {
 
-inline constexpr Parameter absentParameter{};
+// The codes of _parinfo by ValueKind: NIL 0, logical 4, numeric 2, character 1.
+inline constexpr uint8_t parameterTypes[] = {0, 4, 4, 2, 1};
 
-// Positions of 0 and below wrap to beyond every slot; slots from the count on are NIL already.
-[[gnu::always_inline]] inline const Parameter& parameterAt(int16_t n) {
+// Slots from the count on are NIL already; positions of 0 and below wrap to beyond them all.
+[[gnu::always_inline]] inline const Value& valueAt(int16_t n) {
     const uint16_t index = static_cast<uint16_t>(n - 1);
-    return index < maxParameters ? callFrame.parameters[index] : absentParameter;
+    return index < maxParameters ? callFrame.parameters[index] : nil;
 }
 
 }  // namespace pcscreen::dos
@@ -22,19 +24,28 @@ inline constexpr Parameter absentParameter{};
 extern "C" {
 
 [[gnu::always_inline]] inline int16_t _parinfo(int16_t n) {
-    return n == 0 ? pcscreen::dos::callFrame.count : pcscreen::dos::parameterAt(n).type;
+    if (n == 0) {
+        return pcscreen::dos::callFrame.count;
+    }
+    const uint8_t kind = static_cast<uint8_t>(pcscreen::dos::valueAt(n).kind);
+    return kind < sizeof pcscreen::dos::parameterTypes ? pcscreen::dos::parameterTypes[kind] : 0;
 }
 
 [[gnu::always_inline]] inline const char* _parc(int16_t n) {
-    return pcscreen::dos::parameterAt(n).text;
+    const pcscreen::dos::Value& value = pcscreen::dos::valueAt(n);
+    return value.kind == pcscreen::dos::ValueKind::string ? value.text
+                                                                               : nullptr;
 }
 
 [[gnu::always_inline]] inline int16_t _parni(int16_t n) {
-    return pcscreen::dos::parameterAt(n).number;
+    const pcscreen::dos::Value& value = pcscreen::dos::valueAt(n);
+    return value.kind == pcscreen::dos::ValueKind::number ? value.number
+                                                                               : 0;
 }
 
 [[gnu::always_inline]] inline int16_t _parl(int16_t n) {
-    return pcscreen::dos::parameterAt(n).logical;
+    const pcscreen::dos::Value& value = pcscreen::dos::valueAt(n);
+    return value.kind == pcscreen::dos::ValueKind::logicalTrue ? 1 : 0;
 }
 
 }
