@@ -37,7 +37,7 @@ bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step);
 void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
 
 // Straight stores, inline in the shadow engine's one call.
-inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+[[gnu::always_inline]] inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     const uint16_t segment = videoState.videoSegment;
     if (static_cast<uint8_t>(cell) == keepScreenChar) {
         // The screen's character stays where it is: only the attribute byte is stored, which
