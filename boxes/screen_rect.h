@@ -24,6 +24,11 @@ inline int16_t clampTo(int16_t value, int16_t last) {
 
 // Needs an initialised videoState.
 inline ScreenRect clampToScreen(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+    // Most rectangles lie on the screen in order already: six tests then.
+    if (top >= 0 && top <= bottom && bottom <= videoState.maxRow && left >= 0 && left <= right &&
+        right <= videoState.maxCol) {
+        return {top, left, bottom, right};
+    }
     ScreenRect r{clampTo(top, videoState.maxRow), clampTo(left, videoState.maxCol),
                  clampTo(bottom, videoState.maxRow), clampTo(right, videoState.maxCol)};
     if (r.top > r.bottom) {
