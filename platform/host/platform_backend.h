@@ -320,8 +320,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     }
     uint8_t* const base = host::byteAt(segment, 0);
     // A row, either way, that stays inside the segment: with no observer the order of the
-    // stores does not show, so it is blended from its left end into every other byte, sixteen
-    // cells a pass, then eight, the last eight overlapping the ones before.
+    // stores does not show, so it is blended from its left end into every other byte, 32 cells
+    // a pass, then eight at a time, the last eight overlapping the ones before.
     if (count >= 8) {
         uint32_t first = offset;
         bool row = step == 2 && first + 2u * count <= 0x10000u;
@@ -341,15 +341,25 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
                 __builtin_memcpy(block, &bytes, 16);
             };
             uint8_t* cells = base + first;
-            uint8_t* const lastBlock = cells + 2u * count - 16;
-            for (; cells + 16 < lastBlock; cells += 32) {
+            uint8_t* const end = cells + 2u * count;
+            // Leaves 1 to 64 bytes for the last blends.
+            for (uint32_t passes = (2u * count - 1) / 64; passes != 0; --passes, cells += 64) {
                 blend(cells);
                 blend(cells + 16);
+                blend(cells + 32);
+                blend(cells + 48);
             }
-            if (cells < lastBlock) {
+            const uint32_t rest = static_cast<uint32_t>(end - cells);
+            if (rest > 16) {
                 blend(cells);
             }
-            blend(lastBlock);
+            if (rest > 32) {
+                blend(cells + 16);
+            }
+            if (rest > 48) {
+                blend(cells + 32);
+            }
+            blend(end - 16);
             return;
         }
     }
