@@ -108,10 +108,10 @@ void drawStrip(const ShadowStrip& strip) {
     }
     const Cell cell = stripCell(strip.kind);
     const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
-    if (frame.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
+    if (frame.straight) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {
-        writeStripCellByCell(static_cast<uint16_t>(count), cell, offset, step);
+        writeTestedStrip(static_cast<uint16_t>(count), cell, offset, step);
     }
 }
 

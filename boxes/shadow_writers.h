@@ -29,12 +29,14 @@ inline bool screenTakesStraightStrips() {
     return last <= bios::textWindowLastCell;
 }
 
-// The same for one strip, on a screen that failed that test.
-bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step);
+// A strip on a screen that failed that test: straight stores where the strip itself passes it,
+// else cell by cell, each access in a retrace of its own when snow checking is on and no cell
+// past text video memory touched. Out of line, so that the strip loop keeps nothing across it.
+void writeTestedStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
 
-// Cell by cell: each access in a retrace of its own when snow checking is on, and no cell past
-// text video memory touched.
-void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
+// Columns of cells and rows of them from the right: a word store a cell. Out of line, so that
+// the strip loop keeps nothing across its calls.
+void storeCellsStepping(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
 
 // Straight stores, inline in the shadow engine's one call.
 [[gnu::always_inline]] inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
@@ -50,9 +52,7 @@ void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t s
         platform::storeWords(segment, offset, cell, count);
         return;
     }
-    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
-        platform::pokeWord(segment, offset, cell);
-    }
+    storeCellsStepping(count, cell, offset, step);
 }
 
 }  // namespace pcscreen
