@@ -363,14 +363,18 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
             return;
         }
     }
-    // Columns and short rows: a byte a cell, four stores a pass sharing the count and the
-    // loop's branch; a pointer steps through them where the last stays inside the segment.
+    // Columns and short rows: a byte a cell. Where the last stays inside the segment a pointer
+    // steps through them, two stores a pass after the odd one.
     const uint32_t last = offset + 1u + static_cast<uint32_t>(count - 1u) * step;
     if (count != 0 && last <= 0xFFFFu) {
         uint8_t* cell = base + offset + 1u;
-#pragma GCC unroll 4
-        for (; count != 0; --count, cell += step) {
+        if ((count & 1u) != 0) {
             *cell = attribute;
+            cell += step;
+        }
+        for (uint32_t pairs = count / 2u; pairs != 0; --pairs, cell += 2u * step) {
+            cell[0] = attribute;
+            cell[step] = attribute;
         }
         return;
     }
