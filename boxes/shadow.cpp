@@ -108,10 +108,10 @@ void drawStrip(const ShadowStrip& strip) {
     }
     const Cell cell = stripCell(strip.kind);
     const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
-    if (frame.straight || stripTakesStraightStores(static_cast<uint16_t>(count), offset, step)) {
+    if (frame.straight) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {
-        writeStripCellByCell(static_cast<uint16_t>(count), cell, offset, step);
+        writeTestedStrip(static_cast<uint16_t>(count), cell, offset, step);
     }
 }
 
@@ -128,7 +128,17 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
         return;
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
-    frame.rect = clampToScreen(top, left, bottom, right);
+    // Where no clamp is needed the arguments go to the frame as they are, with no path of
+    // the clamp's to join first.
+    ScreenRect& r = frame.rect;
+    if (onScreenInOrder(top, left, bottom, right)) {
+        r.top = top;
+        r.left = left;
+        r.bottom = bottom;
+        r.right = right;
+    } else {
+        r = clampOntoScreen(top, left, bottom, right);
+    }
     frame.straight = screenTakesStraightStrips();
     const ShadowStrip* const end = geometry.strips + geometry.stripCount;
     for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {

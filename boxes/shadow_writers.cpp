@@ -6,6 +6,15 @@
 
 namespace pcscreen {
 
+void storeCellsStepping(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    const uint16_t segment = videoState.videoSegment;
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        platform::pokeWord(segment, offset, cell);
+    }
+}
+
+namespace {
+
 bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step) {
     const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
     const int32_t last = offset + static_cast<int32_t>(count - 1) * stride;
@@ -34,6 +43,16 @@ void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t s
         } else {
             platform::pokeWord(segment, offset, stored);
         }
+    }
+}
+
+}  // namespace
+
+void writeTestedStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    if (stripTakesStraightStores(count, offset, step)) {
+        storeShadowStrip(count, cell, offset, step);
+    } else {
+        writeStripCellByCell(count, cell, offset, step);
     }
 }
 

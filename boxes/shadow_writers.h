@@ -29,15 +29,19 @@ inline bool screenTakesStraightStrips() {
     return last <= bios::textWindowLastCell;
 }
 
-// The same for one strip, on a screen that failed that test.
-bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step);
+// A strip on a screen that failed that test: straight stores where the strip itself passes it,
+// else cell by cell, each access in a retrace of its own when snow checking is on and no cell
+// past text video memory touched. Out of line, so that the strip loop holds no values across
+// a call on this path.
+void writeTestedStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
 
-// Cell by cell: each access in a retrace of its own when snow checking is on, and no cell past
-// text video memory touched.
-void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
+// Columns of cells and rows of them from the right: a word store a cell. Out of line, so that
+// the strip loop keeps nothing across the observer's call in it.
+void storeCellsStepping(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
 
-// Straight stores, inline in the shadow engine's one call.
-inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+// Straight stores, inline in the strip loop (and in writeTestedStrip).
+[[gnu::always_inline]] inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset,
+                                                    uint16_t step) {
     const uint16_t segment = videoState.videoSegment;
     if (static_cast<uint8_t>(cell) == keepScreenChar) {
         // The screen's character stays where it is: only the attribute byte is stored, which
@@ -50,9 +54,7 @@ inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_
         platform::storeWords(segment, offset, cell, count);
         return;
     }
-    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
-        platform::pokeWord(segment, offset, cell);
-    }
+    storeCellsStepping(count, cell, offset, step);
 }
 
 }  // namespace pcscreen

@@ -312,18 +312,24 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     return cells;
 }
 
-inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
-                            uint8_t attribute) {
+[[gnu::always_inline]] inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step,
+                                                  uint16_t count, uint8_t attribute) {
     if (__builtin_expect(host::observer != nullptr, 0)) {
         host::storeAttributesObserved(segment, offset, step, count, attribute);
         return;
     }
-    // A row, either way, that stays inside the segment: a blend of the attribute into every
-    // other byte, sixteen cells a pass, then eight, the last eight overlapping the ones before.
-    if ((step == 2 || step == 0xFFFEu) && count >= 8) {
-        const uint32_t first =
-            step == 2 ? offset : static_cast<uint32_t>(offset) - 2u * (count - 1u);
-        if (first <= offset && first + 2u * count <= 0x10000u) {
+    uint8_t* const base = host::byteAt(segment, 0);
+    // A row, either way, that stays inside the segment: with no observer the order of the
+    // stores does not show, so it is blended from its left end into every other byte, 32 cells
+    // a pass, then eight at a time, the last eight overlapping the ones before.
+    if (count >= 8) {
+        uint32_t first = offset;
+        bool row = step == 2 && first + 2u * count <= 0x10000u;
+        if (step == 0xFFFEu) {
+            first -= 2u * (count - 1u);
+            row = first <= offset;
+        }
+        if (row) {
             using Bytes = uint8_t __attribute__((vector_size(16)));
             const Bytes keep = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0,
                                 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
@@ -334,23 +340,45 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
                 bytes = (bytes & keep) | attributes;
                 __builtin_memcpy(block, &bytes, 16);
             };
-            uint8_t* cells = host::byteAt(segment, static_cast<uint16_t>(first));
-            uint8_t* const lastBlock = cells + 2u * count - 16;
-            for (; cells + 16 < lastBlock; cells += 32) {
+            uint8_t* cells = base + first;
+            uint8_t* const end = cells + 2u * count;
+            // Leaves 1 to 64 bytes for the last blends.
+            for (uint32_t passes = (2u * count - 1) / 64; passes != 0; --passes, cells += 64) {
                 blend(cells);
                 blend(cells + 16);
+                blend(cells + 32);
+                blend(cells + 48);
             }
-            if (cells < lastBlock) {
+            const uint32_t rest = static_cast<uint32_t>(end - cells);
+            if (rest > 16) {
                 blend(cells);
             }
-            blend(lastBlock);
+            if (rest > 32) {
+                blend(cells + 16);
+            }
+            if (rest > 48) {
+                blend(cells + 32);
+            }
+            blend(end - 16);
             return;
         }
     }
-    // Columns, short rows and rows that wrap: a byte a cell, four stores a pass sharing the
-    // count and the loop's branch.
+    // Columns and short rows: a byte a cell. Where the last stays inside the segment a pointer
+    // steps through them, two stores a pass after the odd one.
+    const uint32_t last = offset + 1u + static_cast<uint32_t>(count - 1u) * step;
+    if (count != 0 && last <= 0xFFFFu) {
+        uint8_t* cell = base + offset + 1u;
+        if ((count & 1u) != 0) {
+            *cell = attribute;
+            cell += step;
+        }
+        for (uint32_t pairs = count / 2u; pairs != 0; --pairs, cell += 2u * step) {
+            cell[0] = attribute;
+            cell[step] = attribute;
+        }
+        return;
+    }
     offset = static_cast<uint16_t>(offset + 1);
-#pragma GCC unroll 4
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         *host::byteAt(segment, offset) = attribute;
     }
