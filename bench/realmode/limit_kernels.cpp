@@ -87,6 +87,37 @@ void box(uint16_t top, uint16_t left, uint16_t width, uint16_t height) {
                  : "eax", "ecx", "edx", "memory");
 }
 
+// count attribute bytes of a row from offset on: the odd one and pair first, then four a pass
+// at fixed displacements.
+void rowAttributes(uint16_t offset, uint16_t count) {
+    asm volatile("pushw %%es\n\t"
+                 "movw %w[segment], %%es\n\t"
+                 "shrw $1, %%cx\n\t"
+                 "jnc 1f\n\t"
+                 "movb %%al, %%es:(%%di)\n\t"
+                 "addw $2, %%di\n"
+                 "1:\n\t"
+                 "shrw $1, %%cx\n\t"
+                 "jnc 2f\n\t"
+                 "movb %%al, %%es:(%%di)\n\t"
+                 "movb %%al, %%es:2(%%di)\n\t"
+                 "addw $4, %%di\n"
+                 "2:\n\t"
+                 "jcxz 4f\n"
+                 "3:\n\t"
+                 "movb %%al, %%es:(%%di)\n\t"
+                 "movb %%al, %%es:2(%%di)\n\t"
+                 "movb %%al, %%es:4(%%di)\n\t"
+                 "movb %%al, %%es:6(%%di)\n\t"
+                 "addw $8, %%di\n\t"
+                 "loop 3b\n"
+                 "4:\n\t"
+                 "popw %%es"
+                 : "+D"(offset), "+c"(count)
+                 : [segment] "r"(bios::colourTextSegment), "a"(shadowAttribute)
+                 : "cc", "memory");
+}
+
 // count attribute bytes from offset on, step bytes apart.
 void attributes(uint16_t offset, uint16_t count, uint16_t step) {
     asm volatile("pushw %%es\n\t"
@@ -166,7 +197,7 @@ void limitField80() {
 }
 
 void limitShadowStrip80() {
-    attributes(static_cast<uint16_t>(11 * rowBytes + 1), 80, 2);
+    rowAttributes(static_cast<uint16_t>(11 * rowBytes + 1), 80);
 }
 
 void limitBoxFilled80x25() {
@@ -179,9 +210,9 @@ void limitBox40x10Shadow() {
                                                   (bench::box40Right + 1) * 2 + 1);
     attributes(corner, 10, rowBytes);
     attributes(static_cast<uint16_t>(corner + 2), 10, rowBytes);
-    attributes(static_cast<uint16_t>((bench::box40Bottom + 1) * rowBytes +
-                                     (bench::box40Left + 2) * 2 + 1),
-               bench::box40Right - bench::box40Left - 1, 2);
+    rowAttributes(static_cast<uint16_t>((bench::box40Bottom + 1) * rowBytes +
+                                        (bench::box40Left + 2) * 2 + 1),
+                  bench::box40Right - bench::box40Left - 1);
 }
 
 }  // namespace pcscreen::realmode_bench
