@@ -12,6 +12,12 @@ namespace pcscreen::dos {
 
 // The codes of _parinfo by ValueKind: NIL 0, logical 4, numeric 2, character 1.
 inline constexpr uint8_t parameterTypes[] = {0, 4, 4, 2, 1};
+static_assert(static_cast<uint8_t>(ValueKind::nil) == 0 &&
+                  static_cast<uint8_t>(ValueKind::logicalFalse) == 1 &&
+                  static_cast<uint8_t>(ValueKind::logicalTrue) == 2 &&
+                  static_cast<uint8_t>(ValueKind::number) == 3 &&
+                  static_cast<uint8_t>(ValueKind::string) == 4,
+              "parameterTypes follows the order of ValueKind");
 
 // Slots from the count on are NIL already; positions of 0 and below wrap to beyond them all.
 [[gnu::always_inline]] inline const Value& valueAt(int16_t n) {
@@ -33,14 +39,12 @@ extern "C" {
 
 [[gnu::always_inline]] inline const char* _parc(int16_t n) {
     const pcscreen::dos::Value& value = pcscreen::dos::valueAt(n);
-    return value.kind == pcscreen::dos::ValueKind::string ? value.text
-                                                                               : nullptr;
+    return value.kind == pcscreen::dos::ValueKind::string ? value.text : nullptr;
 }
 
 [[gnu::always_inline]] inline int16_t _parni(int16_t n) {
     const pcscreen::dos::Value& value = pcscreen::dos::valueAt(n);
-    return value.kind == pcscreen::dos::ValueKind::number ? value.number
-                                                                               : 0;
+    return value.kind == pcscreen::dos::ValueKind::number ? value.number : 0;
 }
 
 [[gnu::always_inline]] inline int16_t _parl(int16_t n) {
