@@ -73,8 +73,9 @@ void storeFramed(CellCursor& at, const platform::FramedRows& framed) {
     at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
 }
 
-[[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last, uint16_t width,
-                  uint8_t attribute) {
+// Out of line: the top and bottom title rows share one copy in real mode.
+[[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last,
+                                    uint16_t width, uint8_t attribute) {
     const uint16_t rowStart = at.offset;
     writeCell(at, first, attribute);
     drawTitleBorder(at, width, edge, attribute);
