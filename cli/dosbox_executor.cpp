@@ -62,7 +62,9 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
     const runtime::SymbolTable symbols = runtime::SymbolTable::library();
     // Checked whole first, as the virtual PC's run checks it, and then read a statement at a
     // time, so that only one statement's tree is held.
-    const auto checkOnly = [](runtime::Statement&) { return std::optional<runtime::ScriptError>(); };
+    const auto checkOnly = [](runtime::Statement&) {
+        return std::optional<runtime::ScriptError>();
+    };
     if (const auto parseError = runtime::readStatements(script.text, symbols, checkOnly)) {
         std::cerr << runtime::formatScriptError(script.name, *parseError) << '\n';
         return exitFailure;

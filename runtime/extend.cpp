@@ -45,8 +45,9 @@ int16_t _parni(int16_t n) {
         return 0;
     }
     const Value& value = frame->at(n);
-    return std::holds_alternative<double>(value) ? pcscreen::runtime::toInt16(std::get<double>(value))
-                                                 : 0;
+    return std::holds_alternative<double>(value)
+               ? pcscreen::runtime::toInt16(std::get<double>(value))
+               : 0;
 }
 
 int16_t _parl(int16_t n) {

@@ -100,10 +100,12 @@ TEST(PlatformRuns, FramedRowsStoreEachRowBetweenItsEnds) {
         for (const uint16_t between : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
             for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{6}, uint16_t{38}, uint16_t{78}}) {
                 for (const uint16_t ends : {uint16_t{0}, uint16_t{1}}) {
-                    SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec << " between "
-                                                    << between << " count " << count << " ends " << ends);
+                    SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec
+                                                    << " between " << between << " count "
+                                                    << count << " ends " << ends);
                     const platform::FramedRows framed = boxOf(count, ends, between, 1 - ends);
-                    expectSameEitherWay([&] { platform::storeFramedRows(segment, offset, framed); });
+                    expectSameEitherWay(
+                        [&] { platform::storeFramedRows(segment, offset, framed); });
                 }
             }
         }
@@ -118,7 +120,8 @@ TEST(PlatformRuns, FramedRowsStoreEachRowBetweenItsEnds) {
     };
     for (const auto& [row, cells] : rows) {
         for (size_t i = 0; i < cells.size(); ++i) {
-            EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 2 * i)), cells[i]) << row << " " << i;
+            EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 2 * i)), cells[i])
+                << row << " " << i;
         }
     }
     EXPECT_EQ(pc.wordAt(segment, 640), 0x0720) << "the row below the box stays blank";

@@ -25,7 +25,8 @@ void storeAttributesObserved(uint16_t segment, uint16_t offset, uint16_t step, u
 
 void storeFramedRowsCellByCell(uint16_t segment, uint16_t offset, const FramedRows& rows) {
     for (const FramedRows::Part& part : rows.parts) {
-        for (uint16_t n = part.rows; n != 0; --n, offset = static_cast<uint16_t>(offset + rows.stride)) {
+        for (uint16_t n = part.rows; n != 0;
+             --n, offset = static_cast<uint16_t>(offset + rows.stride)) {
             pokeWord(segment, offset, part.first);
             storeWords(segment, static_cast<uint16_t>(offset + 2), part.inner, rows.count);
             pokeWord(segment, static_cast<uint16_t>(offset + 2 + 2 * rows.count), part.last);
