@@ -39,6 +39,32 @@ int trimmedCells() {
     return shadowSettings.doubleWidth != 0 ? 2 : 1;
 }
 
+uint16_t cellOffset(int row, int column) {
+    return static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
+}
+
+// Both columns of a double shadow, count cells each, the left one's first at offset: on a
+// screen that takes straight strips, row by row when they keep the screen's characters; else
+// one column after the other in the geometry's order, as each cell's retrace wait or test
+// comes. Out of line, so that the strip loop keeps the single strips' registers.
+[[gnu::noinline]] void drawColumnPair(uint16_t count, uint16_t offset, bool rightFirst) {
+    const Cell cell = stripCell(StripKind::vertical);
+    const uint16_t step = videoState.rowBytes;
+    if (frame.straight && static_cast<uint8_t>(cell) == keepScreenChar) {
+        platform::storeAttributeColumns(videoState.videoSegment, offset, step, count, rightFirst,
+                                        static_cast<uint8_t>(cell >> 8));
+        return;
+    }
+    uint16_t first = offset;
+    uint16_t second = static_cast<uint16_t>(offset + 2);
+    if (rightFirst) {
+        first = second;
+        second = offset;
+    }
+    writeTestedStrip(count, cell, first, step);
+    writeTestedStrip(count, cell, second, step);
+}
+
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
 // run past the first or last row is shortened, so no cell off the screen is written. The cut
 // strip always starts on a screen row, so its offset comes straight from the row table. The
@@ -53,20 +79,24 @@ void drawStrip(const ShadowStrip& strip) {
     int count;
     uint16_t step;
     if (strip.kind == StripKind::vertical) {
-        const bool outer = strip.columnShift == 2 || strip.columnShift == -2;
-        if (outer && shadowSettings.doubleWidth == 0) {
-            return;
-        }
+        // Both columns of a double shadow as one strip two cells wide, cut to the screen's
+        // columns: it keeps the inner column where only the outer one falls off.
+        int cells = strip.widens && shadowSettings.doubleWidth != 0 ? 2 : 1;
         if (strip.columnShift < 0) {
-            column = r.left + strip.columnShift;
+            column = r.left - cells;
             if (column < 0) {
-                return;
+                cells += column;
+                column = 0;
             }
         } else {
-            column = r.right + strip.columnShift;
-            if (column > videoState.maxCol) {
-                return;
+            column = r.right + 1;
+            const int past = column + cells - 1 - videoState.maxCol;
+            if (past > 0) {
+                cells -= past;
             }
+        }
+        if (cells <= 0) {
+            return;
         }
         row = r.top + strip.rowShift;
         int last = r.bottom + strip.rowShift;
@@ -78,6 +108,11 @@ void drawStrip(const ShadowStrip& strip) {
         }
         count = last - row + 1;
         step = videoState.rowBytes;
+        if (cells == 2 && count > 0) {
+            drawColumnPair(static_cast<uint16_t>(count), cellOffset(row, column),
+                           strip.rightColumnFirst);
+            return;
+        }
     } else {
         if (strip.rowShift < 0) {
             if (r.top <= 0) {
@@ -107,7 +142,7 @@ void drawStrip(const ShadowStrip& strip) {
         return;
     }
     const Cell cell = stripCell(strip.kind);
-    const uint16_t offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
+    const uint16_t offset = cellOffset(row, column);
     if (frame.straight) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {

@@ -67,6 +67,11 @@ constexpr uint16_t makeWord(uint8_t high, uint8_t low) {
 //                            uint8_t attribute);
 //            (the attribute byte of count cells, the first at offset, each next one step bytes
 //            on, wrapping inside the segment: FFFEh steps one cell left; characters stay)
+//   void     storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t step,
+//                                  uint16_t count, bool rightFirst, uint8_t attribute);
+//            (the same for two neighbouring columns of count cells, the left one's first cell
+//            at offset; an observer sees one column's stores, then the other's, the right one
+//            first when rightFirst is set)
 //   void     storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
 //            (the parts' rows from offset on, in order; no cell of them may lie past FFFEh, as
 //            the real-mode string loop stores each row straight)

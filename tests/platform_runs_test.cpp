@@ -1,5 +1,6 @@
-// The platform's runs of cells (text in one attribute, attribute bytes, framed rows): without an
-// observer the host stores them in blocks, with one it makes each store on its own, in order.
+// The platform's runs of cells (text in one attribute, attribute bytes and columns of them,
+// framed rows): without an observer the host stores them in blocks, with one it makes each
+// store on its own, in order.
 // Both must leave the same memory, wrapping inside the segment as single stores do.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,32 @@ TEST(PlatformRuns, AttributesKeepTheCharactersInEitherDirectionAndDownColumns) {
     EXPECT_EQ(pc.wordAt(segment, 0x00A0), 0x0841);
 }
 
+TEST(PlatformRuns, AttributeColumnsKeepTheCharactersOfBothColumns) {
+    for (const uint16_t step : {uint16_t{160}, uint16_t{0x1000}}) {
+        for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0780}, uint16_t{0xFFFE}, uint16_t{0xFFFD}, uint16_t{0x0001}}) {
+            for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{2}, uint16_t{9}, uint16_t{25}}) {
+                for (const bool rightFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << std::hex << "step " << step << " offset "
+                                                    << offset << std::dec << " count " << count
+                                                    << " right first " << rightFirst);
+                    expectSameEitherWay([&] {
+                        platform::storeAttributeColumns(segment, offset, step, count, rightFirst,
+                                                        0x08);
+                    });
+                }
+            }
+        }
+    }
+    VirtualPC pc;
+    pc.setWord(segment, 0x00A0, 0x1741);
+    pc.setWord(segment, 0x00A2, 0x1742);
+    pc.setWord(segment, 0x0140, 0x1743);
+    platform::storeAttributeColumns(segment, 0x00A0, 160, 1, false, 0x08);
+    EXPECT_EQ(pc.wordAt(segment, 0x00A0), 0x0841);
+    EXPECT_EQ(pc.wordAt(segment, 0x00A2), 0x0842);
+    EXPECT_EQ(pc.wordAt(segment, 0x0140), 0x1743) << "the row below stays as it was";
+}
+
 // A box of parts: top (1 row of 0101h 0202h... 0303h), between (middle rows of 0404h...), bottom.
 platform::FramedRows boxOf(uint16_t count, uint16_t top, uint16_t between, uint16_t bottom) {
     return {{{0x0101, 0x0202, 0x0303, top}, {0x0404, 0x0505, 0x0606, between},
@@ -135,11 +162,16 @@ TEST(PlatformRuns, AnObserverSeesEveryStoreInOrder) {
     EXPECT_EQ(platform::storeText(segment, 0x10, text.get(), 10, 0x1F), 3);
     platform::storeAttributes(segment, 0x24, 0xFFFE, 3, 0x08);
     platform::storeFramedRows(segment, 0x40, boxOf(1, 1, 0, 1));
+    platform::storeAttributeColumns(segment, 0x100, 160, 2, true, 0x08);
+    platform::storeAttributeColumns(segment, 0x300, 160, 2, false, 0x08);
     const std::vector<std::pair<Access, uint16_t>> expected = {
         {Access::writeWord, 0x10}, {Access::writeWord, 0x12}, {Access::writeWord, 0x14},
         {Access::writeByte, 0x25}, {Access::writeByte, 0x23}, {Access::writeByte, 0x21},
         {Access::writeWord, 0x40}, {Access::writeWord, 0x42}, {Access::writeWord, 0x44},
         {Access::writeWord, 0xE0}, {Access::writeWord, 0xE2}, {Access::writeWord, 0xE4},
+        {Access::writeByte, 0x103}, {Access::writeByte, 0x1A3}, {Access::writeByte, 0x101},
+        {Access::writeByte, 0x1A1}, {Access::writeByte, 0x301}, {Access::writeByte, 0x3A1},
+        {Access::writeByte, 0x303}, {Access::writeByte, 0x3A3},
     };
     std::vector<std::pair<Access, uint16_t>> seen;
     for (const AccessRecord& r : pc.log()) {

@@ -23,6 +23,13 @@ void storeAttributesObserved(uint16_t segment, uint16_t offset, uint16_t step, u
     }
 }
 
+void storeAttributeColumnsObserved(uint16_t segment, uint16_t offset, uint16_t step,
+                                   uint16_t count, bool rightFirst, uint8_t attribute) {
+    const uint16_t right = static_cast<uint16_t>(offset + 2);
+    storeAttributesObserved(segment, rightFirst ? right : offset, step, count, attribute);
+    storeAttributesObserved(segment, rightFirst ? offset : right, step, count, attribute);
+}
+
 void storeFramedRowsCellByCell(uint16_t segment, uint16_t offset, const FramedRows& rows) {
     for (const FramedRows::Part& part : rows.parts) {
         for (uint16_t n = part.rows; n != 0;

@@ -81,6 +81,10 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void storeAttributesObserved(uint16_t segment, uint16_t offset,
                                                           uint16_t step, uint16_t count,
                                                           uint8_t attribute);
+[[gnu::noinline, gnu::cold]] void storeAttributeColumnsObserved(uint16_t segment,
+                                                                uint16_t offset, uint16_t step,
+                                                                uint16_t count, bool rightFirst,
+                                                                uint8_t attribute);
 
 inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
     if (__builtin_expect(observer != nullptr, 0)) {
@@ -381,6 +385,35 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     offset = static_cast<uint16_t>(offset + 1);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         *host::byteAt(segment, offset) = attribute;
+    }
+}
+
+// Two rows a pass at fixed displacements where the last stays inside the segment.
+[[gnu::always_inline]] inline void storeAttributeColumns(uint16_t segment, uint16_t offset,
+                                                        uint16_t step, uint16_t count,
+                                                        bool rightFirst, uint8_t attribute) {
+    if (__builtin_expect(host::observer != nullptr, 0)) {
+        host::storeAttributeColumnsObserved(segment, offset, step, count, rightFirst, attribute);
+        return;
+    }
+    if (count != 0 && offset + 3u + static_cast<uint32_t>(count - 1u) * step <= 0xFFFFu) {
+        uint8_t* cell = host::byteAt(segment, offset) + 1u;
+        if ((count & 1u) != 0) {
+            cell[0] = attribute;
+            cell[2] = attribute;
+            cell += step;
+        }
+        for (uint32_t pairs = count / 2u; pairs != 0; --pairs, cell += 2u * step) {
+            cell[0] = attribute;
+            cell[2] = attribute;
+            cell[step] = attribute;
+            cell[step + 2u] = attribute;
+        }
+        return;
+    }
+    for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
+        *host::byteAt(segment, static_cast<uint16_t>(offset + 1)) = attribute;
+        *host::byteAt(segment, static_cast<uint16_t>(offset + 3)) = attribute;
     }
 }
 

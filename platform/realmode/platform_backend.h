@@ -114,6 +114,23 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
                  : "cc", "memory");
 }
 
+// Both attribute bytes of each row at fixed displacements, through FS as above; with no
+// observer, the order of the columns does not show.
+inline void storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t step,
+                                  uint16_t count, bool, uint8_t attribute) {
+    asm volatile("movw %w[segment], %%fs\n\t"
+                 "jcxz 2f\n"
+                 "1:\n\t"
+                 "movb %%al, %%fs:1(%%di)\n\t"
+                 "movb %%al, %%fs:3(%%di)\n\t"
+                 "addw %[step], %%di\n\t"
+                 "loop 1b\n"
+                 "2:"
+                 : "+D"(offset), "+c"(count)
+                 : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
+                 : "cc", "memory");
+}
+
 // A string loop with ES on the video segment. An odd offset, which only BIOS data can give,
 // stores a byte at a time so that a cell straddling FFFFh wraps inside the segment; with an even
 // one DI wraps by itself. Inline in its two callers, the text writers: a call would cost each of
