@@ -89,9 +89,9 @@ TEST(PlatformRuns, AttributesKeepTheCharactersInEitherDirectionAndDownColumns) {
 }
 
 TEST(PlatformRuns, AttributeColumnsKeepTheCharactersOfBothColumns) {
-    for (const uint16_t step : {uint16_t{160}, uint16_t{0x1000}}) {
-        for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0780}, uint16_t{0xFFFE}, uint16_t{0xFFFD}, uint16_t{0x0001}}) {
-            for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{2}, uint16_t{9}, uint16_t{25}}) {
+    for (const uint16_t step : {160, 0x1000}) {
+        for (const uint16_t offset : {0, 0x0780, 0xFFFE, 0xFFFD, 0x0001}) {
+            for (const uint16_t count : {0, 1, 2, 9, 25}) {
                 for (const bool rightFirst : {false, true}) {
                     SCOPED_TRACE(testing::Message() << std::hex << "step " << step << " offset "
                                                     << offset << std::dec << " count " << count
@@ -125,7 +125,8 @@ platform::FramedRows boxOf(uint16_t count, uint16_t top, uint16_t between, uint1
 TEST(PlatformRuns, FramedRowsStoreEachRowBetweenItsEnds) {
     for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0462}, uint16_t{0xFF00}, uint16_t{0x0003}}) {
         for (const uint16_t between : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
-            for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{6}, uint16_t{38}, uint16_t{78}}) {
+            // Rows of under 16 bytes, of up to 80 cells, and wider.
+            for (const uint16_t count : {0, 1, 6, 38, 78, 79, 100, 130}) {
                 for (const uint16_t ends : {uint16_t{0}, uint16_t{1}}) {
                     SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec
                                                     << " between " << between << " count "

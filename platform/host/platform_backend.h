@@ -180,32 +180,13 @@ inline void fillCells(uint8_t* cell, uint32_t count, uint16_t value) {
     __builtin_memcpy(end - 16, &eight, 16);
 }
 
-// The framed rows of r from row on, each of 16 bytes or more: passes of four 16-byte blocks,
-// then Left blocks, then one that ends at the row's end; the number of blocks left after the
-// passes is a template argument so that no row tests it.
-template <int Left>
-inline void storeFramedBlocks(uint8_t* row, const FramedRows& r, uint32_t passes) {
-    using EightCells = uint16_t __attribute__((vector_size(16)));
-    const uint32_t bytes = 2u * (r.count + 2u);
-    for (const FramedRows::Part& part : r.parts) {
-        const EightCells inner = EightCells{} + part.inner;
-        for (uint16_t n = part.rows; n != 0; --n, row += r.stride) {
-            uint8_t* block = row;
-            for (uint32_t pass = passes; pass != 0; --pass, block += 64) {
-                __builtin_memcpy(block, &inner, 16);
-                __builtin_memcpy(block + 16, &inner, 16);
-                __builtin_memcpy(block + 32, &inner, 16);
-                __builtin_memcpy(block + 48, &inner, 16);
-            }
-            for (int b = 0; b < Left; ++b) {
-                __builtin_memcpy(block + 16 * b, &inner, 16);
-            }
-            __builtin_memcpy(row + bytes - 16u, &inner, 16);
-            __builtin_memcpy(row, &part.first, 2);
-            __builtin_memcpy(row + bytes - 2u, &part.last, 2);
-        }
-    }
-}
+// The framed rows of r from row on, each row at least 16 bytes, by the number of 16-byte
+// blocks before its last: out of line, each with its own loop (host/framed_rows.cpp).
+using FramedRowsStore = void (*)(uint8_t* row, const FramedRows& r);
+constexpr uint32_t unrolledFramedBlocks = 10;
+extern const FramedRowsStore framedRowsUnrolled[unrolledFramedBlocks];
+[[gnu::noinline]] void storeWideFramedRows(uint8_t* row, const FramedRows& r, uint32_t blocks);
+[[gnu::noinline]] void storeNarrowFramedRows(uint8_t* row, const FramedRows& r);
 
 // Sixteen characters interleaved with sixteen attribute bytes: sixteen cells.
 using SixteenBytes = uint8_t __attribute__((vector_size(16)));
@@ -236,48 +217,26 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
     }
 }
 
+// Inline: what is left here is the choice of a loop.
 inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows) {
-    // A copy, so that the stores below cannot be taken to change what the loops read.
-    const FramedRows r = rows;
-    const uint32_t count = r.parts[0].rows + r.parts[1].rows + r.parts[2].rows;
-    const uint32_t bytes = 2u * (r.count + 2u);
+    const uint32_t count = rows.parts[0].rows + rows.parts[1].rows + rows.parts[2].rows;
+    const uint32_t bytes = 2u * (rows.count + 2u);
     if (__builtin_expect(host::observer != nullptr, 0) || count == 0 ||
-        offset + (count - 1u) * r.stride + bytes > 0x10000u) {
+        offset + (count - 1u) * rows.stride + bytes > 0x10000u) {
         host::storeFramedRowsCellByCell(segment, offset, rows);
         return;
     }
-    // Each row filled whole, then its two ends stored over the fill.
-    uint8_t* row = host::byteAt(segment, offset);
-    const uint32_t lastCell = bytes - 2u;
+    uint8_t* const row = host::byteAt(segment, offset);
     if (bytes < 16u) {
-        for (const FramedRows::Part& part : r.parts) {
-            for (uint16_t n = part.rows; n != 0; --n, row += r.stride) {
-                for (uint32_t cell = 2; cell < lastCell; cell += 2) {
-                    __builtin_memcpy(row + cell, &part.inner, 2);
-                }
-                __builtin_memcpy(row, &part.first, 2);
-                __builtin_memcpy(row + lastCell, &part.last, 2);
-            }
-        }
+        host::storeNarrowFramedRows(row, rows);
         return;
     }
-    // 16-byte blocks, four a pass, then the ones left; the last block ends at the row's end,
-    // overlapping the one before.
     const uint32_t blocks = (bytes - 1u) / 16u;
-    switch (blocks % 4u) {
-        case 0:
-            host::storeFramedBlocks<0>(row, r, blocks / 4u);
-            break;
-        case 1:
-            host::storeFramedBlocks<1>(row, r, blocks / 4u);
-            break;
-        case 2:
-            host::storeFramedBlocks<2>(row, r, blocks / 4u);
-            break;
-        default:
-            host::storeFramedBlocks<3>(row, r, blocks / 4u);
-            break;
+    if (blocks < host::unrolledFramedBlocks) {
+        host::framedRowsUnrolled[blocks](row, rows);
+        return;
     }
+    host::storeWideFramedRows(row, rows, blocks);
 }
 
 inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
