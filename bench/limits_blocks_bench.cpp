@@ -1,5 +1,5 @@
 // Limit kernels, block build: each job written with 16-byte stores by hand, as a C library's
-// memset is: fills 64 bytes a pass, a box's rows four blocks a pass with the blocks left known
+// memset is: fills 64 bytes a pass, a box's rows with every block unrolled, their number known
 // before the first row, text interleaved with its attribute sixteen characters at a time, the
 // attribute bytes of a row blended in eight cells at a time; the last block of a run overlaps
 // the one before rather than going cell by cell.
@@ -113,70 +113,54 @@ __attribute__((noipa)) void rewriteAttributes(Cell* first, size_t count, size_t 
 }
 
 // One row of 16 bytes or more filled with its inner cell, then its two ends stored over the
-// fill: passes of four 16-byte blocks, then Left blocks, then one ending at the row's end.
-template <int Left>
-inline void boxRow(Cell* row, size_t bytes, size_t passes, Cell first, EightCells inner,
-                   Cell last) {
-    uint8_t* block = reinterpret_cast<uint8_t*>(row);
-    for (size_t pass = passes; pass != 0; --pass, block += 64) {
-        memcpy(block, &inner, 16);
-        memcpy(block + 16, &inner, 16);
-        memcpy(block + 32, &inner, 16);
-        memcpy(block + 48, &inner, 16);
-    }
-    for (int b = 0; b < Left; ++b) {
+// fill: Blocks 16-byte blocks, then one ending at the row's end, every store unrolled.
+template <int Blocks>
+inline void boxRow(Cell* row, size_t bytes, Cell first, EightCells inner, Cell last) {
+    uint8_t* const block = reinterpret_cast<uint8_t*>(row);
+#pragma GCC unroll 16
+    for (int b = 0; b < Blocks; ++b) {
         memcpy(block + 16 * b, &inner, 16);
     }
-    memcpy(reinterpret_cast<uint8_t*>(row) + bytes - 16, &inner, 16);
+    memcpy(block + bytes - 16, &inner, 16);
     row[0] = first;
-    memcpy(reinterpret_cast<uint8_t*>(row) + bytes - 2, &last, 2);
+    memcpy(block + bytes - 2, &last, 2);
 }
 
-// The box's rows, the count of blocks after the passes fixed for all of them.
-template <int Left>
+// The box's rows, the count of blocks fixed for all of them.
+template <int Blocks>
 void boxRows(Cell* row, int rows, size_t bytes, const uint8_t* frame, uint8_t fill,
              uint8_t attribute) {
-    const size_t passes = (bytes - 1) / 64;
-    boxRow<Left>(row, bytes, passes, cellOf(frame[0], attribute),
-                 EightCells{} + cellOf(frame[1], attribute), cellOf(frame[2], attribute));
+    boxRow<Blocks>(row, bytes, cellOf(frame[0], attribute),
+                   EightCells{} + cellOf(frame[1], attribute), cellOf(frame[2], attribute));
     const Cell leftEdge = cellOf(frame[7], attribute);
     const Cell rightEdge = cellOf(frame[3], attribute);
     const EightCells inside = EightCells{} + cellOf(fill, attribute);
     for (int y = 2; y < rows; ++y) {
         row += columns;
         if (fill != 0) {
-            boxRow<Left>(row, bytes, passes, leftEdge, inside, rightEdge);
+            boxRow<Blocks>(row, bytes, leftEdge, inside, rightEdge);
         } else {
             row[0] = leftEdge;
             memcpy(reinterpret_cast<uint8_t*>(row) + bytes - 2, &rightEdge, 2);
         }
     }
     row += columns;
-    boxRow<Left>(row, bytes, passes, cellOf(frame[6], attribute),
-                 EightCells{} + cellOf(frame[5], attribute), cellOf(frame[4], attribute));
+    boxRow<Blocks>(row, bytes, cellOf(frame[6], attribute),
+                   EightCells{} + cellOf(frame[5], attribute), cellOf(frame[4], attribute));
 }
 
-// Rows of at least 16 bytes (every box the table draws) in blocks, each row as the fill kernel
+using BoxRows = void (*)(Cell* row, int rows, size_t bytes, const uint8_t* frame, uint8_t fill,
+                         uint8_t attribute);
+constexpr BoxRows boxRowsOf[] = {boxRows<0>, boxRows<1>, boxRows<2>, boxRows<3>, boxRows<4>,
+                                 boxRows<5>, boxRows<6>, boxRows<7>, boxRows<8>, boxRows<9>};
+
+// Rows of 16 to 160 bytes (every box the table draws) in blocks, each row as the fill kernel
 // stores it but with the number of blocks known before the first row.
 __attribute__((noipa)) void storeBox(Cell* screenStart, int top, int left, int bottom, int right,
                                      const uint8_t* frame, uint8_t fill, uint8_t attribute) {
     Cell* const row = screenStart + top * columns + left;
     const size_t bytes = 2 * static_cast<size_t>(right - left + 1);
-    const int rows = bottom - top + 1;
-    switch ((bytes - 1) / 16 % 4) {
-        case 0:
-            boxRows<0>(row, rows, bytes, frame, fill, attribute);
-            break;
-        case 1:
-            boxRows<1>(row, rows, bytes, frame, fill, attribute);
-            break;
-        case 2:
-            boxRows<2>(row, rows, bytes, frame, fill, attribute);
-            break;
-        default:
-            boxRows<3>(row, rows, bytes, frame, fill, attribute);
-            break;
-    }
+    boxRowsOf[(bytes - 1) / 16](row, bottom - top + 1, bytes, frame, fill, attribute);
 }
 
 }  // namespace
