@@ -66,6 +66,13 @@ void drawRows(CellCursor& at, const platform::FramedRows::Part& part, uint16_t w
     }
 }
 
+// The framed parts from at on, as one run; at moves past them.
+void storeFramed(CellCursor& at, const platform::FramedRows& framed) {
+    platform::storeFramedRows(at.segment, at.offset, framed);
+    const uint16_t rows = framed.parts[0].rows + framed.parts[1].rows + framed.parts[2].rows;
+    at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
+}
+
 // Out of line: the top and bottom title rows share one copy in real mode.
 [[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last,
                                     uint16_t width, uint8_t attribute) {
@@ -115,7 +122,10 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
                               tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
     platform::FramedRows framed;
+    // Unrolled where the build is for speed: GCC builds the parts in registers then.
+#ifndef __OPTIMIZE_SIZE__
 #pragma GCC unroll 3
+#endif
     for (unsigned i = 0; i < 3; ++i) {
         const uint8_t* cells = rowFrame[i];
         framed.parts[i] = {makeCell(f[cells[0]], a), makeCell(f[cells[1]], a),
@@ -129,17 +139,14 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
         drawTitleRow(at, f[frame::topLeft], f[frame::top], f[frame::topRight], width, a);
     }
     if (wide && !keepInside && storesDirectly(r, rowStart)) {
-        platform::storeFramedRows(at.segment, at.offset, framed);
+        storeFramed(at, framed);
     } else {
         for (unsigned i = 0; i < 3; ++i) {
             drawRows(at, framed.parts[i], width, wide, i == 1 && keepInside);
         }
     }
     if (titleBelow) {
-        CellCursor bottomRow{at.segment, static_cast<uint16_t>(
-                                             rowStart + (r.bottom - r.top) * videoState.rowBytes)};
-        drawTitleRow(bottomRow, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight],
-                     width, a);
+        drawTitleRow(at, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], width, a);
     }
 
     if (shadowSettings.shadowEnabled != 0) {
