@@ -16,7 +16,7 @@ constexpr uint16_t alternateSelect = platform::makeWord(bios::int10::alternateSe
 constexpr uint16_t getVideoMode = platform::makeWord(bios::int10::getVideoMode, 0);
 constexpr uint8_t monochromeTextMode = 7;
 constexpr uint8_t crtcTestByte = 0x66;
-constexpr unsigned crtcSettleLoops = 256;
+constexpr uint16_t crtcSettleLoops = 256;
 
 struct CodeToAdapter {
     uint8_t displayCode;
@@ -37,7 +37,8 @@ constexpr CodeToAdapter combinationCodes[] = {
     {0x06, adapter::professionalGraphics},
 };
 
-Registers videoCall(uint16_t ax, uint16_t bx = 0) {
+// Out of line: detection makes five such calls, each a register block to clear and fill.
+[[gnu::noinline]] Registers videoCall(uint16_t ax, uint16_t bx = 0) {
     Registers r;
     r.ax = ax;
     r.bx = bx;
@@ -50,7 +51,7 @@ bool crtcReadsBack() {
     const uint8_t kept = platform::inPort(ports::crtcData);
     platform::outPort(ports::crtcData, crtcTestByte);
     // Give the controller time to latch the byte before reading it back.
-    volatile unsigned spin = crtcSettleLoops;
+    volatile uint16_t spin = crtcSettleLoops;
     while (spin != 0) {
         spin = spin - 1;
     }
