@@ -51,14 +51,16 @@ int16_t parseColourHalf(const char* text, int16_t half) {
 
 int16_t colourToAttribute(const char* text) {
     static constexpr char slash[] = "/";
-    // Halves longer than the buffers are cut, never overrun.
-    char foreground[colourHalfCapacity + 1];
-    char background[colourHalfCapacity + 1];
     const char* source = text != nullptr ? text : "";
-    extractComponent(source, slash, 1, foreground, sizeof foreground);
-    extractComponent(source, slash, 2, background, sizeof background);
-    return static_cast<int16_t>(parseColourHalf(background, backgroundHalf) |
-                                parseColourHalf(foreground, foregroundHalf));
+    // Half 1 is the first component, half 2 the second. A half longer than the buffer is cut,
+    // never overrun.
+    char half[colourHalfCapacity + 1];
+    int16_t attribute = 0;
+    for (int16_t n = foregroundHalf; n <= backgroundHalf; ++n) {
+        extractComponent(source, slash, n, half, sizeof half);
+        attribute = static_cast<int16_t>(attribute | parseColourHalf(half, n));
+    }
+    return attribute;
 }
 
 }  // namespace pcscreen
