@@ -4,55 +4,44 @@
 
 namespace pcscreen {
 
+namespace {
+
+// The letters that add bits to a half: colours in bits 0-2, intensity (+) in 3, blink (*) in 7.
+constexpr char bitLetters[] = "BGRW+*";
+constexpr uint8_t letterBits[] = {0x01, 0x02, 0x04, 0x07, 0x08, 0x80};
+static_assert(sizeof bitLetters - 1 == sizeof letterBits);
+
+}  // namespace
+
 int16_t parseColourHalf(const char* text, int16_t half) {
-    uint8_t colour = 0;
-    uint8_t flags = 0;
-    bool scanning = true;
-    for (uint16_t i = 0; scanning && i != 0xFFFFu; ++i) {
-        uint8_t c = static_cast<uint8_t>(text[i]);
+    // Colour and flag bits never overlap, so one byte gathers both.
+    uint8_t v = 0;
+    for (uint16_t left = 0xFFFFu; left != 0; --left, ++text) {
+        uint8_t c = static_cast<uint8_t>(*text);
         if (c >= 'a' && c <= 'z') {
             c = static_cast<uint8_t>(c - 32);
         }
-        switch (c) {
-        case 0:
-            scanning = false;
-            break;
-        case 'U':   // underline on a monochrome adapter: blue foreground
-            flags |= 0x01;
-            scanning = false;
-            break;
-        case 'I':   // inverse: black on white, whatever colour letters came before
-            colour = 0x70;
-            scanning = false;
-            break;
-        case 'X':   // blank: the half contributes nothing
-            colour = 0;
-            flags = 0;
-            scanning = false;
-            break;
-        case '*':
-            flags |= 0x80;
-            break;
-        case '+':
-            flags |= 0x08;
-            break;
-        case 'B':
-            colour |= 0x01;
-            break;
-        case 'G':
-            colour |= 0x02;
-            break;
-        case 'R':
-            colour |= 0x04;
-            break;
-        case 'W':
-            colour |= 0x07;
-            break;
-        default:
+        if (c == 0) {
             break;
         }
+        if (c == 'U') {   // underline on a monochrome adapter: blue foreground
+            v |= 0x01;
+            break;
+        }
+        if (c == 'I') {   // inverse: black on white, whatever colour letters came before
+            v = static_cast<uint8_t>((v & 0x88) | 0x70);
+            break;
+        }
+        if (c == 'X') {   // blank: the half contributes nothing
+            v = 0;
+            break;
+        }
+        for (uint8_t k = 0; k != sizeof letterBits; ++k) {
+            if (bitLetters[k] == c) {
+                v |= letterBits[k];
+            }
+        }
     }
-    const uint8_t v = static_cast<uint8_t>(colour | flags);
     if (half == foregroundHalf) {
         return v;
     }
@@ -62,14 +51,16 @@ int16_t parseColourHalf(const char* text, int16_t half) {
 
 int16_t colourToAttribute(const char* text) {
     static constexpr char slash[] = "/";
-    // Halves longer than the buffers are cut, never overrun.
-    char foreground[colourHalfCapacity + 1];
-    char background[colourHalfCapacity + 1];
     const char* source = text != nullptr ? text : "";
-    extractComponent(source, slash, 1, foreground, sizeof foreground);
-    extractComponent(source, slash, 2, background, sizeof background);
-    return static_cast<int16_t>(parseColourHalf(background, backgroundHalf) |
-                                parseColourHalf(foreground, foregroundHalf));
+    // Half 1 is the first component, half 2 the second. A half longer than the buffer is cut,
+    // never overrun.
+    char half[colourHalfCapacity + 1];
+    int16_t attribute = 0;
+    for (int16_t n = foregroundHalf; n <= backgroundHalf; ++n) {
+        extractComponent(source, slash, n, half, sizeof half);
+        attribute = static_cast<int16_t>(attribute | parseColourHalf(half, n));
+    }
+    return attribute;
 }
 
 }  // namespace pcscreen

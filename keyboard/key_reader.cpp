@@ -21,13 +21,13 @@ int16_t extendedKey(uint8_t scan) {
 
 int16_t readBiosKey() {
     KeyDriverState& s = keyDriverState;
-    platform::Registers r;
-    r.ax = platform::makeWord(bios::int16::enhancedStatus, 0);
-    platform::callInterrupt(bios::keyboardService, r);
-    if (r.zeroFlag) {
+    platform::Registers status;
+    status.ax = platform::makeWord(bios::int16::enhancedStatus, 0);
+    platform::callInterrupt(bios::keyboardService, status);
+    if (status.zeroFlag) {
         return 0;
     }
-    r = {};
+    platform::Registers r;
     r.ax = platform::makeWord(bios::int16::enhancedRead, 0);
     platform::callInterrupt(bios::keyboardService, r);
     s.lastScan = r.ah();

@@ -6,15 +6,14 @@
 namespace pcscreen {
 
 SavedCursor saveCursor() {
-    platform::Registers r;
-    r.ax = platform::makeWord(bios::int10::getVideoMode, 0);
-    platform::callInterrupt(bios::videoService, r);
-    const uint8_t page = r.bh();
-    r = {};
-    r.ax = platform::makeWord(bios::int10::readCursorPosition, 0);
-    r.bx = platform::makeWord(page, 0);
-    platform::callInterrupt(bios::videoService, r);
-    return {page, r.dh(), r.dl()};
+    platform::Registers mode;
+    mode.ax = platform::makeWord(bios::int10::getVideoMode, 0);
+    platform::callInterrupt(bios::videoService, mode);
+    platform::Registers position;
+    position.ax = platform::makeWord(bios::int10::readCursorPosition, 0);
+    position.bx = platform::makeWord(mode.bh(), 0);
+    platform::callInterrupt(bios::videoService, position);
+    return {mode.bh(), position.dh(), position.dl()};
 }
 
 void restoreCursor(const SavedCursor& cursor) {

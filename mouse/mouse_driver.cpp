@@ -9,10 +9,19 @@ namespace pcscreen {
 
 namespace {
 
-void callDriver(uint16_t function) {
-    platform::Registers r;
-    r.ax = function;
-    platform::callInterrupt(bios::mouseService, r);
+// Shows (visible 1) or hides (0) the driver's cursor through function, unless the library's
+// view says it is so already; 0 without a driver.
+int16_t setCursorVisible(int16_t visible, uint16_t function) {
+    if (mousePresent() == 0) {
+        return 0;
+    }
+    if (mouseState.cursorVisible != visible) {
+        platform::Registers r;
+        r.ax = function;
+        platform::callInterrupt(bios::mouseService, r);
+        mouseState.cursorVisible = visible;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -54,25 +63,11 @@ int16_t mouseButtonCount() {
 }
 
 int16_t showMouseCursor() {
-    if (mousePresent() == 0) {
-        return 0;
-    }
-    if (mouseState.cursorVisible != 1) {
-        callDriver(bios::int33::showCursor);
-        mouseState.cursorVisible = 1;
-    }
-    return 1;
+    return setCursorVisible(1, bios::int33::showCursor);
 }
 
 int16_t hideMouseCursor() {
-    if (mousePresent() == 0) {
-        return 0;
-    }
-    if (mouseState.cursorVisible != 0) {
-        callDriver(bios::int33::hideCursor);
-        mouseState.cursorVisible = 0;
-    }
-    return 1;
+    return setCursorVisible(0, bios::int33::hideCursor);
 }
 
 int16_t mouseCursorVisible() {

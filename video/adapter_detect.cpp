@@ -16,7 +16,7 @@ constexpr uint16_t alternateSelect = platform::makeWord(bios::int10::alternateSe
 constexpr uint16_t getVideoMode = platform::makeWord(bios::int10::getVideoMode, 0);
 constexpr uint8_t monochromeTextMode = 7;
 constexpr uint8_t crtcTestByte = 0x66;
-constexpr unsigned crtcSettleLoops = 256;
+constexpr uint16_t crtcSettleLoops = 256;
 
 struct CodeToAdapter {
     uint8_t displayCode;
@@ -37,7 +37,16 @@ constexpr CodeToAdapter combinationCodes[] = {
     {0x06, adapter::professionalGraphics},
 };
 
-Registers videoCall(uint16_t ax, uint16_t bx = 0) {
+// The display code that the adapter type alone gives, from unrecognised to professional
+// graphics; 0 where the BIOS is asked for it (EGA, VGA, MCGA).
+constexpr int8_t knownDisplayCodes[] = {-1, 0x01, 0x02, 0, 0, 0, 0x06};
+static_assert(adapter::unrecognised == -1 && adapter::mda == 0 && adapter::cga == 1 &&
+                  adapter::professionalGraphics == 5 &&
+                  sizeof knownDisplayCodes == adapter::professionalGraphics + 2,
+              "knownDisplayCodes follows the adapter types");
+
+// Out of line: detection makes five such calls, each a register block to clear and fill.
+[[gnu::noinline]] Registers videoCall(uint16_t ax, uint16_t bx = 0) {
     Registers r;
     r.ax = ax;
     r.bx = bx;
@@ -50,7 +59,7 @@ bool crtcReadsBack() {
     const uint8_t kept = platform::inPort(ports::crtcData);
     platform::outPort(ports::crtcData, crtcTestByte);
     // Give the controller time to latch the byte before reading it back.
-    volatile unsigned spin = crtcSettleLoops;
+    volatile uint16_t spin = crtcSettleLoops;
     while (spin != 0) {
         spin = spin - 1;
     }
@@ -81,17 +90,9 @@ int16_t detectAdapter() {
 }
 
 int16_t readDisplayCode() {
-    switch (detectAdapter()) {
-    case adapter::mda:
-        return 0x01;
-    case adapter::cga:
-        return 0x02;
-    case adapter::professionalGraphics:
-        return 0x06;
-    case adapter::unrecognised:
-        return -1;
-    default:
-        break;
+    const int8_t known = knownDisplayCodes[detectAdapter() - adapter::unrecognised];
+    if (known != 0) {
+        return known;
     }
     const Registers dcc = videoCall(readCombinationCode);
     if (dcc.al() == bios::int10::displayCombination) {

@@ -10,9 +10,9 @@ namespace pcscreen {
 
 namespace {
 
-// The snow flag is a template argument so that the plain path is a loop of stores alone.
-template <bool snow>
-inline void store(uint16_t segment, uint16_t offset, Cell cell) {
+// One loop for either setting of the snow flag: nothing measures this writer's speed, and a
+// copy of each loop for each setting would double its size.
+void store(bool snow, uint16_t segment, uint16_t offset, Cell cell) {
     if (snow) {
         retraceWait();
     }
@@ -21,8 +21,8 @@ inline void store(uint16_t segment, uint16_t offset, Cell cell) {
 
 // Forwards a copy that reaches the end of the screen is cut there and is the last one: the
 // next would start beyond the end.
-template <bool snow>
-void writeForwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8_t attribute) {
+void writeForwards(bool snow, uint16_t offset, const uint8_t* text, uint16_t copies,
+                   uint8_t attribute) {
     const uint16_t segment = videoState.videoSegment;
     uint16_t cells = cellsUpTo(offset, writableEnd());
     for (; copies != 0; --copies) {
@@ -30,7 +30,7 @@ void writeForwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8_
             if (cells == 0) {
                 return;
             }
-            store<snow>(segment, offset, makeCell(*c, attribute));
+            store(snow, segment, offset, makeCell(*c, attribute));
             offset = static_cast<uint16_t>(offset + 2);
             --cells;
         }
@@ -41,8 +41,8 @@ void writeForwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8_
 // cut is not applied to them: each copy is the whole text, taken from its last character to
 // its first, and the write ends at the start of the active page. Every character written
 // comes from inside the text.
-template <bool snow>
-void writeBackwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8_t attribute) {
+void writeBackwards(bool snow, uint16_t offset, const uint8_t* text, uint16_t copies,
+                    uint8_t attribute) {
     const uint16_t segment = videoState.videoSegment;
     const uint16_t end = writableEnd();
     const int16_t pageStart = static_cast<int16_t>(videoState.pageOffset);
@@ -56,7 +56,7 @@ void writeBackwards(uint16_t offset, const uint8_t* text, uint16_t copies, uint8
             if (static_cast<int16_t>(offset) < pageStart || offset > end) {
                 return;
             }
-            store<snow>(segment, offset, makeCell(*c, attribute));
+            store(snow, segment, offset, makeCell(*c, attribute));
             offset = static_cast<uint16_t>(offset - 2);
             if (c == text) {
                 break;
@@ -87,12 +87,10 @@ void writeRepeated(int16_t row, int16_t column, const char* text, int16_t count,
             return;
         }
         const uint16_t copies = static_cast<uint16_t>(count);
-        snow ? writeForwards<true>(offset, characters, copies, attr)
-             : writeForwards<false>(offset, characters, copies, attr);
+        writeForwards(snow, offset, characters, copies, attr);
     } else {
         const uint16_t copies = static_cast<uint16_t>(-count);
-        snow ? writeBackwards<true>(offset, characters, copies, attr)
-             : writeBackwards<false>(offset, characters, copies, attr);
+        writeBackwards(snow, offset, characters, copies, attr);
     }
 }
 
