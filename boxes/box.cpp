@@ -122,10 +122,8 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
                               tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
     platform::FramedRows framed;
-    // Unrolled where the build is for speed: GCC builds the parts in registers then.
-#ifndef __OPTIMIZE_SIZE__
+    // Unrolled, so that the parts are built in registers.
 #pragma GCC unroll 3
-#endif
     for (unsigned i = 0; i < 3; ++i) {
         const uint8_t* cells = rowFrame[i];
         framed.parts[i] = {makeCell(f[cells[0]], a), makeCell(f[cells[1]], a),
