@@ -4,6 +4,7 @@
 #include "boxes/shadow_geometry.h"
 #include "boxes/shadow_settings.h"
 #include "boxes/shadow_writers.h"
+#include "video/screen_position.h"
 #include "video/video_state.h"
 
 namespace pcscreen {
@@ -37,10 +38,6 @@ Cell stripCell(StripKind kind) {
 // Cells a diagonal row loses at the end that the columns cover.
 int trimmedCells() {
     return shadowSettings.doubleWidth != 0 ? 2 : 1;
-}
-
-uint16_t cellOffset(int row, int column) {
-    return static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
 }
 
 // Both columns of a double shadow, count cells each, the left one's first at offset: on a
@@ -109,7 +106,7 @@ void drawStrip(const ShadowStrip& strip) {
         count = last - row + 1;
         step = videoState.rowBytes;
         if (cells == 2 && count > 0) {
-            drawColumnPair(static_cast<uint16_t>(count), cellOffset(row, column),
+            drawColumnPair(static_cast<uint16_t>(count), offsetOnScreen(row, column),
                            strip.rightColumnFirst);
             return;
         }
@@ -142,7 +139,7 @@ void drawStrip(const ShadowStrip& strip) {
         return;
     }
     const Cell cell = stripCell(strip.kind);
-    const uint16_t offset = cellOffset(row, column);
+    const uint16_t offset = offsetOnScreen(row, column);
     if (frame.straight) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {

@@ -29,14 +29,19 @@ inline uint16_t cellsUpTo(uint16_t offset, uint16_t end) {
     return offset > end ? 0 : static_cast<uint16_t>(static_cast<uint16_t>(end - offset) / 2u + 1u);
 }
 
-// Offset of (row, column) in videoSegment: one table look-up plus twice the column, wrapping
-// at 16 bits. The table has rows 0-255 only; a row outside them has no cell and the writers
-// write nothing for it.
+// Offset of (row, column) in videoSegment for a row the table holds, as a row cut to the screen
+// is: one table look-up plus twice the column, wrapping at 16 bits.
+inline uint16_t offsetOnScreen(int row, int column) {
+    return static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
+}
+
+// The same for any row: the table has rows 0-255 only; a row outside them has no cell and the
+// writers write nothing for it.
 inline bool cellOffset(int16_t row, int16_t column, uint16_t& offset) {
     if (row < 0 || row >= static_cast<int16_t>(rowTableSize)) {
         return false;
     }
-    offset = static_cast<uint16_t>(videoState.RowOffsetTable[row] + 2 * column);
+    offset = offsetOnScreen(row, column);
     return true;
 }
 
