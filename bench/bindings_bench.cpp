@@ -8,10 +8,10 @@
 #include "bench/machine_fixture.h"
 #include "bench/operation.h"
 #include "bench/workload.h"
-#include "binding/script_functions.h"
-#include "runtime/parameter_frame.h"
-#include "runtime/symbol_table.h"
-#include "runtime/value.h"
+#include "core/binding/script_functions.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/symbol_table.h"
+#include "host/runtime/value.h"
 
 namespace pcscreen::bench {
 

@@ -4,9 +4,9 @@
 #include "bench/machine_fixture.h"
 #include "bench/operation.h"
 #include "bench/workload.h"
-#include "boxes/box.h"
-#include "boxes/shadow.h"
-#include "boxes/shadow_settings.h"
+#include "core/boxes/box.h"
+#include "core/boxes/shadow.h"
+#include "core/boxes/shadow_settings.h"
 
 namespace pcscreen::bench {
 

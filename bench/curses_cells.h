@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/screen/cp437.h"
+#include "host/screen/cp437.h"
 
 namespace pcscreen::bench {
 

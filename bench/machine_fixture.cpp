@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "binding/static_records.h"
-#include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
+#include "core/binding/static_records.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen::bench {
 

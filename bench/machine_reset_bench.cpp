@@ -5,7 +5,7 @@
 // machine without the input.
 #include <benchmark/benchmark.h>
 
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
 
 namespace pcscreen::bench {

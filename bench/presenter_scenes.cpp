@@ -9,10 +9,10 @@
 #include "bench/demo_keystroke_scenes.h"
 #include "bench/scene_measure.h"
 #include "bench/scenes.h"
-#include "platform/host/virtual_pc.h"
-#include "platform/screen/screen_snapshot.h"
-#include "platform/terminal/frame_writer.h"
-#include "platform/terminal/terminal_caps.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/screen/screen_snapshot.h"
+#include "host/terminal/frame_writer.h"
+#include "host/terminal/terminal_caps.h"
 
 namespace pcscreen::bench {
 

@@ -4,8 +4,8 @@
 #include "bench/machine_fixture.h"
 #include "bench/operation.h"
 #include "bench/workload.h"
-#include "video/fill_screen.h"
-#include "video/text_writers.h"
+#include "core/video/fill_screen.h"
+#include "core/video/text_writers.h"
 
 namespace pcscreen::bench {
 

@@ -13,16 +13,16 @@
 #include <limits>
 #include <vector>
 
-#include "binding/script_functions.h"
+#include "core/binding/script_functions.h"
 #include "fresh_machine.h"
 #include "fuzz_bytes.h"
 #include "library_records.h"
 #include "machine_choice.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "require.h"
-#include "runtime/parameter_frame.h"
-#include "runtime/value.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/value.h"
 
 namespace pcscreen::fuzz {
 namespace {

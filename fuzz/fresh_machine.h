@@ -4,7 +4,7 @@
 // looking for a leak.
 #pragma once
 
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::fuzz {
 

@@ -2,7 +2,7 @@
 // except that the abort key is off: it would end the fuzzer's process.
 #pragma once
 
-#include "binding/static_records.h"
+#include "core/binding/static_records.h"
 
 namespace pcscreen::fuzz {
 

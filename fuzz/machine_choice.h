@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fuzz_bytes.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::fuzz {
 

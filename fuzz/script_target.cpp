@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/final_output.h"
-#include "cli/run_command_line.h"
+#include "host/cli/final_output.h"
+#include "host/cli/run_command_line.h"
 #include "fresh_machine.h"
 #include "library_records.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "require.h"
-#include "runtime/interpreter.h"
-#include "runtime/script_error.h"
-#include "runtime/symbol_table.h"
+#include "host/runtime/interpreter.h"
+#include "host/runtime/script_error.h"
+#include "host/runtime/symbol_table.h"
 
 namespace pcscreen::fuzz {
 namespace {

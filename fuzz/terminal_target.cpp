@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "fuzz_bytes.h"
-#include "platform/screen/cp437.h"
-#include "platform/screen/screen_snapshot.h"
-#include "platform/terminal/frame_writer.h"
-#include "platform/terminal/input_decoder.h"
-#include "platform/terminal/terminal_caps.h"
+#include "host/screen/cp437.h"
+#include "host/screen/screen_snapshot.h"
+#include "host/terminal/frame_writer.h"
+#include "host/terminal/input_decoder.h"
+#include "host/terminal/terminal_caps.h"
 #include "require.h"
 #include "vterm_terminal.h"
 

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "binding/box_functions.h"
-#include "binding/colour_functions.h"
-#include "binding/keyboard_functions.h"
-#include "binding/screen_functions.h"
-#include "binding/static_records.h"
-#include "boxes/box_settings.h"
-#include "boxes/shadow_settings.h"
+#include "core/binding/box_functions.h"
+#include "core/binding/colour_functions.h"
+#include "core/binding/keyboard_functions.h"
+#include "core/binding/screen_functions.h"
+#include "core/binding/static_records.h"
+#include "core/boxes/box_settings.h"
+#include "core/boxes/shadow_settings.h"
 #include "cli_process.h"
-#include "keyboard/key_buffer_state.h"
-#include "keyboard/key_driver_state.h"
+#include "core/keyboard/key_buffer_state.h"
+#include "core/keyboard/key_driver_state.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
-#include "runtime/parameter_frame.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/runtime/parameter_frame.h"
 #include "screen_store_bounds.h"
-#include "video/video_state.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "binding/box_functions.h"
-#include "boxes/box_settings.h"
-#include "boxes/shadow_settings.h"
-#include "runtime/parameter_frame.h"
+#include "core/binding/box_functions.h"
+#include "core/boxes/box_settings.h"
+#include "core/boxes/shadow_settings.h"
+#include "host/runtime/parameter_frame.h"
 #include "box_screen_fixture.h"
 
 namespace pcscreen {

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "binding/static_records.h"
-#include "boxes/box_settings.h"
-#include "boxes/shadow_settings.h"
+#include "core/binding/static_records.h"
+#include "core/boxes/box_settings.h"
+#include "core/boxes/shadow_settings.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/ports.h"
-#include "video/video_state.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen::box_testing {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "boxes/box.h"
-#include "boxes/box_settings.h"
-#include "boxes/shadow_settings.h"
+#include "core/boxes/box.h"
+#include "core/boxes/box_settings.h"
+#include "core/boxes/shadow_settings.h"
 #include "box_screen_fixture.h"
-#include "video/snow_check.h"
+#include "core/video/snow_check.h"
 
 namespace pcscreen {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "colour/colour_string.h"
-#include "colour/extract_component.h"
-#include "colour/standard_attribute.h"
-#include "video/video_state.h"
+#include "core/colour/colour_string.h"
+#include "core/colour/extract_component.h"
+#include "core/colour/standard_attribute.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "demo/host/demo_on_session.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {

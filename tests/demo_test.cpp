@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "api/host/key_script.h"
+#include "host/api/key_script.h"
 
 namespace pcscreen {
 namespace {

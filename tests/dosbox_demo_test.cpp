@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "dos/call_list.h"
-#include "dos/host/demo_run.h"
-#include "dos/host/dosbox_launcher.h"
-#include "dos/host/player_report.h"
-#include "dos/host/player_run.h"
+#include "dos/runner/call_list.h"
+#include "dosbox/demo_run.h"
+#include "dosbox/dosbox_launcher.h"
+#include "dosbox/player_report.h"
+#include "dosbox/player_run.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // configured as the same adapter. Needs DOSBox: fails, never skips, when it is missing.
 #include <gtest/gtest.h>
 
-#include "dos/call_list.h"
-#include "dos/host/dosbox_target.h"
-#include "dos/host/player_run.h"
-#include "platform/host/virtual_pc.h"
-#include "video/adapter_detect.h"
+#include "dos/runner/call_list.h"
+#include "dosbox/dosbox_target.h"
+#include "dosbox/player_run.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/adapter_detect.h"
 
 namespace pcscreen {
 namespace {

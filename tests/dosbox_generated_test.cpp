@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/host/dosbox_target.h"
+#include "dosbox/dosbox_target.h"
 #include "dosbox_comparison.h"
 #include "script_generator.h"
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "binding/script_functions.h"
-#include "binding/static_records.h"
-#include "dos/call_list.h"
-#include "dos/host/dosbox_target.h"
-#include "dos/host/player_run.h"
-#include "keyboard/key_reader.h"
-#include "platform/host/virtual_pc.h"
+#include "core/binding/script_functions.h"
+#include "core/binding/static_records.h"
+#include "dos/runner/call_list.h"
+#include "dosbox/dosbox_target.h"
+#include "dosbox/player_run.h"
+#include "core/keyboard/key_reader.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "dos/call_list.h"
-#include "dos/host/call_list_compiler.h"
-#include "dos/host/dosbox_target.h"
-#include "dos/host/player_run.h"
-#include "keyboard/key_driver_state.h"
-#include "keyboard/key_translation.h"
-#include "platform/host/virtual_pc.h"
-#include "runtime/interpreter.h"
-#include "runtime/script_parser.h"
-#include "runtime/symbol_table.h"
+#include "dos/runner/call_list.h"
+#include "dosbox/call_list_compiler.h"
+#include "dosbox/dosbox_target.h"
+#include "dosbox/player_run.h"
+#include "core/keyboard/key_driver_state.h"
+#include "core/keyboard/key_translation.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/runtime/interpreter.h"
+#include "host/runtime/script_parser.h"
+#include "host/runtime/symbol_table.h"
 
 namespace pcscreen {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "cli_process.h"
-#include "dos/call_list.h"
-#include "dos/host/dosbox_launcher.h"
-#include "dos/host/player_report.h"
-#include "dos/host/player_run.h"
+#include "dos/runner/call_list.h"
+#include "dosbox/dosbox_launcher.h"
+#include "dosbox/player_report.h"
+#include "dosbox/player_run.h"
 
 namespace {
 

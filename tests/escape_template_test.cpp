@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/terminal/escape_template.h"
+#include "host/terminal/escape_template.h"
 
 namespace pcscreen {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/key_stuffing.h"
+#include "core/keyboard/key_stuffing.h"
 #include "keyboard_fixture.h"
 
 namespace pcscreen::testing {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "runtime/symbol_table.h"
+#include "host/runtime/symbol_table.h"
 
 namespace {
 

@@ -1,25 +1,95 @@
-// The include graph runs only downwards: the bindings reach the core modules, the core modules
-// reach one another and platform/, and platform/ (the virtual PC, the real-mode back end, the
-// screen, the terminal presenter, screenshots) reaches nothing of the library.
+// The include graph runs only downwards. Every source file belongs to one part of the tree, and
+// each part names the parts it may include: the platform seam reaches nothing above it, the core
+// reaches only the seam and the public header, the host side and the DOS side sit on the core,
+// and the tools sit on them. A folder that is in no part fails the test, so that a new part is
+// placed in the table before code lands in it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> coreFolders = {"video", "boxes", "colour", "keyboard", "mouse"};
+using Parts = std::set<std::string>;
 
-// The folder of a line `#include "folder/..."`, or empty for any other line. Read by hand:
-// <regex> brings compiler warnings of its own into the sanitizer build.
-std::string quotedIncludeFolder(const std::string& line) {
+const Parts core = {"core", "core/video", "core/boxes", "core/colour", "core/keyboard",
+                    "core/mouse"};
+
+Parts with(Parts parts, const Parts& more) {
+    parts.insert(more.begin(), more.end());
+    return parts;
+}
+
+// What each part may include besides itself. "include" is the public API, <pcscreen/...>.
+const std::map<std::string, Parts>& allowedIncludes() {
+    static const Parts seam = {"platform"};
+    static const Parts coreAndSeam = with(core, {"platform", "include"});
+    static const Parts screen = {"host/screen", "platform", "platform/virtual_pc"};
+    static const Parts session = with(coreAndSeam, {"core/binding", "host/runtime", "host/screen",
+                                                    "host/terminal", "host/png",
+                                                    "platform/virtual_pc"});
+    static const Parts dosSide = with(coreAndSeam, {"core/binding", "dos/kit"});
+    static const std::map<std::string, Parts> table = {
+        {"platform", {}},
+        {"platform/virtual_pc", seam},
+        {"platform/realmode", seam},
+        {"core", coreAndSeam},
+        {"core/video", coreAndSeam},
+        {"core/boxes", coreAndSeam},
+        {"core/colour", coreAndSeam},
+        {"core/keyboard", coreAndSeam},
+        {"core/mouse", coreAndSeam},
+        {"core/binding", coreAndSeam},
+        {"toolkit", coreAndSeam},
+        {"include", {}},
+        {"host/runtime", {"core/binding", "platform"}},
+        {"host/screen", {"platform", "platform/virtual_pc"}},
+        {"host/terminal", screen},
+        {"host/png", screen},
+        {"host/api", session},
+        {"dosbox", with(session, {"host/api", "dos/runner"})},
+        {"host/cli", with(session, {"host/api", "dosbox", "demo/host"})},
+        {"dos/kit", with(coreAndSeam, {"core/binding", "platform/realmode"})},
+        {"dos/runner", dosSide},
+        {"dos/player", with(dosSide, {"dos/runner"})},
+        {"dos/demo", with(dosSide, {"dos/runner", "demo/app"})},
+        {"demo/app", {"include"}},
+        {"demo/host", {"demo/app", "include"}},
+    };
+    return table;
+}
+
+// Folders whose code may include any part: the tests, the benchmarks, the fuzz targets and the
+// examples stand above everything they measure or drive.
+const Parts unchecked = {"tests", "bench", "fuzz", "examples"};
+
+// The part that a path relative to the source tree lies in: the longest part that is a prefix of
+// its folder, or empty.
+std::string partOf(const std::string& path) {
+    if (path.rfind("pcscreen/", 0) == 0) {
+        return "include";
+    }
+    std::string best;
+    for (const auto& [part, allowed] : allowedIncludes()) {
+        const bool inside = path.size() > part.size() && path.compare(0, part.size(), part) == 0 &&
+                            path[part.size()] == '/';
+        if (inside && part.size() > best.size()) {
+            best = part;
+        }
+    }
+    return best;
+}
+
+// The path of a line `#include "..."` or `#include <pcscreen/...>`, or empty for any other
+// line. Read by hand: <regex> brings compiler warnings of its own into the sanitizer build.
+std::string includedPath(const std::string& line) {
     size_t i = 0;
     const auto skipSpaces = [&] {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) {
@@ -41,66 +111,98 @@ std::string quotedIncludeFolder(const std::string& line) {
     if (!take("include")) {
         return {};
     }
-    const size_t afterKeyword = i;
     skipSpaces();
-    if (i == afterKeyword || !take("\"")) {
+    char close = '"';
+    if (take("<")) {
+        close = '>';
+    } else if (!take("\"")) {
         return {};
     }
-    const size_t start = i;
-    while (i < line.size() && (std::isalpha(static_cast<unsigned char>(line[i])) || line[i] == '_')) {
-        ++i;
-    }
-    if (i == start || i >= line.size() || line[i] != '/') {
+    const size_t end = line.find(close, i);
+    if (end == std::string::npos) {
         return {};
     }
-    return line.substr(start, i - start);
+    const std::string path = line.substr(i, end - i);
+    if (close == '>' && path.rfind("pcscreen/", 0) != 0) {
+        return {};
+    }
+    return path;
 }
 
-// The project folder of each quoted include in the sources under folder, with the file's path.
-std::vector<std::pair<std::string, std::string>> includedFolders(const std::string& folder) {
-    std::vector<std::pair<std::string, std::string>> found;
-    const fs::path root = fs::path(PCSCREEN_SOURCE_DIR) / folder;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+struct Include {
+    std::string file;
+    std::string part;
+    std::string included;
+};
+
+// Every quoted project include of every source file outside the unchecked folders, and the files
+// that lie in no part.
+void walkSources(std::vector<Include>& includes, std::vector<std::string>& homeless) {
+    const fs::path root = PCSCREEN_SOURCE_DIR;
+    for (auto entry = fs::recursive_directory_iterator(root);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        const std::string relative = fs::relative(entry->path(), root).string();
+        if (entry->is_directory() && entry.depth() == 0 &&
+            (relative[0] == '.' || unchecked.count(relative) != 0 ||
+             relative.rfind("build", 0) == 0)) {
+            entry.disable_recursion_pending();
             continue;
         }
-        std::ifstream in(entry.path());
+        const std::string extension = entry->path().extension().string();
+        if (!entry->is_regular_file() ||
+            (extension != ".cpp" && extension != ".h" && extension != ".S")) {
+            continue;
+        }
+        const std::string part = partOf(relative);
+        if (part.empty()) {
+            homeless.push_back(relative);
+            continue;
+        }
+        std::ifstream in(entry->path());
         std::string line;
         while (std::getline(in, line)) {
-            const std::string included = quotedIncludeFolder(line);
-            if (!included.empty()) {
-                found.emplace_back(entry.path().string(), included);
+            const std::string path = includedPath(line);
+            if (path.find('/') != std::string::npos) {
+                includes.push_back({relative, part, path});
             }
         }
     }
-    return found;
 }
 
-TEST(IncludeLayers, EachLayerIncludesOnlyTheLayersBelow) {
-    std::set<std::string> belowBindings = coreFolders;
-    belowBindings.insert({"binding", "platform"});
-    std::set<std::string> belowCore = coreFolders;
-    belowCore.insert("platform");
-    struct Layer {
-        std::set<std::string> folders;
-        std::set<std::string> allowed;
-    };
-    const Layer layers[] = {
-        {{"binding"}, belowBindings},
-        {coreFolders, belowCore},
-        {{"platform"}, {"platform"}},
-    };
-    for (const Layer& layer : layers) {
-        for (const std::string& folder : layer.folders) {
-            const auto includes = includedFolders(folder);
-            EXPECT_FALSE(includes.empty()) << folder;
-            for (const auto& [file, included] : includes) {
-                EXPECT_TRUE(layer.allowed.count(included) != 0)
-                    << file << " includes " << included << "/";
-            }
-        }
+TEST(IncludeLayers, EveryPartIncludesOnlyThePartsBelowIt) {
+    std::vector<Include> includes;
+    std::vector<std::string> homeless;
+    walkSources(includes, homeless);
+    for (const std::string& file : homeless) {
+        ADD_FAILURE() << file << " lies in no part of the include layers";
     }
+    std::set<std::string> seen;
+    for (const Include& include : includes) {
+        seen.insert(include.part);
+        const std::string target = partOf(include.included);
+        const Parts& allowed = allowedIncludes().at(include.part);
+        EXPECT_TRUE(!target.empty() && (target == include.part || allowed.count(target) != 0))
+            << include.file << " (" << include.part << ") includes " << include.included;
+    }
+    // A part that includes nothing of the project would pass whatever the table says of it.
+    for (const char* part : {"core/video", "core/boxes", "core/binding", "platform/virtual_pc",
+                             "host/runtime", "host/terminal", "host/api", "host/cli", "dosbox",
+                             "dos/kit", "dos/demo", "demo/app"}) {
+        EXPECT_TRUE(seen.count(part) != 0) << part << " was not read";
+    }
+}
+
+TEST(IncludeLayers, PartsAreFoundByTheirLongestFolder) {
+    EXPECT_EQ(partOf("core/video/cell.h"), "core/video");
+    EXPECT_EQ(partOf("core/native_entry_points.cpp"), "core");
+    EXPECT_EQ(partOf("platform/platform.h"), "platform");
+    EXPECT_EQ(partOf("platform/virtual_pc/virtual_pc.h"), "platform/virtual_pc");
+    EXPECT_EQ(partOf("pcscreen/pcscreen.h"), "include");
+    EXPECT_EQ(partOf("include/pcscreen/pcscreen.h"), "include");
+    EXPECT_EQ(partOf("corex/video.h"), "");
+    EXPECT_EQ(includedPath("#include <pcscreen/session.h>"), "pcscreen/session.h");
+    EXPECT_EQ(includedPath("#include <stdint.h>"), "");
+    EXPECT_EQ(includedPath("  #  include \"core/boxes/box.h\" // x"), "core/boxes/box.h");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/integer_conversion.h"
+#include "host/runtime/integer_conversion.h"
 
 namespace pcscreen::runtime {
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/interpreter.h"
-#include "runtime/script_parser.h"
+#include "host/runtime/interpreter.h"
+#include "host/runtime/script_parser.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "binding/extend.h"
-#include "runtime/interpreter.h"
-#include "runtime/parameter_frame.h"
-#include "runtime/script_parser.h"
+#include "core/binding/extend.h"
+#include "host/runtime/interpreter.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/script_parser.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <iterator>
 #include <vector>
 
-#include "keyboard/hot_keys.h"
-#include "keyboard/idle_handler.h"
-#include "keyboard/key_filter.h"
-#include "keyboard/key_reader.h"
-#include "keyboard/key_stuffing.h"
-#include "keyboard/key_translation.h"
+#include "core/keyboard/hot_keys.h"
+#include "core/keyboard/idle_handler.h"
+#include "core/keyboard/key_filter.h"
+#include "core/keyboard/key_reader.h"
+#include "core/keyboard/key_stuffing.h"
+#include "core/keyboard/key_translation.h"
 #include "keyboard_fixture.h"
-#include "platform/host/platform_backend.h"
-#include "runtime/process_exit.h"
-#include "video/cursor.h"
+#include "platform/virtual_pc/platform_backend.h"
+#include "host/runtime/process_exit.h"
+#include "core/video/cursor.h"
 
 namespace pcscreen::testing {
 namespace {

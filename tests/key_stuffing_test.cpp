@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/key_buffer_state.h"
-#include "keyboard/key_stuffing.h"
-#include "keyboard/key_waiting.h"
+#include "core/keyboard/key_buffer_state.h"
+#include "core/keyboard/key_stuffing.h"
+#include "core/keyboard/key_waiting.h"
 #include "keyboard_fixture.h"
 
 namespace pcscreen::testing {

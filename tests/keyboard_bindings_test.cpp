@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "binding/keyboard_functions.h"
+#include "core/binding/keyboard_functions.h"
 #include "cli_process.h"
 #include "keyboard_fixture.h"
-#include "runtime/parameter_frame.h"
-#include "runtime/process_exit.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/process_exit.h"
 
 namespace pcscreen::testing {
 namespace {

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "binding/static_records.h"
-#include "keyboard/key_buffer_state.h"
-#include "keyboard/key_driver_state.h"
+#include "core/binding/static_records.h"
+#include "core/keyboard/key_buffer_state.h"
+#include "core/keyboard/key_driver_state.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen::testing {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "binding/mouse_functions.h"
+#include "core/binding/mouse_functions.h"
 #include "cli_process.h"
-#include "mouse/mouse_state.h"
+#include "core/mouse/mouse_state.h"
 #include "mouse_fixture.h"
-#include "platform/host/virtual_pc.h"
-#include "runtime/parameter_frame.h"
-#include "runtime/value.h"
-#include "video/video_state.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/value.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

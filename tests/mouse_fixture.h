@@ -6,8 +6,8 @@
 
 #include <stdint.h>
 
-#include "binding/static_records.h"
-#include "platform/host/virtual_pc.h"
+#include "core/binding/static_records.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::mouse_testing {
 

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "mouse/mouse_buttons.h"
-#include "mouse/mouse_driver.h"
-#include "mouse/mouse_position.h"
-#include "mouse/mouse_state.h"
+#include "core/mouse/mouse_buttons.h"
+#include "core/mouse/mouse_driver.h"
+#include "core/mouse/mouse_position.h"
+#include "core/mouse/mouse_state.h"
 #include "mouse_fixture.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

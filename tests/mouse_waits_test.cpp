@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "keyboard/hot_keys.h"
-#include "keyboard/key_driver_state.h"
-#include "mouse/mouse_buttons.h"
-#include "mouse/mouse_position.h"
-#include "mouse/mouse_state.h"
-#include "mouse/mouse_waits.h"
+#include "core/keyboard/hot_keys.h"
+#include "core/keyboard/key_driver_state.h"
+#include "core/mouse/mouse_buttons.h"
+#include "core/mouse/mouse_position.h"
+#include "core/mouse/mouse_state.h"
+#include "core/mouse/mouse_waits.h"
 #include "mouse_fixture.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
-#include "runtime/process_exit.h"
-#include "video/video_state.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/runtime/process_exit.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
 
 namespace pcscreen::vpc {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "platform/host/virtual_pc.h"
-#include "platform/png/screen_font.h"
-#include "platform/png/screen_image.h"
-#include "platform/png/screenshot.h"
-#include "platform/screen/cp437.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/png/screen_font.h"
+#include "host/png/screen_image.h"
+#include "host/png/screenshot.h"
+#include "host/screen/cp437.h"
 
 namespace pcscreen {
 namespace {

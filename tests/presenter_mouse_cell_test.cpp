@@ -11,10 +11,10 @@
 #include <chrono>
 #include <string>
 
-#include "api/host/key_script_player.h"
-#include "platform/host/virtual_pc.h"
-#include "platform/terminal/terminal_presenter.h"
-#include "platform/terminal/terminal_session.h"
+#include "host/api/key_script_player.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/terminal/terminal_presenter.h"
+#include "host/terminal/terminal_session.h"
 
 namespace {
 

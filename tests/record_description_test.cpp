@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "binding/static_records.h"
-#include "dos/static_records.h"
+#include "core/binding/static_records.h"
+#include "dos/runner/static_records.h"
 
 namespace pcscreen {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "api/host/asciicast_recorder.h"
+#include "host/api/asciicast_recorder.h"
 #include "cli_process.h"
-#include "platform/screen/cp437.h"
+#include "host/screen/cp437.h"
 #include "vterm_terminal.h"
 
 namespace pcscreen {

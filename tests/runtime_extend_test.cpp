@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "binding/extend.h"
-#include "runtime/parameter_frame.h"
-#include "runtime/parameter_type.h"
+#include "core/binding/extend.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/parameter_type.h"
 
 namespace {
 

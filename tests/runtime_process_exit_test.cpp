@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/process_exit.h"
-#include "runtime/process_exit.h"
+#include "host/runtime/process_exit.h"
 
 namespace {
 

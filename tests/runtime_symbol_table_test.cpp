@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "binding/mouse_functions.h"
-#include "binding/screen_functions.h"
-#include "binding/script_functions.h"
-#include "runtime/symbol_table.h"
+#include "core/binding/mouse_functions.h"
+#include "core/binding/screen_functions.h"
+#include "core/binding/script_functions.h"
+#include "host/runtime/symbol_table.h"
 
 namespace {
 

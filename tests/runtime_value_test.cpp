@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime/value.h"
+#include "host/runtime/value.h"
 
 namespace {
 

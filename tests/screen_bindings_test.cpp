@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/ports.h"
-#include "runtime/interpreter.h"
-#include "runtime/symbol_table.h"
+#include "host/runtime/interpreter.h"
+#include "host/runtime/symbol_table.h"
 #include "screen_fixture.h"
-#include "video/cell.h"
+#include "core/video/cell.h"
 
 namespace pcscreen {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/screen/cp437.h"
+#include "host/screen/cp437.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "api/host/screen_dumps.h"
-#include "platform/host/virtual_pc.h"
-#include "video/video_state.h"
+#include "host/api/screen_dumps.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

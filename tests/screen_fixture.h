@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "binding/static_records.h"
+#include "core/binding/static_records.h"
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::testing_support {
 

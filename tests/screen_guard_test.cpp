@@ -8,10 +8,10 @@
 
 #include "screen_fixture.h"
 #include "screen_store_bounds.h"
-#include "video/fill_screen.h"
-#include "video/repeated_writer.h"
-#include "video/snow_check.h"
-#include "video/text_writers.h"
+#include "core/video/fill_screen.h"
+#include "core/video/repeated_writer.h"
+#include "core/video/snow_check.h"
+#include "core/video/text_writers.h"
 
 namespace pcscreen {
 namespace {

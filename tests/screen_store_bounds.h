@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::testing_support {
 

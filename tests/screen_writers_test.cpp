@@ -5,10 +5,10 @@
 #include <string>
 
 #include "screen_fixture.h"
-#include "video/cell.h"
-#include "video/fill_screen.h"
-#include "video/repeated_writer.h"
-#include "video/text_writers.h"
+#include "core/video/cell.h"
+#include "core/video/fill_screen.h"
+#include "core/video/repeated_writer.h"
+#include "core/video/text_writers.h"
 
 namespace pcscreen {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "keyboard/key_stuffing.h"
-#include "keyboard/key_translation.h"
-#include "runtime/integer_conversion.h"
+#include "core/keyboard/key_stuffing.h"
+#include "core/keyboard/key_translation.h"
+#include "host/runtime/integer_conversion.h"
 
 namespace pcscreen::testing {
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "boxes/shadow.h"
-#include "boxes/shadow_settings.h"
+#include "core/boxes/shadow.h"
+#include "core/boxes/shadow_settings.h"
 #include "box_screen_fixture.h"
-#include "video/snow_check.h"
+#include "core/video/snow_check.h"
 
 namespace pcscreen {
 namespace {

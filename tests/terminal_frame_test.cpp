@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
-#include "platform/screen/cp437.h"
-#include "platform/screen/screen_snapshot.h"
-#include "platform/terminal/frame_writer.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/screen/cp437.h"
+#include "host/screen/screen_snapshot.h"
+#include "host/terminal/frame_writer.h"
 #include "vterm_terminal.h"
 
 namespace pcscreen {

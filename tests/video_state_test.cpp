@@ -1,12 +1,12 @@
 // Adapter detection and the geometry that initVideoState finds on each kind of machine.
 #include <gtest/gtest.h>
 
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/ports.h"
-#include "video/adapter_detect.h"
-#include "video/cursor.h"
-#include "video/snow_check.h"
-#include "video/video_state.h"
+#include "core/video/adapter_detect.h"
+#include "core/video/cursor.h"
+#include "core/video/snow_check.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {

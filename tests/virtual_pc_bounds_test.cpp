@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
 
 namespace pcscreen::vpc {

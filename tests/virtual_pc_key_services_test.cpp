@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "keyboard/key_reader.h"
+#include "core/keyboard/key_reader.h"
 #include "keyboard_fixture.h"
 
 namespace pcscreen {

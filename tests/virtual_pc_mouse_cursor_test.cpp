@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bios_data.h"
-#include "platform/host/virtual_pc.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
 
 namespace pcscreen {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/screen/cp437.h"
+#include "host/screen/cp437.h"
 
 namespace pcscreen::testing {
 

@@ -2,7 +2,7 @@
 
 #include <pcscreen/pcscreen.h>
 
-#include "dos/key_steps.h"
+#include "dos/runner/key_steps.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 

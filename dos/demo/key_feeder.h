@@ -1,4 +1,4 @@
-// Types the steps of a key steps file (dos/key_steps.h) into the machine, one each time the
+// Types the steps of a key steps file (dos/runner/key_steps.h) into the machine, one each time the
 // program polls the keyboard with nothing waiting, exactly as the virtual PC's key script player
 // does: a key with other modifiers than those held sets the shift flags one poll before the key
 // is stuffed, a stuffed key lets one more poll pass before the next step, and a wait passes one

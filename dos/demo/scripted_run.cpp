@@ -3,9 +3,9 @@
 #include <pcscreen/dos/program.h>
 
 #include "dos/demo/key_feeder.h"
-#include "dos/key_steps.h"
-#include "dos/machine_dump.h"
-#include "dos/report.h"
+#include "dos/runner/key_steps.h"
+#include "dos/runner/machine_dump.h"
+#include "dos/runner/report.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "platform/ports.h"

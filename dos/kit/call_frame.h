@@ -1,10 +1,10 @@
 // The call that a real-mode program is running: the parameters that the parameter interface
-// (binding/extend.h, defined inline by extend_inline.h) reads, and the result it sets.
+// (core/binding/extend.h, defined inline by extend_inline.h) reads, and the result it sets.
 #pragma once
 
 #include <stdint.h>
 
-#include "binding/script_functions.h"
+#include "core/binding/script_functions.h"
 #include "pcscreen/dos/extend.h"
 
 namespace pcscreen::dos {

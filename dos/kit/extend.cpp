@@ -1,7 +1,7 @@
 // The kit's call frame: the caller's values, copied as the call begins into slots that the inline
 // accessors of extend_inline.h read with the answers the library relies on for missing
 // parameters and parameters of another type, as the host run time gives them; and the results.
-#include "binding/extend.h"
+#include "core/binding/extend.h"
 #include "dos/kit/call_frame.h"
 
 namespace pcscreen::dos {

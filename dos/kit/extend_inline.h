@@ -1,4 +1,4 @@
-// The parameter interface of binding/extend.h, inline over the kit's call frame. Each accessor
+// The parameter interface of core/binding/extend.h, inline over the kit's call frame. Each accessor
 // answers from the value in its slot: for the constant positions that the script functions
 // pass, a test of the kind at a fixed address and one load, where decoding every parameter as
 // the call begins would cost each call a loop over all of them.

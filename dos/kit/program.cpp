@@ -2,12 +2,12 @@
 // ends it through.
 #include "pcscreen/dos/program.h"
 
-#include "mouse/mouse_driver.h"
+#include "core/mouse/mouse_driver.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "platform/process_exit.h"
-#include "video/cursor.h"
-#include "video/video_state.h"
+#include "core/video/cursor.h"
+#include "core/video/video_state.h"
 
 namespace pcscreen::dos {
 

@@ -1,0 +1,155 @@
+#include "core/boxes/box.h"
+
+#include "core/boxes/box_settings.h"
+#include "core/boxes/screen_rect.h"
+#include "core/boxes/shadow.h"
+#include "core/boxes/shadow_settings.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
+#include "core/video/cell.h"
+#include "core/video/screen_position.h"
+#include "core/video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+constexpr uint8_t blank = 0x20;
+
+// A missing or empty frame keeps the frame characters and fills with spaces; a frame of 1-8
+// characters leaves the interior alone; a ninth character is the fill.
+void takeFrame(const char* frameText) {
+    uint8_t* f = boxSettings.frameString;
+    f[frame::fill] = 0;
+    if (frameText == nullptr || frameText[0] == 0) {
+        f[frame::fill] = blank;
+        return;
+    }
+    setBoxFrame(frameText);
+}
+
+bool hasTitle() { return boxSettings.titleText[0] != 0; }
+
+// Whether the box's rows can be stored straight: no retrace to wait for, and the last cell
+// inside text video memory with no 16-bit wrap on the way, so that no cell needs a check.
+bool storesDirectly(const ScreenRect& r, uint16_t firstCell) {
+    const uint32_t last = firstCell + static_cast<uint32_t>(r.bottom - r.top) * videoState.rowBytes +
+                          2u * static_cast<uint32_t>(r.right - r.left);
+    return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
+}
+
+// The frame characters of a box's three kinds of rows, top to bottom: first, inner, last.
+constexpr uint8_t rowFrame[3][3] = {
+    {frame::topLeft, frame::top, frame::topRight},
+    {frame::left, frame::fill, frame::right},
+    {frame::bottomLeft, frame::bottom, frame::bottomRight},
+};
+
+// A part's rows cell by cell (each run of inner cells still one block store when snow checking
+// is off): where snow checking is on or the box nears the end of text video memory, for a box
+// one column wide, and for a box whose interior stays as it is (skipInner on the rows between).
+void drawRows(CellCursor& at, const platform::FramedRows::Part& part, uint16_t width, bool wide,
+              bool skipInner) {
+    const uint8_t attribute = static_cast<uint8_t>(part.first >> 8);
+    for (uint16_t rows = part.rows; rows != 0; --rows) {
+        const uint16_t rowStart = at.offset;
+        writeCell(at, static_cast<uint8_t>(part.first), attribute);
+        if (wide) {
+            if (skipInner) {
+                at.skip(width);
+            } else {
+                writeCellRun(at, width, static_cast<uint8_t>(part.inner), attribute);
+            }
+            writeCell(at, static_cast<uint8_t>(part.last), attribute);
+        }
+        at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
+    }
+}
+
+// The framed parts from at on, as one run; at moves past them.
+void storeFramed(CellCursor& at, const platform::FramedRows& framed) {
+    platform::storeFramedRows(at.segment, at.offset, framed);
+    const uint16_t rows = framed.parts[0].rows + framed.parts[1].rows + framed.parts[2].rows;
+    at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
+}
+
+// Out of line: the top and bottom title rows share one copy in real mode.
+[[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last,
+                                    uint16_t width, uint8_t attribute) {
+    const uint16_t rowStart = at.offset;
+    writeCell(at, first, attribute);
+    drawTitleBorder(at, width, edge, attribute);
+    writeCell(at, last, attribute);
+    at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
+}
+
+}  // namespace
+
+void drawTitleBorder(CellCursor& at, uint16_t width, uint8_t edge, uint8_t attribute) {
+    if (width == 0) {
+        return;
+    }
+    const uint16_t shown = boxSettings.titleLength < width ? boxSettings.titleLength : width;
+    const int16_t placement = boxSettings.titlePlacement;
+    const uint16_t pad = placement == 1 || placement == -1
+                             ? static_cast<uint16_t>((width - shown) / 2)
+                             : uint16_t{0};
+    writeCellRun(at, pad, edge, attribute);
+    writeTitleCells(at, shown);
+    writeCellRun(at, static_cast<uint16_t>(width - shown - pad), edge, attribute);
+}
+
+void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* frameText,
+             int16_t attribute) {
+    ensureVideoState();
+    const ScreenRect r = clampToScreen(top, left, bottom, right);
+    const bool wide = r.right > r.left;
+    const bool tall = r.bottom > r.top;
+    const uint16_t width = wide ? static_cast<uint16_t>(r.right - r.left - 1) : uint16_t{0};
+
+    const uint8_t a = static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute
+                                                         : attribute);
+    takeFrame(frameText);
+    const uint8_t* f = boxSettings.frameString;
+    const int16_t placement = boxSettings.titlePlacement;
+
+    const uint16_t rowStart = static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + 2 * r.left);
+    CellCursor at{videoState.videoSegment, rowStart};
+    const bool titleOnTop = width > 0 && placement >= 0 && hasTitle();
+    const bool titleBelow = tall && wide && placement <= 0 && hasTitle();
+    const uint16_t between = r.bottom > r.top + 1 ? static_cast<uint16_t>(r.bottom - r.top - 1)
+                                                  : uint16_t{0};
+    const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
+                              tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
+    platform::FramedRows framed;
+    // Unrolled, so that the parts are built in registers.
+#pragma GCC unroll 3
+    for (unsigned i = 0; i < 3; ++i) {
+        const uint8_t* cells = rowFrame[i];
+        framed.parts[i] = {makeCell(f[cells[0]], a), makeCell(f[cells[1]], a),
+                           makeCell(f[cells[2]], a), rows[i]};
+    }
+    framed.count = width;
+    framed.stride = videoState.rowBytes;
+    const bool keepInside = f[frame::fill] == 0;
+
+    if (titleOnTop) {
+        drawTitleRow(at, f[frame::topLeft], f[frame::top], f[frame::topRight], width, a);
+    }
+    if (wide && !keepInside && storesDirectly(r, rowStart)) {
+        storeFramed(at, framed);
+    } else {
+        for (unsigned i = 0; i < 3; ++i) {
+            drawRows(at, framed.parts[i], width, wide, i == 1 && keepInside);
+        }
+    }
+    if (titleBelow) {
+        drawTitleRow(at, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], width, a);
+    }
+
+    if (shadowSettings.shadowEnabled != 0) {
+        drawShadow(r.top, r.left, r.bottom, r.right);
+    }
+}
+
+}  // namespace pcscreen

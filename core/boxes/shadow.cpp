@@ -1,0 +1,181 @@
+#include "core/boxes/shadow.h"
+
+#include "core/boxes/screen_rect.h"
+#include "core/boxes/shadow_geometry.h"
+#include "core/boxes/shadow_settings.h"
+#include "core/boxes/shadow_writers.h"
+#include "core/video/screen_position.h"
+#include "core/video/video_state.h"
+
+namespace pcscreen {
+
+namespace {
+
+constexpr uint8_t blank = 0x20;
+
+// What every strip of one shadow is cut and written from: the clamped rectangle and the store
+// path. The cell and the trim are read from the settings by the strip that uses them, so that a
+// one-strip shadow reads nothing it does not draw. In static storage rather than in the engine's
+// frame: a strip reads it from memory again after the stores' calls, so that the strip loop
+// keeps no registers for it across them (and real mode reaches it by plain addresses).
+struct ShadowFrame {
+    ScreenRect rect;
+    bool straight;
+};
+
+ShadowFrame frame;
+
+// The cell of a strip: above FFh, the attribute with horizontal character 0 blanks both kinds.
+Cell stripCell(StripKind kind) {
+    const ShadowSettings& s = shadowSettings;
+    uint8_t character = kind == StripKind::vertical ? s.verticalChar : s.horizontalChar;
+    if (s.shadowAttribute > 0xFF && s.horizontalChar == 0) {
+        character = blank;
+    }
+    return makeCell(character, static_cast<uint8_t>(s.shadowAttribute));
+}
+
+// Cells a diagonal row loses at the end that the columns cover.
+int trimmedCells() {
+    return shadowSettings.doubleWidth != 0 ? 2 : 1;
+}
+
+// Both columns of a double shadow, count cells each, the left one's first at offset: on a
+// screen that takes straight strips, row by row when they keep the screen's characters; else
+// one column after the other in the geometry's order, as each cell's retrace wait or test
+// comes. Out of line, so that the strip loop keeps the single strips' registers.
+[[gnu::noinline]] void drawColumnPair(uint16_t count, uint16_t offset, bool rightFirst) {
+    const Cell cell = stripCell(StripKind::vertical);
+    const uint16_t step = videoState.rowBytes;
+    if (frame.straight && static_cast<uint8_t>(cell) == keepScreenChar) {
+        platform::storeAttributeColumns(videoState.videoSegment, offset, step, count, rightFirst,
+                                        static_cast<uint8_t>(cell >> 8));
+        return;
+    }
+    uint16_t first = offset;
+    uint16_t second = static_cast<uint16_t>(offset + 2);
+    if (rightFirst) {
+        first = second;
+        second = offset;
+    }
+    writeTestedStrip(count, cell, first, step);
+    writeTestedStrip(count, cell, second, step);
+}
+
+// Every strip is cut to the screen here: a strip outside it is dropped and a column that would
+// run past the first or last row is shortened, so no cell off the screen is written. The cut
+// strip always starts on a screen row, so its offset comes straight from the row table. The
+// clamped rectangle lies on the screen (or, when BIOS data gives a negative last row or column,
+// at 0 or that last), so a strip moved off it can only leave the screen past the edge it moves
+// towards: only that edge is tested.
+void drawStrip(const ShadowStrip& strip) {
+    const ScreenRect& r = frame.rect;
+    const int maxRow = videoState.maxRow;
+    int row;
+    int column;
+    int count;
+    uint16_t step;
+    if (strip.kind == StripKind::vertical) {
+        // Both columns of a double shadow as one strip two cells wide, cut to the screen's
+        // columns: it keeps the inner column where only the outer one falls off.
+        int cells = strip.widens && shadowSettings.doubleWidth != 0 ? 2 : 1;
+        if (strip.columnShift < 0) {
+            column = r.left - cells;
+            if (column < 0) {
+                cells += column;
+                column = 0;
+            }
+        } else {
+            column = r.right + 1;
+            const int past = column + cells - 1 - videoState.maxCol;
+            if (past > 0) {
+                cells -= past;
+            }
+        }
+        if (cells <= 0) {
+            return;
+        }
+        row = r.top + strip.rowShift;
+        int last = r.bottom + strip.rowShift;
+        if (row < 0) {
+            row = 0;
+        }
+        if (last > maxRow) {
+            last = maxRow;
+        }
+        count = last - row + 1;
+        step = videoState.rowBytes;
+        if (cells == 2 && count > 0) {
+            drawColumnPair(static_cast<uint16_t>(count), offsetOnScreen(row, column),
+                           strip.rightColumnFirst);
+            return;
+        }
+    } else {
+        if (strip.rowShift < 0) {
+            if (r.top <= 0) {
+                return;
+            }
+            row = r.top - 1;
+        } else {
+            if (r.bottom >= maxRow) {
+                return;
+            }
+            row = r.bottom + 1;
+        }
+        int first = r.left;
+        int last = r.right;
+        if (strip.trim != StripTrim::none) {
+            if (strip.trim == StripTrim::leftEnd) {
+                first += trimmedCells();
+            } else {
+                last -= trimmedCells();
+            }
+        }
+        column = strip.rightToLeft ? last : first;
+        count = last - first + 1;
+        step = strip.rightToLeft ? static_cast<uint16_t>(-2) : uint16_t{2};
+    }
+    if (count <= 0) {
+        return;
+    }
+    const Cell cell = stripCell(strip.kind);
+    const uint16_t offset = offsetOnScreen(row, column);
+    if (frame.straight) {
+        storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
+    } else {
+        writeTestedStrip(static_cast<uint16_t>(count), cell, offset, step);
+    }
+}
+
+}  // namespace
+
+void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+    const ShadowSettings& s = shadowSettings;
+    if (s.shadowEnabled != 1) {
+        return;
+    }
+    ensureVideoState();
+    const uint16_t position = s.shadowPosition;
+    if (position == 0 || position > lastShadowPosition) {
+        return;
+    }
+    const ShadowGeometry& geometry = shadowGeometry[position - 1];
+    // Where no clamp is needed the arguments go to the frame as they are, with no path of
+    // the clamp's to join first.
+    ScreenRect& r = frame.rect;
+    if (onScreenInOrder(top, left, bottom, right)) {
+        r.top = top;
+        r.left = left;
+        r.bottom = bottom;
+        r.right = right;
+    } else {
+        r = clampOntoScreen(top, left, bottom, right);
+    }
+    frame.straight = screenTakesStraightStrips();
+    const ShadowStrip* const end = geometry.strips + geometry.stripCount;
+    for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
+        drawStrip(*strip);
+    }
+}
+
+}  // namespace pcscreen

@@ -1,0 +1,83 @@
+#include "host/api/key_script_player.h"
+
+#include "platform/virtual_pc/virtual_pc.h"
+
+namespace pcscreen::host {
+
+namespace {
+
+constexpr uint16_t leftButton = 0x1;
+constexpr uint16_t cellHeightInMouseUnits = 8;
+
+}  // namespace
+
+KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps,
+                                 std::function<void(uint16_t, uint16_t)> resize)
+    : pc_(pc), steps_(std::move(steps)), resize_(std::move(resize)) {}
+
+bool KeyScriptPlayer::finished() const {
+    return next_ == steps_.size() && !releasePending_ && !pendingKey_ && !settling_ &&
+           waitTicks_ == 0 && !pc_.keyWaiting();
+}
+
+void KeyScriptPlayer::onKeyboardPoll() {
+    if (pc_.keyWaiting()) {
+        return;
+    }
+    if (settling_) {
+        // DOS console input takes an extended key in two calls, the ring empty between them:
+        // the next step waits for one more poll, so that it does not land between the halves.
+        settling_ = false;
+        return;
+    }
+    if (waitTicks_ != 0) {
+        pc_.setTicks(pc_.ticks() + 1);
+        --waitTicks_;
+        return;
+    }
+    if (pendingKey_) {
+        pc_.typeKey(*pendingKey_);
+        pendingKey_.reset();
+        settling_ = true;
+        return;
+    }
+    const uint8_t flags = pc_.shiftFlags();
+    const auto locks = static_cast<uint8_t>(flags & ~terminal::modifierFlags);
+    pc_.setShiftFlags(locks);
+    const vpc::MouseStep at = pc_.mouse();
+    if (releasePending_) {
+        pc_.setMouse({0, at.x, at.y});
+        releasePending_ = false;
+        return;
+    }
+    if (next_ == steps_.size()) {
+        return;
+    }
+    const KeyStep& step = steps_[next_++];
+    switch (step.kind) {
+    case KeyStep::Kind::key:
+        pc_.setShiftFlags(static_cast<uint8_t>(locks | step.key.modifiers));
+        if ((flags & terminal::modifierFlags) == step.key.modifiers) {
+            pc_.typeKey(step.key.word);
+            settling_ = true;
+        } else {
+            pendingKey_ = step.key.word;
+        }
+        break;
+    case KeyStep::Kind::click: {
+        const uint16_t width = pc_.driverCellWidth();
+        pc_.setMouse({leftButton, static_cast<uint16_t>(step.column * width),
+                      static_cast<uint16_t>(step.row * cellHeightInMouseUnits)});
+        releasePending_ = true;
+        break;
+    }
+    case KeyStep::Kind::wait:
+        waitTicks_ = step.ticks;
+        break;
+    case KeyStep::Kind::resize:
+        resize_(step.row, step.column);
+        break;
+    }
+}
+
+}  // namespace pcscreen::host

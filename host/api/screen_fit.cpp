@@ -1,0 +1,47 @@
+#include "host/api/screen_fit.h"
+
+#include <algorithm>
+
+#include "platform/bios_data.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/video_state.h"
+
+namespace pcscreen::host {
+
+namespace {
+
+constexpr int mostColumns = 255;    // the columns word of a mode set: AH of INT 10h 0Fh
+constexpr int mostRows = 256;       // the rows byte holds rows - 1
+constexpr int mostCells = 16384;    // 32 KiB of text video memory, two bytes a cell
+
+}  // namespace
+
+ScreenSize fittedSize(ScreenSize terminal, ScreenSize minimum) {
+    const int columns = std::clamp(terminal.columns, minimum.columns, mostColumns);
+    const int rows = std::clamp(terminal.rows, minimum.rows, mostRows);
+    return {std::min(rows, mostCells / columns), columns};
+}
+
+ScreenSize screenSize(const vpc::VirtualPC& pc) {
+    return {pc.byteAt(bios::dataSegment, bios::screenRowsMinusOne) + 1,
+            pc.wordAt(bios::dataSegment, bios::screenColumns)};
+}
+
+bool resizeScreen(vpc::VirtualPC& pc, ScreenSize size) {
+    if (screenSize(pc) == size && pc.wordAt(bios::dataSegment, bios::pageOffset) == 0) {
+        return false;
+    }
+    const uint16_t d = bios::dataSegment;
+    const auto bytes = static_cast<uint32_t>(2 * size.rows * size.columns);
+    pc.setWord(d, bios::screenColumns, static_cast<uint16_t>(size.columns));
+    pc.setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(size.rows - 1));
+    // A mode set rounds the page size up to 2 KiB.
+    pc.setWord(d, bios::pageSize, static_cast<uint16_t>((bytes + 0x7FFu) & ~0x7FFu));
+    pc.setWord(d, bios::pageOffset, 0);
+    pc.setByte(d, bios::activePage, 0);
+    // The library keeps the geometry it found; this makes its next screen call look again.
+    videoState.initialised = 0;
+    return true;
+}
+
+}  // namespace pcscreen::host

@@ -1,0 +1,264 @@
+#include "pcscreen/session.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "host/api/asciicast_recorder.h"
+#include "host/api/key_script_player.h"
+#include "host/api/screen_dumps.h"
+#include "host/api/screen_fit.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/png/screenshot.h"
+#include "host/screen/screen_snapshot.h"
+#include "host/terminal/frame_writer.h"
+#include "host/terminal/terminal_caps.h"
+#include "host/terminal/terminal_presenter.h"
+#include "host/terminal/terminal_session.h"
+#include "host/runtime/process_exit.h"
+
+namespace pcscreen {
+
+namespace {
+
+constexpr host::ScreenSize minimumTerminal{24, 80};
+// What a headless recording is made for.
+constexpr char recordedTerminal[] = "xterm-256color";
+
+constexpr double ticksPerSecond = 1193182.0 / 65536.0;
+
+uint32_t ticksAt(uint32_t seconds) {
+    return static_cast<uint32_t>(uint64_t{seconds} * 1193182u / 65536u);
+}
+
+uint32_t localSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+uint32_t startTicks(const SessionOptions& options) {
+    return ticksAt(options.startSeconds >= 0 ? static_cast<uint32_t>(options.startSeconds) % 86400
+                                             : localSeconds());
+}
+
+vpc::Config machine(const SessionOptions& options, host::ScreenSize size) {
+    vpc::Config config;
+    config.rows = static_cast<uint16_t>(size.rows);
+    config.columns = static_cast<uint16_t>(size.columns);
+    config.ticks = startTicks(options);
+    config.mouse = options.mouse ? vpc::MouseDriver::installed : vpc::MouseDriver::absent;
+    return config;
+}
+
+}  // namespace
+
+struct Session::Impl {
+    std::unique_ptr<vpc::VirtualPC> pc;
+    std::unique_ptr<terminal::TerminalSession> terminal;
+    std::unique_ptr<terminal::TerminalPresenter> presenter;
+    std::unique_ptr<host::KeyScriptPlayer> player;
+    host::AsciicastRecorder recorder;
+    // Headless recording: the frames a terminal of the screen's size would have been sent.
+    std::unique_ptr<terminal::FrameWriter> writer;
+    uint32_t firstTicks = 0;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool resized = false;
+    bool ended = false;
+
+    double seconds() const;
+    void onTerminalSize(int rows, int columns);
+    void onResizeStep(uint16_t rows, uint16_t columns);
+    void recordFrame();
+    void end();
+};
+
+namespace {
+
+// The session whose recording and terminal an exit through the abort key must finish.
+Session::Impl* liveSession = nullptr;
+
+void endLiveSession() {
+    if (liveSession != nullptr) {
+        liveSession->end();
+    }
+}
+
+void watchExit() {
+    static bool hooked = false;
+    if (!hooked) {
+        runtime::addExitHook(endLiveSession);
+        hooked = true;
+    }
+}
+
+}  // namespace
+
+double Session::Impl::seconds() const {
+    if (terminal) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return (pc->ticks() - firstTicks) / ticksPerSecond;
+}
+
+void Session::Impl::onTerminalSize(int rows, int columns) {
+    if (recorder.isOpen()) {
+        recorder.resize(seconds(), columns, rows);
+    }
+    if (host::resizeScreen(*pc, host::fittedSize({rows, columns}, minimumTerminal))) {
+        resized = true;
+    }
+}
+
+void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
+    const host::ScreenSize size = host::fittedSize({rows, columns}, {1, 1});
+    if (recorder.isOpen()) {
+        recordFrame();
+        recorder.resize(seconds(), size.columns, size.rows);
+        writer->invalidate();
+    }
+    host::resizeScreen(*pc, size);
+    resized = true;   // a resize to the same size asks for a redraw all the same
+}
+
+void Session::Impl::recordFrame() {
+    const screen::ScreenSnapshot shot = screen::takeSnapshot(*pc);
+    const std::string out = writer->frame(shot, shot.rows, shot.columns);
+    if (!out.empty()) {
+        recorder.output(seconds(), out);
+    }
+}
+
+void Session::Impl::end() {
+    if (ended) {
+        return;
+    }
+    ended = true;
+    if (presenter) {
+        presenter->present(true);
+    } else if (writer) {
+        recordFrame();
+    }
+    recorder.close();
+    if (terminal) {
+        terminal->restore();
+    }
+    if (liveSession == this) {
+        liveSession = nullptr;
+    }
+}
+
+Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    liveSession = impl_.get();
+    watchExit();
+}
+
+Session::~Session() {
+    impl_->end();
+}
+
+std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->terminal = std::make_unique<terminal::TerminalSession>();
+    error = impl->terminal->start(STDIN_FILENO, STDOUT_FILENO);
+    if (!error.empty()) {
+        return nullptr;
+    }
+    // The terminal is given back on every way out, the abort key's exit and signals included.
+    runtime::addExitHook(terminal::restoreTerminal);
+    int rows = 0;
+    int columns = 0;
+    impl->terminal->size(rows, columns);
+    if (!options.record.empty()) {
+        const char* term = std::getenv("TERM");
+        error = impl->recorder.open(options.record, columns, rows, term != nullptr ? term : "");
+        if (!error.empty()) {
+            impl->terminal->restore();
+            return nullptr;
+        }
+    }
+    impl->pc = std::make_unique<vpc::VirtualPC>(
+        machine(options, host::fittedSize({rows, columns}, minimumTerminal)));
+    impl->presenter = std::make_unique<terminal::TerminalPresenter>(*impl->pc, *impl->terminal);
+    Impl* self = impl.get();
+    impl->presenter->setMinimumSize(minimumTerminal.rows, minimumTerminal.columns);
+    impl->presenter->setSizeHandler([self](int r, int c) { self->onTerminalSize(r, c); });
+    if (impl->recorder.isOpen()) {
+        impl->presenter->setFrameTap(
+            [self](const std::string& bytes) { self->recorder.output(self->seconds(), bytes); });
+    }
+    impl->presenter->attach();
+    impl->presenter->present(true);
+    impl->resized = false;   // the first look at the terminal's size, not a change
+    return std::unique_ptr<Session>(new Session(std::move(impl)));
+}
+
+std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::string& error) {
+    std::vector<host::KeyStep> steps;
+    error = host::parseKeyScript(options.keys, steps);
+    if (!error.empty()) {
+        return nullptr;
+    }
+    const vpc::Config config =
+        machine(options, {std::max(options.rows, 0), std::max(options.columns, 0)});
+    error = vpc::validate(config);
+    if (!error.empty() || options.rows * options.columns > 16384) {
+        if (error.empty()) {
+            error = "a screen of " + std::to_string(options.columns) + "x" +
+                    std::to_string(options.rows) + " does not fit in 32 KiB of text video memory";
+        }
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    if (!options.record.empty()) {
+        terminal::TerminalCaps caps;
+        error = terminal::loadCaps(recordedTerminal, -1, caps);
+        if (error.empty()) {
+            error = impl->recorder.open(options.record, options.columns, options.rows,
+                                        recordedTerminal);
+        }
+        if (!error.empty()) {
+            return nullptr;
+        }
+        impl->writer = std::make_unique<terminal::FrameWriter>(caps);
+    }
+    impl->pc = std::make_unique<vpc::VirtualPC>(config);
+    impl->firstTicks = impl->pc->ticks();
+    Impl* self = impl.get();
+    impl->player = std::make_unique<host::KeyScriptPlayer>(
+        *impl->pc, std::move(steps), [self](uint16_t r, uint16_t c) { self->onResizeStep(r, c); });
+    impl->pc->setPollHook([self] {
+        if (self->writer) {
+            self->recordFrame();
+        }
+        self->player->onKeyboardPoll();
+    });
+    return std::unique_ptr<Session>(new Session(std::move(impl)));
+}
+
+SessionEvent Session::poll() {
+    if (impl_->resized) {
+        impl_->resized = false;
+        return SessionEvent::resized;
+    }
+    if (impl_->player && impl_->player->finished()) {
+        return SessionEvent::finished;
+    }
+    return SessionEvent::none;
+}
+
+std::string Session::hexDump() const {
+    return host::hexDump(*impl_->pc);
+}
+
+std::string Session::textDump() const {
+    return host::textDump(*impl_->pc);
+}
+
+std::string Session::savePng(const std::string& path) const {
+    return png::saveScreenshot(*impl_->pc, path);
+}
+
+}  // namespace pcscreen

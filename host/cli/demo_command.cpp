@@ -1,0 +1,107 @@
+#include "host/cli/demo_command.h"
+
+#include <pcscreen/session.h>
+
+#include <iostream>
+
+#include "host/cli/demo_command_line.h"
+#include "host/cli/demo_on_dosbox.h"
+#include "host/cli/exit_status.h"
+#include "host/cli/shown_text.h"
+#include "demo/host/demo_on_session.h"
+
+namespace pcscreen::cli {
+
+const char* const demoHelp =
+    R"(Usage: pcscreen demo [--record FILE]
+       pcscreen demo --keys KEYS [--dump hex|text]... [--png FILE] [--record FILE]
+       pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--dump hex|text]... [--png FILE]
+
+The front screen of a lettings office, built on the library: a main menu in a titled box
+with a drop shadow, browse screens of sample records, help on F1, the time on the status
+line after a few seconds without keys. Up, Down and Enter or a mouse click choose; Esc goes
+back (and leaves from the main menu); Alt-C, the abort key, ends the program at once.
+
+Without --keys it runs on the terminal, the screen filling it (80x24 or larger; resize it at
+will), with the mouse. With --keys it runs on a virtual PC of 80x25 without a terminal, typing
+KEYS, then prints the dumps asked for and writes the picture; the BIOS clock starts at 09:00:00.
+--record FILE writes what the terminal was sent, with its times, as an asciicast v2 file
+(asciinema play FILE); with --keys, the frames an 80x25 xterm-256color would have been sent.
+--on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks or resizes),
+and prints what the virtual PC's run prints.
+
+KEYS is a comma-separated list of steps:
+  Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab Backspace Space Comma
+  a single character (a, Q, 7, ?)
+  prefixes Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Alt-x)
+  0xWORD        a BIOS keystroke word (scan code, character)
+  Click:ROW:COL a left click on a cell (zero-based)
+  Wait:SECONDS  time passing without keys
+  Resize:CxR    the screen becomes C columns by R rows (the same size: a redraw)
+for example: Down,Enter,Wait:5,Esc
+
+Exit status: 0 the demo ended; 2 a bad option or no terminal; 3 the abort key ended it.
+)";
+
+namespace {
+
+constexpr int32_t scriptedStartSeconds = 9 * 3600;
+
+int onTerminal(const DemoCommandLine& line) {
+    SessionOptions options;
+    options.record = line.record.value_or("");
+    std::string error;
+    std::unique_ptr<Session> session = Session::onTerminal(options, error);
+    if (!session) {
+        std::cerr << "pcscreen: demo: " << error
+                  << " (pcscreen demo --keys KEYS runs it without one)\n";
+        return exitFailure;
+    }
+    demo::runDemoOn(*session);
+    return exitSuccess;
+}
+
+int scripted(const DemoCommandLine& line) {
+    SessionOptions options;
+    options.keys = *line.keys;
+    options.startSeconds = scriptedStartSeconds;
+    options.record = line.record.value_or("");
+    std::string error;
+    std::unique_ptr<Session> session = Session::headless(options, error);
+    if (!session) {
+        std::cerr << "pcscreen: " << shownText(error) << '\n';
+        return exitFailure;
+    }
+    demo::runDemoOn(*session);
+    for (const DumpKind kind : line.dumps) {
+        std::cout << (kind == DumpKind::hex ? session->hexDump() : session->textDump());
+    }
+    std::cout.flush();
+    if (line.png) {
+        if (const std::string failed = session->savePng(*line.png); !failed.empty()) {
+            std::cerr << "pcscreen: --png: " << shownText(failed) << '\n';
+            return exitFailure;
+        }
+    }
+    return exitSuccess;
+}
+
+}  // namespace
+
+int demoCommand(std::span<const std::string_view> arguments) {
+    const DemoCommandLine line = parseDemoCommandLine(arguments);
+    if (!line.error.empty()) {
+        std::cerr << "pcscreen: demo: " << line.error << '\n';
+        return exitFailure;
+    }
+    if (line.help) {
+        std::cout << demoHelp;
+        return exitSuccess;
+    }
+    if (line.on) {
+        return demoOnDosbox(line);
+    }
+    return line.keys ? scripted(line) : onTerminal(line);
+}
+
+}  // namespace pcscreen::cli

@@ -1,0 +1,92 @@
+// `pcscreen demo --on dosbox[:MACHINE] --keys KEYS`: DEMO.COM, the demo's application code built
+// for real mode, runs under DOSBox on the machine's own BIOS, DOS and mouse driver, and types the
+// key steps in as the virtual PC's run does; the screen it left then goes into a virtual PC, whose
+// dumps print exactly as after `pcscreen demo --keys KEYS`.
+#include "host/cli/demo_on_dosbox.h"
+
+#include <iostream>
+
+#include "host/api/key_script.h"
+#include "host/api/screen_dumps.h"
+#include "host/cli/exit_status.h"
+#include "host/cli/shown_text.h"
+#include "dosbox/demo_run.h"
+#include "dosbox/dosbox_target.h"
+#include "dosbox/key_steps_file.h"
+#include "dosbox/machine_image.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "host/png/screenshot.h"
+#include "host/runtime/process_exit.h"
+
+namespace pcscreen::cli {
+
+namespace {
+
+// The clock of `pcscreen demo --keys` at the start: 09:00:00, as BIOS ticks.
+constexpr auto scriptedStartTicks =
+    static_cast<uint32_t>(uint64_t{9 * 3600} * 1193182u / 65536u);
+
+int fail(const std::string& message) {
+    std::cerr << "pcscreen: demo: " << message << '\n';
+    return exitFailure;
+}
+
+}  // namespace
+
+int demoOnDosbox(const DemoCommandLine& line) {
+    const std::string& on = *line.on;
+    std::optional<vpc::Adapter> adapter = vpc::Adapter::vga;
+    if (on != "dosbox") {
+        const std::string prefix = "dosbox:";
+        adapter = on.starts_with(prefix) ? dosbox::adapterOfTarget(on.substr(prefix.size()))
+                                         : std::nullopt;
+        if (!adapter) {
+            return fail("--on: '" + shownText(on) +
+                        "' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga or dosbox:mda");
+        }
+    }
+    if (!line.keys) {
+        return fail("--on dosbox needs --keys (DOSBox's own window runs DEMO.COM: "
+                    "dosbox build/dos/DEMO.COM)");
+    }
+    if (line.record) {
+        return fail("--record cannot be honoured on DOSBox: it records a terminal's frames");
+    }
+    std::vector<host::KeyStep> steps;
+    if (const std::string error = host::parseKeyScript(*line.keys, steps); !error.empty()) {
+        return fail(error);
+    }
+    const dosbox::KeyStepsFile file = dosbox::makeKeyStepsFile(steps, scriptedStartTicks);
+    if (!file.refusal.empty()) {
+        return fail("--on dosbox: " + file.refusal);
+    }
+    std::string error;
+    const std::optional<dosbox::PlayerReport> report =
+        dosbox::runDemo(*dosbox::dosboxMachine(*adapter), file.bytes, error);
+    if (!report) {
+        return fail("--on dosbox: " + error);
+    }
+    if (report->aborted) {
+        return runtime::abortExitStatus;
+    }
+    vpc::Config config;
+    config.adapter = *adapter;
+    vpc::VirtualPC pc(config);
+    if (const std::string imageError = dosbox::loadMachineImage(*report, pc);
+        !imageError.empty()) {
+        return fail("--on dosbox: " + imageError);
+    }
+    for (const DumpKind kind : line.dumps) {
+        std::cout << (kind == DumpKind::hex ? host::hexDump(pc) : host::textDump(pc));
+    }
+    std::cout.flush();
+    if (line.png) {
+        if (const std::string failed = png::saveScreenshot(pc, *line.png); !failed.empty()) {
+            std::cerr << "pcscreen: --png: " << failed << '\n';
+            return exitFailure;
+        }
+    }
+    return exitSuccess;
+}
+
+}  // namespace pcscreen::cli

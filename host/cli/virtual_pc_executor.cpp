@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "host/cli/executor.h"
+#include "host/cli/exit_status.h"
+#include "host/cli/final_output.h"
+#include "host/runtime/interpreter.h"
+#include "host/runtime/script_error.h"
+#include "host/runtime/symbol_table.h"
+
+namespace pcscreen::cli {
+
+int executeOnVirtualPC(const RunOptions& options, const ScriptSource& script) {
+    const vpc::VirtualPC pc(options.machine);
+    const runtime::SymbolTable symbols = runtime::SymbolTable::library();
+    const runtime::Interpreter interpreter(symbols, std::cout);
+    if (const auto error = interpreter.run(script.text)) {
+        std::cerr << runtime::formatScriptError(script.name, *error) << '\n';
+        return exitFailure;
+    }
+    return printFinalOutput(options.dumps, options.png, pc);
+}
+
+}  // namespace pcscreen::cli

@@ -1,0 +1,36 @@
+// What the display shows at one moment: the active page of text video memory, the geometry and
+// the hardware cursor, read from the virtual PC without going through its observer.
+#pragma once
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "host/screen/text_window.h"
+
+namespace pcscreen::vpc {
+class VirtualPC;
+}
+
+namespace pcscreen::screen {
+
+struct ScreenSnapshot {
+    uint16_t rows = 0;
+    uint16_t columns = 0;
+    std::vector<uint16_t> cells;   // row by row; low byte the character, high byte the attribute
+    bool monochrome = false;       // video memory at B000h: attributes as an MDA shows them
+    bool cursorShown = false;      // false when INT 10h parked the cursor off the screen
+    uint16_t cursorRow = 0;
+    uint16_t cursorCol = 0;
+
+    uint16_t cell(uint16_t row, uint16_t column) const { return cells[row * columns + column]; }
+};
+
+// The geometry is the BIOS's (columns word, rows byte + 1), cut to what text video memory
+// holds (text_window.h); the page the active one.
+ScreenSnapshot takeSnapshot(const vpc::VirtualPC& pc);
+
+// The screen's size as the BIOS data describe it, before any cut.
+ScreenSize biosScreenSize(const vpc::VirtualPC& pc);
+
+}  // namespace pcscreen::screen

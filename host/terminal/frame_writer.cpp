@@ -1,0 +1,474 @@
+#include "host/terminal/frame_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/screen/attributes.h"
+#include "host/screen/cp437.h"
+
+namespace pcscreen::terminal {
+
+namespace {
+
+// The longest SGR sequence: five flags and two colours.
+constexpr size_t maxSgrBytes = 32;
+
+// What a clear costs beside the cells it saves writing: its SGR and the clear itself.
+constexpr size_t clearBytes = 16;
+
+// Characters that show nothing: space (20h) and code 00h, which shows as a space.
+constexpr bool isBlank(uint16_t cell) {
+    return (cell & 0xDF) == 0;
+}
+
+// PC colour bits are 1 blue, 2 green, 4 red; ANSI ones 1 red, 2 green, 4 blue.
+constexpr int8_t ansiColour(uint8_t pc) {
+    return static_cast<int8_t>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
+}
+
+// A parameter of at most three digits and its separator.
+// Inlined into writeSgr: as calls they cost more than their work.
+[[gnu::always_inline]] inline char* addParameter(char* p, unsigned value) {
+    if (value >= 100) {
+        *p++ = static_cast<char>('0' + value / 100);
+    }
+    if (value >= 10) {
+        *p++ = static_cast<char>('0' + value / 10 % 10);
+    }
+    *p++ = static_cast<char>('0' + value % 10);
+    *p++ = ';';
+    return p;
+}
+
+[[gnu::always_inline]] inline char* addFlag(char* p, bool from, bool to, unsigned on,
+                                            unsigned off) {
+    return from == to ? p : addParameter(p, to ? on : off);
+}
+
+[[gnu::always_inline]] inline char* addColour(char* p, int8_t from, int8_t to, unsigned base,
+                                              bool bright) {
+    if (from == to) {
+        return p;
+    }
+    if (to < 0) {
+        return addParameter(p, base + 9);
+    }
+    if (to >= 8 && bright) {
+        return addParameter(p, base + 60 + static_cast<unsigned>(to - 8));
+    }
+    return addParameter(p, base + static_cast<unsigned>(to & 7));
+}
+
+// Writes the SGR sequence from one pen to another at p (nothing when they are equal).
+char* writeSgr(char* p, const Pen& from, const Pen& to, bool bright) {
+    char* const start = p;
+    *p++ = '\x1B';
+    *p++ = '[';
+    p = addFlag(p, from.bold, to.bold, 1, 22);
+    p = addFlag(p, from.underline, to.underline, 4, 24);
+    p = addFlag(p, from.blink, to.blink, 5, 25);
+    p = addFlag(p, from.reverse, to.reverse, 7, 27);
+    p = addFlag(p, from.invisible, to.invisible, 8, 28);
+    p = addColour(p, from.foreground, to.foreground, 30, bright);
+    p = addColour(p, from.background, to.background, 40, bright);
+    if (p == start + 2) {
+        return start;
+    }
+    p[-1] = 'm';
+    return p;
+}
+
+}  // namespace
+
+Pen penFor(uint8_t attribute, bool monochromeScreen, const TerminalCaps& caps) {
+    Pen pen;
+    if (monochromeScreen) {
+        const screen::MonoLook look = screen::monoLook(attribute);
+        pen.bold = look.intense;
+        pen.underline = look.underline;
+        pen.reverse = look.reverse;
+        pen.invisible = look.invisible;
+        pen.blink = look.blink;
+        return pen;
+    }
+    const uint8_t fg = screen::foregroundOf(attribute);
+    const uint8_t bg = screen::backgroundOf(attribute);
+    pen.blink = screen::blinks(attribute);
+    if (caps.colours == 0) {
+        // No colours: light on dark is plain, anything on a light background reversed.
+        pen.bold = (fg & 8) != 0;
+        pen.reverse = bg != 0 && bg != (fg & 7);
+        pen.invisible = bg == (fg & 7) && (fg & 8) == 0;
+        return pen;
+    }
+    pen.foreground = static_cast<int8_t>(ansiColour(fg & 7) | (fg & 8));
+    pen.background = ansiColour(bg);
+    if (!caps.brightColours()) {
+        pen.bold = (fg & 8) != 0;
+        pen.foreground = static_cast<int8_t>(pen.foreground & 7);
+    }
+    return pen;
+}
+
+std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps) {
+    char sgr[maxSgrBytes];
+    return std::string(sgr, writeSgr(sgr, from, to, caps.brightColours()));
+}
+
+FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
+    for (unsigned a = 0; a < 256; ++a) {
+        pens_[0][a] = penFor(static_cast<uint8_t>(a), false, caps_);
+        pens_[1][a] = penFor(static_cast<uint8_t>(a), true, caps_);
+        // An erase fills cells with the pen's background (with bce; else with the default one)
+        // and nothing else: no underline, no reverse. Bold and blink do not show on a blank.
+        for (int mono = 0; mono < 2; ++mono) {
+            const Pen& pen = pens_[mono][a];
+            erasable_[mono][a] = !pen.underline && !pen.reverse &&
+                                 (caps_.backColourErase || pen.background < 0);
+        }
+        std::string utf8;
+        screen::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
+        Glyph& g = glyphs_[a];
+        std::memcpy(g.bytes, utf8.data(), utf8.size());
+        g.length = static_cast<uint8_t>(utf8.size());
+    }
+    // A move is never longer than cup, or than cr and cuf together, or eight glyphs.
+    size_t move = 8 * 3;
+    for (const EscapeTemplate* t : {&caps_.cursorTo, &caps_.right, &caps_.left, &caps_.down,
+                                    &caps_.up, &caps_.toColumn, &caps_.toRow}) {
+        move = std::max(move, t->usable() ? t->longest() : 0);
+    }
+    const size_t erase = std::max(caps_.clearToLineEnd.size(),
+                                  caps_.eraseCells.usable() ? caps_.eraseCells.longest() : 0);
+    shortestErase_ = caps_.clearToLineEnd.empty() ? SIZE_MAX : caps_.clearToLineEnd.size();
+    if (caps_.eraseCells.usable() && caps_.right.usable()) {
+        shortestErase_ =
+            std::min(shortestErase_, caps_.eraseCells.length(1) + caps_.right.length(1));
+    }
+    cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes +
+                 std::max(erase, sizeof(Glyph));
+}
+
+char* FrameWriter::grow(char* p, size_t bytes) {
+    const size_t used = static_cast<size_t>(p - buffer_.get());
+    const size_t size = std::max(2 * static_cast<size_t>(end_ - buffer_.get()), used + bytes);
+    std::unique_ptr<char[]> grown(new char[size]);
+    if (used != 0) {
+        std::memcpy(grown.get(), buffer_.get(), used);
+    }
+    buffer_ = std::move(grown);
+    end_ = buffer_.get() + size;
+    return buffer_.get() + used;
+}
+
+char* FrameWriter::put(char* p, const std::string& text) {
+    p = room(p, text.size() + rowBytes_);
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+char* FrameWriter::moveTo(char* p, int row, int column, const uint16_t* line) {
+    enum class Way { address, right, left, carriage, carriageRight, column, row, down, up, over };
+    Way way = Way::address;
+    const auto r = static_cast<unsigned>(row);
+    const auto c = static_cast<unsigned>(column);
+    // Without a cup template the move is tiparm's, of unknown length: any other way is taken.
+    size_t best = caps_.cursorTo.usable() ? caps_.cursorTo.length(r, c) : SIZE_MAX;
+    const auto consider = [&](Way w, const EscapeTemplate& t, unsigned n, size_t extra = 0) {
+        if (t.usable() && t.length(n) + extra < best) {
+            best = t.length(n) + extra;
+            way = w;
+        }
+    };
+    if (cursorRow_ >= 0 && cursorCol_ >= 0) {
+        const auto fromRow = static_cast<unsigned>(cursorRow_);
+        const auto fromCol = static_cast<unsigned>(cursorCol_);
+        const bool cr = !caps_.carriageReturn.empty();
+        if (r == fromRow) {
+            if (c > fromCol) {
+                consider(Way::right, caps_.right, c - fromCol);
+                // The cells passed over, written again, when they are few and in the pen.
+                if (line != nullptr && c - fromCol <= 8) {
+                    size_t bytes = 0;
+                    for (unsigned i = fromCol; i < c && bytes < best; ++i) {
+                        const bool inPen = (line[i] >> 8) == penAttribute_;
+                        bytes = inPen ? bytes + glyphs_[line[i] & 0xFF].length : SIZE_MAX;
+                    }
+                    if (bytes < best) {
+                        best = bytes;
+                        way = Way::over;
+                    }
+                }
+            } else {
+                consider(Way::left, caps_.left, fromCol - c);
+                if (cr && c == 0 && caps_.carriageReturn.size() < best) {
+                    best = caps_.carriageReturn.size();
+                    way = Way::carriage;
+                }
+                if (cr && c != 0) {
+                    consider(Way::carriageRight, caps_.right, c, caps_.carriageReturn.size());
+                }
+            }
+            consider(Way::column, caps_.toColumn, c);
+        } else if (c == fromCol) {
+            consider(Way::row, caps_.toRow, r);
+            consider(r > fromRow ? Way::down : Way::up, r > fromRow ? caps_.down : caps_.up,
+                     r > fromRow ? r - fromRow : fromRow - r);
+        }
+        switch (way) {
+        case Way::address:
+            break;
+        case Way::right:
+            p = caps_.right.write(p, c - fromCol);
+            break;
+        case Way::left:
+            p = caps_.left.write(p, fromCol - c);
+            break;
+        case Way::carriage:
+            p = put(p, caps_.carriageReturn);
+            break;
+        case Way::carriageRight:
+            p = caps_.right.write(put(p, caps_.carriageReturn), c);
+            break;
+        case Way::column:
+            p = caps_.toColumn.write(p, c);
+            break;
+        case Way::row:
+            p = caps_.toRow.write(p, r);
+            break;
+        case Way::down:
+            p = caps_.down.write(p, r - fromRow);
+            break;
+        case Way::up:
+            p = caps_.up.write(p, fromRow - r);
+            break;
+        case Way::over:
+            for (unsigned i = fromCol; i < c; ++i) {
+                const Glyph& glyph = glyphs_[line[i] & 0xFF];
+                std::memcpy(p, &glyph, sizeof glyph);
+                p += glyph.length;
+            }
+            break;
+        }
+    }
+    if (way == Way::address) {
+        p = caps_.cursorTo.usable() ? caps_.cursorTo.write(p, r, c)
+                                    : put(p, moveCursor(caps_, row, column));
+    }
+    cursorRow_ = row;
+    cursorCol_ = column;
+    return p;
+}
+
+char* FrameWriter::setPen(char* p, int attribute, const Pen* pens) {
+    const Pen& pen = pens[attribute];
+    p = writeSgr(p, pen_, pen, caps_.brightColours());
+    pen_ = pen;
+    penAttribute_ = attribute;
+    return p;
+}
+
+int FrameWriter::clearValue(const screen::ScreenSnapshot& screen, bool whole) const {
+    const size_t total = screen.cells.size();
+    const uint16_t* const now = screen.cells.data();
+    if (!whole) {
+        unsigned changedRows = 0;
+        for (size_t i = 0; i < total; i += columns_) {
+            changedRows +=
+                std::memcmp(now + i, cells_.data() + i, columns_ * sizeof(uint16_t)) != 0;
+        }
+        if (changedRows * 2 <= rows_) {
+            return -1;
+        }
+    }
+    // Spaces counted by attribute.
+    uint32_t spaces[256] = {};
+    size_t changed = total;
+    if (whole) {
+        for (size_t i = 0; i < total; ++i) {
+            if ((now[i] & 0xFF) == ' ') {
+                ++spaces[now[i] >> 8];
+            }
+        }
+    } else {
+        changed = 0;
+        for (size_t i = 0; i < total; ++i) {
+            changed += now[i] != cells_[i];
+            if ((now[i] & 0xFF) == ' ') {
+                ++spaces[now[i] >> 8];
+            }
+        }
+    }
+    const bool* const erasable = erasable_[screen.monochrome ? 1 : 0];
+    int best = -1;
+    for (int a = 0; a < 256; ++a) {
+        if (erasable[a] && (best < 0 || spaces[a] > spaces[best])) {
+            best = a;
+        }
+    }
+    if (best < 0 || total - spaces[best] + clearBytes >= changed) {
+        return -1;
+    }
+    return best << 8 | ' ';
+}
+
+uint16_t FrameWriter::erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const {
+    uint16_t end = column;
+    while (end < columns_ && line[end] == line[column]) {
+        ++end;
+    }
+    const auto n = static_cast<uint16_t>(end - column);
+    if (n <= shortestErase_) {
+        return 0;
+    }
+    toLineEnd = end == columns_ && !caps_.clearToLineEnd.empty();
+    if (toLineEnd) {
+        return n > caps_.clearToLineEnd.size() ? n : 0;
+    }
+    if (!caps_.eraseCells.usable()) {
+        return 0;
+    }
+    // Past an erase the cursor is still at its start: count the move past it.
+    const size_t past = caps_.right.usable() ? caps_.right.length(n) : caps_.cursorTo.longest();
+    return n > caps_.eraseCells.length(n) + past ? n : 0;
+}
+
+std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
+                            int terminalColumns) {
+    const std::string needed = std::to_string(neededColumns) + "x" + std::to_string(neededRows);
+    const std::string is = std::to_string(terminalColumns) + "x" + std::to_string(terminalRows);
+    // The longest that fits the width, down to the size alone.
+    const std::string forms[] = {
+        "pcscreen needs a " + needed + " terminal (this one is " + is + ")",
+        "needs a " + needed + " terminal (is " + is + ")",
+        "needs " + needed,
+        needed,
+    };
+    for (const std::string& form : forms) {
+        if (form.size() <= static_cast<size_t>(terminalColumns)) {
+            return form;
+        }
+    }
+    return needed.substr(0, static_cast<size_t>(terminalColumns > 0 ? terminalColumns : 0));
+}
+
+std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int terminalRows,
+                               int terminalColumns) {
+    if (terminalRows < screen.rows || terminalColumns < screen.columns) {
+        std::string out;
+        if (!tooSmallShown_ || valid_) {
+            const std::string message =
+                tooSmallMessage(screen.rows, screen.columns, terminalRows, terminalColumns);
+            out += "\x1B[0m" + caps_.clearScreen + message;
+            pen_ = Pen{};
+            penAttribute_ = -1;
+            valid_ = false;
+            tooSmallShown_ = true;
+            cursorRow_ = cursorCol_ = -1;
+        }
+        return out;
+    }
+    tooSmallShown_ = false;
+    rowBytes_ = cellBytes_ * screen.columns;
+    char* p = room(buffer_.get(), rowBytes_ + 64);
+    const bool whole = !valid_ || screen.rows != rows_ || screen.columns != columns_;
+    if (whole) {
+        rows_ = screen.rows;
+        columns_ = screen.columns;
+        cells_.assign(screen.cells.size(), 0);
+    }
+    if (screen.monochrome != monochrome_) {
+        monochrome_ = screen.monochrome;
+        penAttribute_ = -1;
+    }
+    const Pen* const pens = pens_[monochrome_ ? 1 : 0];
+    const bool* const erasable = erasable_[monochrome_ ? 1 : 0];
+    // A whole frame writes every cell, unless the clear leaves cells as they should be.
+    bool writeAll = whole;
+    const int clearTo = clearValue(screen, whole);
+    if (whole || clearTo >= 0) {
+        if (whole) {
+            p = put(p, "\x1B[0m");
+            pen_ = Pen{};
+            penAttribute_ = -1;
+        }
+        if (clearTo >= 0) {
+            p = setPen(p, clearTo >> 8, pens);
+            std::fill(cells_.begin(), cells_.end(), static_cast<uint16_t>(clearTo));
+            writeAll = false;
+        }
+        p = put(p, caps_.clearScreen);
+        cursorRow_ = 0;
+        cursorCol_ = 0;
+    }
+    // The loop keeps the cursor and the pen's attribute in locals and hands them over to the
+    // member functions it calls: stores to the output would otherwise reload them every cell.
+    const uint16_t columns = columns_;
+    const size_t rowBytes = columns * sizeof(uint16_t);
+    for (uint16_t r = 0; r < rows_; ++r) {
+        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns;
+        uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns;
+        if (!writeAll && std::memcmp(now, was, rowBytes) == 0) {
+            continue;
+        }
+        p = room(p, rowBytes_);
+        int cursorCol = r == cursorRow_ ? cursorCol_ : -1;
+        int penAttribute = penAttribute_;
+        for (uint16_t c = 0; c < columns; ++c) {
+            const uint16_t cell = now[c];
+            if (!writeAll && cell == was[c]) {
+                continue;
+            }
+            const int attribute = cell >> 8;
+            bool toLineEnd = false;
+            const uint16_t run = isBlank(cell) && c + 1 < columns && now[c + 1] == cell &&
+                                         erasable[attribute]
+                                     ? erasableRun(now, c, toLineEnd)
+                                     : 0;
+            if (c != cursorCol) {
+                if (cursorRow_ == r) {
+                    cursorCol_ = cursorCol;
+                }
+                p = moveTo(p, r, c, now);
+                cursorCol = c;
+            }
+            if (attribute != penAttribute) {
+                p = setPen(p, attribute, pens);
+                penAttribute = attribute;
+            }
+            if (run != 0) {
+                // The cursor stays where the erase began.
+                p = toLineEnd ? put(p, caps_.clearToLineEnd) : caps_.eraseCells.write(p, run);
+                std::fill(was + c, was + c + run, cell);
+                c = static_cast<uint16_t>(c + run - 1);
+                continue;
+            }
+            was[c] = cell;
+            const Glyph& glyph = glyphs_[cell & 0xFF];
+            std::memcpy(p, &glyph, sizeof glyph);
+            p += glyph.length;
+            cursorCol = c + 1;
+        }
+        if (cursorRow_ == r) {
+            // Past the last column the terminal holds the cursor there with a wrap pending.
+            cursorCol_ = cursorCol < columns ? cursorCol : -1;
+        }
+    }
+    valid_ = true;
+    p = room(p, cellBytes_ + caps_.showCursor.size() + caps_.hideCursor.size());
+    if (screen.cursorShown) {
+        if (screen.cursorRow != cursorRow_ || screen.cursorCol != cursorCol_) {
+            p = moveTo(p, screen.cursorRow, screen.cursorCol, nullptr);
+        }
+        if (!cursorVisible_ || whole) {
+            p = put(p, caps_.showCursor);
+            cursorVisible_ = true;
+        }
+    } else if (cursorVisible_ || whole) {
+        p = put(p, caps_.hideCursor);
+        cursorVisible_ = false;
+    }
+    return std::string(buffer_.get(), p);
+}
+
+}  // namespace pcscreen::terminal

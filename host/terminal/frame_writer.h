@@ -1,0 +1,108 @@
+// Turns screen snapshots into terminal output. It keeps the last frame it sent and sends only
+// the cells that changed since, each colour change as one SGR sequence carrying only what
+// differs from the pen the terminal holds; it never resets the pen at the end of a frame.
+#pragma once
+
+#include <stdint.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/screen/screen_snapshot.h"
+#include "host/terminal/terminal_caps.h"
+
+namespace pcscreen::terminal {
+
+// The terminal's drawing state. Colours are ANSI indexes (1 red, 2 green, 4 blue), -1 the
+// terminal's default.
+struct Pen {
+    int8_t foreground = -1;
+    int8_t background = -1;
+    bool bold = false;
+    bool blink = false;
+    bool underline = false;
+    bool reverse = false;
+    bool invisible = false;
+
+    bool operator==(const Pen&) const = default;
+};
+
+// The pen that shows an attribute byte: 16 foreground colours (bright ones as bold where the
+// terminal has only 8), 8 background colours and blink; on a monochrome screen the MDA's looks
+// in the terminal's default colours; on a terminal without colours the nearest attributes.
+Pen penFor(uint8_t attribute, bool monochromeScreen, const TerminalCaps& caps);
+
+// The SGR sequence that turns pen from into pen to; empty when they are equal.
+std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps);
+
+// The one line that a terminal too small for the screen shows: the size needed, in the longest
+// wording that fits the terminal's width.
+std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
+                            int terminalColumns);
+
+class FrameWriter {
+public:
+    explicit FrameWriter(const TerminalCaps& caps);
+
+    // Output that brings a terminal of the given size from the last frame to this one. A terminal
+    // smaller than the screen gets a one-line message with the size needed instead; the next
+    // frame that fits redraws everything.
+    std::string frame(const screen::ScreenSnapshot& screen, int terminalRows, int terminalColumns);
+
+    // Forget what the terminal shows (after it was cleared or resized): the next frame is whole.
+    void invalidate() {
+        valid_ = false;
+        tooSmallShown_ = false;
+    }
+
+private:
+    // A character's UTF-8 bytes, copied as one word and then counted.
+    struct Glyph {
+        char bytes[3];
+        uint8_t length;
+    };
+
+    // Grows the output buffer so that bytes more fit after p; returns p in the grown buffer.
+    char* room(char* p, size_t bytes) {
+        return static_cast<size_t>(end_ - p) >= bytes ? p : grow(p, bytes);
+    }
+    char* grow(char* p, size_t bytes);
+    // Text of any length; the room a row needs stays free after it.
+    char* put(char* p, const std::string& text);
+    // The shortest way there that the terminal has; line, when not null, holds the row's cells
+    // as the terminal now shows them, so that a few of them may be written again instead.
+    char* moveTo(char* p, int row, int column, const uint16_t* line);
+    char* setPen(char* p, int attribute, const Pen* pens);
+    // The space (in an attribute) that a frame is best begun with by clearing the screen to it,
+    // or -1: when most of the screen changes and more of it would be written without the clear
+    // than with it.
+    int clearValue(const screen::ScreenSnapshot& screen, bool whole) const;
+    // How many cells of blanks from column on, all the same, are cheaper erased than written
+    // (0 when they are not); toLineEnd when they reach the end of the row.
+    uint16_t erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const;
+
+    TerminalCaps caps_;
+    Pen pens_[2][256];         // by attribute: [0] colour screens, [1] monochrome
+    bool erasable_[2][256];    // a blank in this attribute looks like an erased cell
+    Glyph glyphs_[256];
+    size_t cellBytes_ = 0;     // the most one cell can need: a move, an SGR and a glyph
+    size_t rowBytes_ = 0;      // and a row of them
+    size_t shortestErase_ = 0; // runs of blanks up to this long are written, not erased
+    std::unique_ptr<char[]> buffer_;   // the frame's output, not cleared between frames
+    char* end_ = nullptr;
+
+    bool valid_ = false;
+    bool tooSmallShown_ = false;
+    uint16_t rows_ = 0;
+    uint16_t columns_ = 0;
+    std::vector<uint16_t> cells_;
+    Pen pen_;
+    int penAttribute_ = -1;     // the attribute pen_ shows in the current looks; -1 none
+    bool monochrome_ = false;   // the looks pens were last taken from
+    int cursorRow_ = -1;   // where the terminal's cursor is; -1 when unknown
+    int cursorCol_ = -1;
+    bool cursorVisible_ = true;
+};
+
+}  // namespace pcscreen::terminal

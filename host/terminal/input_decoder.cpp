@@ -1,0 +1,362 @@
+#include "host/terminal/input_decoder.h"
+
+#include "host/screen/cp437.h"
+
+namespace pcscreen::terminal {
+
+namespace {
+
+constexpr char esc = '\x1B';
+
+// xterm's modifier parameter: 1 + (1 Shift, 2 Alt, 4 Ctrl, 8 Meta).
+uint8_t modifiersFromParameter(unsigned p) {
+    if (p < 2) {
+        return 0;
+    }
+    const unsigned bits = p - 1;
+    uint8_t flags = 0;
+    if (bits & 1) {
+        flags |= leftShiftFlag;
+    }
+    if (bits & (2 | 8)) {
+        flags |= altFlag;
+    }
+    if (bits & 4) {
+        flags |= ctrlFlag;
+    }
+    return flags;
+}
+
+// The "n~" keys of VT220-style terminals; the 25-34 ones are Shift-F3 to Shift-F10 in rxvt and
+// the Linux console.
+struct TildeKey {
+    unsigned number;
+    ExtendedKey key;
+    bool shifted;
+};
+constexpr TildeKey tildeKeys[] = {
+    {1, ExtendedKey::home, false},   {2, ExtendedKey::insert, false},
+    {3, ExtendedKey::del, false},    {4, ExtendedKey::end, false},
+    {5, ExtendedKey::pageUp, false}, {6, ExtendedKey::pageDown, false},
+    {7, ExtendedKey::home, false},   {8, ExtendedKey::end, false},
+    {11, ExtendedKey::f1, false},    {12, ExtendedKey::f2, false},
+    {13, ExtendedKey::f3, false},    {14, ExtendedKey::f4, false},
+    {15, ExtendedKey::f5, false},    {17, ExtendedKey::f6, false},
+    {18, ExtendedKey::f7, false},    {19, ExtendedKey::f8, false},
+    {20, ExtendedKey::f9, false},    {21, ExtendedKey::f10, false},
+    {23, ExtendedKey::f11, false},   {24, ExtendedKey::f12, false},
+    {25, ExtendedKey::f3, true},     {26, ExtendedKey::f4, true},
+    {28, ExtendedKey::f5, true},     {29, ExtendedKey::f6, true},
+    {31, ExtendedKey::f7, true},     {32, ExtendedKey::f8, true},
+    {33, ExtendedKey::f9, true},     {34, ExtendedKey::f10, true},
+};
+
+// Final letters of CSI and SS3 sequences that name a key.
+std::optional<ExtendedKey> letterKey(char final) {
+    switch (final) {
+    case 'A': return ExtendedKey::up;
+    case 'B': return ExtendedKey::down;
+    case 'C': return ExtendedKey::right;
+    case 'D': return ExtendedKey::left;
+    case 'H': return ExtendedKey::home;
+    case 'F': return ExtendedKey::end;
+    case 'P': return ExtendedKey::f1;
+    case 'Q': return ExtendedKey::f2;
+    case 'R': return ExtendedKey::f3;
+    case 'S': return ExtendedKey::f4;
+    default: return std::nullopt;
+    }
+}
+
+// Parameters "a;b;c" as numbers; a missing one reads as 0.
+std::vector<unsigned> parameters(std::string_view text) {
+    std::vector<unsigned> values(1, 0);
+    for (char c : text) {
+        if (c == ';') {
+            values.push_back(0);
+        } else if (c >= '0' && c <= '9' && values.back() < 100000) {
+            values.back() = values.back() * 10 + static_cast<unsigned>(c - '0');
+        }
+    }
+    return values;
+}
+
+// The character code whose glyph a typed character is; 00h, a blank, is never typed so.
+std::optional<uint8_t> cp437Code(char32_t codePoint) {
+    for (unsigned code = 1; code < 256; ++code) {
+        if (screen::cp437ToUnicode[code] == codePoint) {
+            return static_cast<uint8_t>(code);
+        }
+    }
+    return std::nullopt;
+}
+
+size_t utf8Length(uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+}  // namespace
+
+void InputDecoder::feed(std::string_view bytes, uint64_t nowMs, std::vector<InputEvent>& out) {
+    expire(nowMs, out);
+    if (pending_.empty()) {
+        pendingSince_ = nowMs;
+    }
+    pending_.append(bytes);
+    run(false, out);
+}
+
+void InputDecoder::expire(uint64_t nowMs, std::vector<InputEvent>& out) {
+    now_ = nowMs;
+    if (!pending_.empty() && nowMs - pendingSince_ >= escapeTimeoutMs) {
+        run(true, out);
+    }
+    if (modifiersHeld_ && nowMs - lastKeyAt_ >= modifierHoldMs) {
+        modifiersHeld_ = false;
+        InputEvent e;
+        e.kind = InputEvent::Kind::modifiersReleased;
+        out.push_back(e);
+    }
+}
+
+std::optional<uint64_t> InputDecoder::deadline() const {
+    std::optional<uint64_t> when;
+    if (!pending_.empty()) {
+        when = pendingSince_ + escapeTimeoutMs;
+    }
+    if (modifiersHeld_) {
+        const uint64_t release = lastKeyAt_ + modifierHoldMs;
+        when = when ? std::min(*when, release) : release;
+    }
+    return when;
+}
+
+void InputDecoder::run(bool flush, std::vector<InputEvent>& out) {
+    while (!pending_.empty()) {
+        size_t used = 0;
+        if (decodeOne(flush, out, used) == Step::needMore) {
+            return;
+        }
+        pending_.erase(0, used);
+        pendingSince_ = now_;
+    }
+}
+
+void InputDecoder::emitKey(const KeyStroke& key, std::vector<InputEvent>& out) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::key;
+    e.key = key;
+    out.push_back(e);
+    modifiersHeld_ = key.modifiers != 0;
+    lastKeyAt_ = now_;
+}
+
+void InputDecoder::emitMouse(unsigned code, unsigned x, unsigned y, bool press,
+                             std::vector<InputEvent>& out) {
+    if (code & 64) {
+        return;   // wheel: the INT 33h model has none
+    }
+    // Terminal buttons 0 left, 1 middle, 2 right; 3 is no button (motion only).
+    static constexpr uint16_t pcButton[] = {0x1, 0x4, 0x2, 0x0};
+    const uint16_t bit = pcButton[code & 3];
+    if ((code & 32) == 0) {
+        if (press) {
+            buttons_ = static_cast<uint16_t>(buttons_ | bit);
+        } else {
+            buttons_ = static_cast<uint16_t>(buttons_ & ~bit);
+        }
+    }
+    InputEvent e;
+    e.kind = InputEvent::Kind::mouse;
+    e.buttons = buttons_;
+    e.column = static_cast<uint16_t>(x > 0 ? std::min(x - 1, 0xFFFFu) : 0);
+    e.row = static_cast<uint16_t>(y > 0 ? std::min(y - 1, 0xFFFFu) : 0);
+    out.push_back(e);
+}
+
+InputDecoder::Step InputDecoder::decodeOne(bool flush, std::vector<InputEvent>& out,
+                                           size_t& used) {
+    if (pending_[0] == esc) {
+        return decodeEscape(flush, out, used);
+    }
+    return decodeCharacter(0, false, flush, out, used);
+}
+
+InputDecoder::Step InputDecoder::decodeEscape(bool flush, std::vector<InputEvent>& out,
+                                              size_t& used) {
+    if (pending_.size() == 1) {
+        if (!flush) {
+            return Step::needMore;
+        }
+        emitKey(plainKey(0x1B), out);
+        used = 1;
+        return Step::done;
+    }
+    switch (pending_[1]) {
+    case '[':
+        return decodeCsi(flush, out, used);
+    case 'O':
+        return decodeSs3(flush, out, used);
+    case esc:
+        // Two ESCs: the first is a key of its own.
+        emitKey(plainKey(0x1B), out);
+        used = 1;
+        return Step::done;
+    default:
+        return decodeCharacter(1, true, flush, out, used);
+    }
+}
+
+InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& out,
+                                           size_t& used) {
+    // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
+    if (pending_.size() >= 3 && pending_[2] == '[') {
+        if (pending_.size() < 4) {
+            if (!flush) {
+                return Step::needMore;
+            }
+            used = pending_.size();
+            return Step::done;
+        }
+        const char f = pending_[3];
+        if (f >= 'A' && f <= 'E') {
+            emitKey(extendedKey(static_cast<ExtendedKey>(static_cast<int>(ExtendedKey::f1) +
+                                                         (f - 'A')), 0), out);
+        }
+        used = 4;
+        return Step::done;
+    }
+    size_t i = 2;
+    while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F) {
+        ++i;
+    }
+    if (i == pending_.size()) {
+        if (!flush) {
+            return Step::needMore;
+        }
+        if (pending_.size() == 2) {
+            emitKey(altKey('['), out);   // Alt-[ alone
+            used = 2;
+        } else {
+            used = pending_.size();      // an unfinished sequence: dropped
+        }
+        return Step::done;
+    }
+    used = i + 1;
+    const char final = pending_[i];
+    if (final < 0x40 || final > 0x7E) {
+        used = i;   // broken sequence: drop what came before the stray byte
+        return Step::done;
+    }
+    const std::string_view body(pending_.data() + 2, i - 2);
+    if (!body.empty() && body[0] == '<') {
+        if (final == 'M' || final == 'm') {
+            const std::vector<unsigned> p = parameters(body.substr(1));
+            if (p.size() >= 3) {
+                emitMouse(p[0], p[1], p[2], final == 'M', out);
+            }
+        }
+        return Step::done;
+    }
+    if (!body.empty() && (body[0] < '0' || body[0] > ';')) {
+        return Step::done;   // private sequences (replies, focus) carry no keys
+    }
+    const std::vector<unsigned> p = parameters(body);
+    const uint8_t mods = modifiersFromParameter(p.size() >= 2 ? p[1] : 0);
+    if (final == '~') {
+        for (const TildeKey& t : tildeKeys) {
+            if (t.number == p[0]) {
+                emitKey(extendedKey(t.key, t.shifted ? static_cast<uint8_t>(mods | leftShiftFlag)
+                                                     : mods), out);
+                break;
+            }
+        }
+        return Step::done;
+    }
+    if (final == 'Z') {
+        emitKey({0x0F00, leftShiftFlag}, out);   // Shift-Tab
+        return Step::done;
+    }
+    if (const std::optional<ExtendedKey> key = letterKey(final)) {
+        emitKey(extendedKey(*key, mods), out);
+    }
+    return Step::done;
+}
+
+InputDecoder::Step InputDecoder::decodeSs3(bool flush, std::vector<InputEvent>& out,
+                                           size_t& used) {
+    size_t i = 2;
+    while (i < pending_.size() && pending_[i] >= '0' && pending_[i] <= '9') {
+        ++i;
+    }
+    if (i == pending_.size()) {
+        if (!flush) {
+            return Step::needMore;
+        }
+        if (pending_.size() == 2) {
+            emitKey(altKey('O'), out);
+            used = 2;
+        } else {
+            used = pending_.size();
+        }
+        return Step::done;
+    }
+    used = i + 1;
+    const char final = pending_[i];
+    const uint8_t mods = modifiersFromParameter(
+        parameters(std::string_view(pending_.data() + 2, i - 2))[0]);
+    if (final == 'M') {
+        emitKey(plainKey(0x0D), out);   // keypad Enter
+    } else if (const std::optional<ExtendedKey> key = letterKey(final)) {
+        emitKey(extendedKey(*key, mods), out);
+    }
+    return Step::done;
+}
+
+InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush,
+                                                 std::vector<InputEvent>& out, size_t& used) {
+    const auto lead = static_cast<uint8_t>(pending_[at]);
+    if (lead < 0x80) {
+        emitKey(alt ? altKey(lead) : plainKey(lead), out);
+        used = at + 1;
+        return Step::done;
+    }
+    const size_t length = utf8Length(lead);
+    if (length == 0) {
+        used = at + 1;   // not a lead byte: dropped
+        return Step::done;
+    }
+    if (pending_.size() < at + length) {
+        if (!flush) {
+            return Step::needMore;
+        }
+        used = pending_.size();
+        return Step::done;
+    }
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<uint8_t>(pending_[at + k]);
+        if ((b & 0xC0) != 0x80) {
+            used = at + k;   // broken sequence: dropped up to the byte that broke it
+            return Step::done;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    used = at + length;
+    // An overlong form (an ASCII letter in two bytes, say) is no character: no terminal sends
+    // one, and it must not pass for a key typed on the keypad with Alt.
+    constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < leastOfLength[length]) {
+        return Step::done;
+    }
+    if (const std::optional<uint8_t> code = cp437Code(c)) {
+        emitKey(characterKey(*code), out);
+    }
+    return Step::done;
+}
+
+}  // namespace pcscreen::terminal

@@ -1,0 +1,67 @@
+// Terminal input to PC input: the bytes that xterm, VT220-style terminals and the Linux console
+// send for keys, and xterm's SGR (1006) mouse reports, turned into keystroke words, shift flags
+// and mouse states. A pure state machine of bytes and time, so that it is testable without a
+// terminal: the caller passes the clock in milliseconds.
+#pragma once
+
+#include <stdint.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/terminal/key_words.h"
+
+namespace pcscreen::terminal {
+
+struct InputEvent {
+    enum class Kind : uint8_t {
+        key,                 // a keystroke: key
+        mouse,               // the mouse after a report: buttons, row, column
+        modifiersReleased,   // no key for a while: Shift, Ctrl and Alt count as let go
+    };
+    Kind kind = Kind::key;
+    KeyStroke key;
+    uint16_t buttons = 0;    // bit 0 left, bit 1 right, bit 2 middle, as INT 33h reports them
+    uint16_t row = 0;        // zero-based cell
+    uint16_t column = 0;
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+class InputDecoder {
+public:
+    // An ESC with nothing after it for this long is the Esc key.
+    static constexpr uint64_t escapeTimeoutMs = 50;
+    // Terminals report no key releases: modifiers count as released this long after a key.
+    static constexpr uint64_t modifierHoldMs = 200;
+
+    // Decodes what can be decoded; an unfinished sequence waits for more bytes or its time-out.
+    void feed(std::string_view bytes, uint64_t nowMs, std::vector<InputEvent>& out);
+    // Ends what has timed out by now.
+    void expire(uint64_t nowMs, std::vector<InputEvent>& out);
+    // When expire next has something to do, if ever.
+    std::optional<uint64_t> deadline() const;
+
+private:
+    enum class Step { done, needMore };
+    Step decodeOne(bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeEscape(bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeCsi(bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeSs3(bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeCharacter(size_t at, bool alt, bool flush, std::vector<InputEvent>& out,
+                         size_t& used);
+    void emitKey(const KeyStroke& key, std::vector<InputEvent>& out);
+    void emitMouse(unsigned code, unsigned x, unsigned y, bool press, std::vector<InputEvent>& out);
+    void run(bool flush, std::vector<InputEvent>& out);
+
+    std::string pending_;
+    uint64_t pendingSince_ = 0;
+    uint64_t now_ = 0;
+    bool modifiersHeld_ = false;
+    uint64_t lastKeyAt_ = 0;
+    uint16_t buttons_ = 0;
+};
+
+}  // namespace pcscreen::terminal

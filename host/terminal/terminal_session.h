@@ -1,0 +1,49 @@
+// The terminal that a person uses, taken over for the presenter: raw input through termios, the
+// alternate screen, the keypad in application mode, SGR mouse reports on. Whatever way the
+// process leaves (the destructor, exit(), SIGINT, SIGTERM, SIGHUP, SIGQUIT, a hung-up terminal),
+// the terminal gets its modes and settings back. A job-control stop (SIGTSTP) gives it back too,
+// and SIGCONT takes it again once the job is in the foreground; in between nothing is written
+// to it or read from it. One session at a time.
+#pragma once
+
+#include <string>
+
+#include "host/terminal/terminal_caps.h"
+
+namespace pcscreen::terminal {
+
+// Gives the terminal back if a session holds it; safe at any time, also from an exit hook that
+// runs after the session's owner has gone.
+void restoreTerminal();
+
+class TerminalSession {
+public:
+    TerminalSession() = default;
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    // Takes over the terminal on inFd/outFd; an empty string on success, else a one-line reason.
+    std::string start(int inFd, int outFd);
+    // Gives the terminal back as it was; does nothing when it was not taken or already given back.
+    void restore();
+
+    const TerminalCaps& caps() const { return caps_; }
+    void write(const std::string& bytes);
+    // Waits at most timeoutMs for input and appends what arrived; false when nothing did.
+    bool read(std::string& bytes, int timeoutMs);
+    // The terminal's size now, in cells.
+    void size(int& rows, int& columns) const;
+    // True once after each change of the terminal's size.
+    bool takeResize();
+    // True once after the terminal was taken again (after a job-control stop), or output was
+    // dropped meanwhile: the whole screen must be painted anew.
+    bool takeRepaint();
+
+private:
+    TerminalCaps caps_;
+    int in_ = -1;
+    int out_ = -1;
+};
+
+}  // namespace pcscreen::terminal
