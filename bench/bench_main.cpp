@@ -33,7 +33,7 @@ int countInstructions(long calls, const std::string& only) {
         if (op.setup != nullptr) {
             op.setup();
         }
-        op.run();   // warm: first-call work (such as detecting the screen) is not counted
+        op.run();  // warm: first-call work (such as detecting the screen) is not counted
         CALLGRIND_TOGGLE_COLLECT;
         for (long i = 0; i < calls; ++i) {
             op.run();

@@ -79,8 +79,8 @@ const int registered[] = {
     registerOperation(
         {"binding/PRINT_field_skip_pad", fieldWidth, callByName, startPrintField, stopMachine}),
     registerOperation({"binding/BOX_filled_80x25", 80 * 25, callByName, startBox, stopMachine}),
-    registerOperation(
-        {"binding/BOX_40x10_shadow", box40ShadowedCells, callByName, startShadowedBox, stopMachine}),
+    registerOperation({"binding/BOX_40x10_shadow", box40ShadowedCells, callByName, startShadowedBox,
+                       stopMachine}),
     registerOperation({"binding/MAKESHADOW_80", 80, callByName, startStrip, stopMachine}),
 };
 

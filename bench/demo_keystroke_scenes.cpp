@@ -9,10 +9,10 @@
 #include "bench/scene_measure.h"
 #include "demo/app/demo_platform.h"
 #include "demo/app/lettings_demo.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/screen/screen_snapshot.h"
 #include "host/terminal/frame_writer.h"
 #include "host/terminal/terminal_caps.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::bench {
 
@@ -115,8 +115,9 @@ DemoDriver* driving = nullptr;
 int pcscreenKeystrokes() {
     FILE* out = std::tmpfile();
     terminal::TerminalCaps caps;
-    const std::string error = out != nullptr ? terminal::loadCaps("xterm-256color", fileno(out), caps)
-                                             : "no temporary file";
+    const std::string error = out != nullptr
+                                  ? terminal::loadCaps("xterm-256color", fileno(out), caps)
+                                  : "no temporary file";
     if (!error.empty()) {
         std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
         return 1;

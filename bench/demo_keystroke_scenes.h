@@ -1,9 +1,9 @@
 // Scene (e) of the presenter table: one keystroke in the demo, end to end. The demo runs on a
 // virtual PC as `pcscreen demo` runs it (the machine observed); each measured keystroke goes
 // into the BIOS keyboard ring while the demo waits for a key, and the count stops when the demo
-// waits again and the presenter has written the frame that shows the change: (e1) Down in the main menu, (e2) PgDn
-// in a browse screen (the one Enter opens after that Down). ncursesw beside it redraws the same
-// change: the rows that the keystroke changed, put into stdscr, then doupdate.
+// waits again and the presenter has written the frame that shows the change: (e1) Down in the main
+// menu, (e2) PgDn in a browse screen (the one Enter opens after that Down). ncursesw beside it
+// redraws the same change: the rows that the keystroke changed, put into stdscr, then doupdate.
 //
 // The demo is reached through its entry point (runLettingsDemo) and its platform seam
 // (demoSignal, which this file answers in place of the host's), here and nowhere else in the

@@ -3,6 +3,7 @@
 // kept out of line and out of interprocedural optimisation (noipa), so that they see their
 // arguments as a library routine does, and the buffer is marked as read afterwards.
 #include "bench/limit_kernels.h"
+// after the kernels, which its jobs call
 #include "bench/limit_jobs.h"
 
 namespace pcscreen::bench {

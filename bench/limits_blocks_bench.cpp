@@ -71,8 +71,8 @@ __attribute__((noipa)) void storeText(Cell* first, const char* text, uint8_t att
         memcpy(&characters, text + i, 16);
         const Bytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18, 3,
                                                   19, 4, 20, 5, 21, 6, 22, 7, 23);
-        const Bytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10, 26,
-                                                   11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        const Bytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10, 26, 11,
+                                                   27, 12, 28, 13, 29, 14, 30, 15, 31);
         memcpy(cells + 2 * i, &low, 16);
         memcpy(cells + 2 * i + 16, &high, 16);
         if (i + 16 == length) {

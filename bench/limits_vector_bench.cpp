@@ -1,6 +1,7 @@
 // Limit kernels, vectorised build: the same loops as the scalar build (limit_kernels.h), built
 // -O3 so that the compiler stores several cells an instruction where it can.
 #include "bench/limit_kernels.h"
+// after the kernels, which its jobs call
 #include "bench/limit_jobs.h"
 
 namespace pcscreen::bench {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/binding/static_records.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "core/video/video_state.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::bench {
 

@@ -5,8 +5,8 @@
 // machine without the input.
 #include <benchmark/benchmark.h>
 
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::bench {
 namespace {

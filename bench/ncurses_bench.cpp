@@ -13,13 +13,13 @@ namespace pcscreen::bench {
 
 namespace {
 
-constexpr short textPair = 1;     // bright white on blue, as attribute 1Fh
-constexpr short shadowPair = 2;   // dark grey on black, as attribute 08h
+constexpr short textPair = 1;    // bright white on blue, as attribute 1Fh
+constexpr short shadowPair = 2;  // dark grey on black, as attribute 08h
 
 struct Curses {
     WINDOW* window = nullptr;
-    WINDOW* screen25 = nullptr;   // the top 25 rows, for the full-screen box of 80x25
-    WINDOW* box40 = nullptr;      // rows 7-16, columns 20-59
+    WINDOW* screen25 = nullptr;  // the top 25 rows, for the full-screen box of 80x25
+    WINDOW* box40 = nullptr;     // rows 7-16, columns 20-59
 };
 
 // Opened once and kept for the life of the process: ncurses gives back little of a screen.

@@ -23,8 +23,9 @@ void timeOperation(benchmark::State& state, Operation operation) {
         operation.teardown();
     }
     // Seconds per cell; bench/run shows it in ns.
-    state.counters["per_cell"] = benchmark::Counter(
-        operation.cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_cell"] =
+        benchmark::Counter(operation.cells, benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * operation.cells);
 }
 

@@ -9,9 +9,9 @@
 namespace pcscreen::bench {
 
 struct Operation {
-    const char* name;          // group/what, e.g. "limit/fill_4000"
-    uint32_t cells;            // cells one call stores
-    void (*run)();             // one call; must not be optimised away
+    const char* name;              // group/what, e.g. "limit/fill_4000"
+    uint32_t cells;                // cells one call stores
+    void (*run)();                 // one call; must not be optimised away
     void (*setup)() = nullptr;     // before a series of calls, not measured
     void (*teardown)() = nullptr;  // after it
 };

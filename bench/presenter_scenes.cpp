@@ -9,10 +9,10 @@
 #include "bench/demo_keystroke_scenes.h"
 #include "bench/scene_measure.h"
 #include "bench/scenes.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/screen/screen_snapshot.h"
 #include "host/terminal/frame_writer.h"
 #include "host/terminal/terminal_caps.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::bench {
 
@@ -47,7 +47,8 @@ int ncursesScenes(const std::vector<Scene>& scenes) {
         wnoutrefresh(stdscr);
         const long before = fileSize(out);
         const std::string name = std::string("scene/ncurses/") + scene.name;
-        measure(name.c_str(), [](void*) { doupdate(); }, nullptr);
+        measure(
+            name.c_str(), [](void*) { doupdate(); }, nullptr);
         std::printf("%c\tncurses\t%ld\n", scene.name, fileSize(out) - before);
     }
     const int status = ncursesKeystrokes(out);
@@ -61,8 +62,8 @@ int ncursesScenes(const std::vector<Scene>& scenes) {
 int pcscreenScenes(const std::vector<Scene>& scenes) {
     FILE* out = std::tmpfile();
     terminal::TerminalCaps caps;
-    const std::string error = out != nullptr ? terminal::loadCaps(terminalType, fileno(out), caps)
-                                             : "no temporary file";
+    const std::string error =
+        out != nullptr ? terminal::loadCaps(terminalType, fileno(out), caps) : "no temporary file";
     if (!error.empty()) {
         std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
         return 1;
@@ -79,12 +80,15 @@ int pcscreenScenes(const std::vector<Scene>& scenes) {
             pc.setWord(pc.textSegment(), static_cast<uint16_t>(2 * i), scene.cells[i]);
         }
         const std::string name = std::string("scene/pcscreen/") + scene.name;
-        measure(name.c_str(), [](void* context) {
-            Frame& f = *static_cast<Frame*>(context);
-            screen::ScreenSnapshot snapshot = screen::takeSnapshot(*f.pc);
-            snapshot.cursorShown = false;
-            f.output = f.writer->frame(snapshot, sceneRows, sceneColumns);
-        }, &frame);
+        measure(
+            name.c_str(),
+            [](void* context) {
+                Frame& f = *static_cast<Frame*>(context);
+                screen::ScreenSnapshot snapshot = screen::takeSnapshot(*f.pc);
+                snapshot.cursorShown = false;
+                f.output = f.writer->frame(snapshot, sceneRows, sceneColumns);
+            },
+            &frame);
         std::fwrite(frame.output.data(), 1, frame.output.size(), out);
         std::printf("%c\tpcscreen\t%zu\n", scene.name, frame.output.size());
     }

@@ -13,8 +13,7 @@ static_assert(sizeof(text80Characters) == 81);
 
 // A field: 60 characters of text of which the first 10 are skipped, in a field of 80 cells,
 // so 50 text cells and 30 cells of padding.
-inline constexpr char fieldText[] =
-    "0123456789Lettings of the week: 14 flats, 3 houses, 2 shops.";
+inline constexpr char fieldText[] = "0123456789Lettings of the week: 14 flats, 3 houses, 2 shops.";
 static_assert(sizeof(fieldText) == 61);
 inline constexpr int16_t fieldWidth = 80;
 inline constexpr int16_t fieldSkip = 10;

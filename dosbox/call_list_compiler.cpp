@@ -7,10 +7,10 @@
 
 #include "core/binding/script_functions.h"
 #include "dos/runner/call_list.h"
-#include "platform/process_exit.h"
 #include "host/runtime/integer_conversion.h"
 #include "host/runtime/parameter_frame.h"
 #include "host/runtime/script_parser.h"
+#include "platform/process_exit.h"
 
 namespace pcscreen::dosbox {
 
@@ -154,8 +154,8 @@ private:
             }
         }
         if (out_.callCount >= dos::maxCalls) {
-            return refuse(e.column, "the DOS player runs at most " +
-                                        std::to_string(dos::maxCalls) + " calls");
+            return refuse(e.column, "the DOS player runs at most " + std::to_string(dos::maxCalls) +
+                                        " calls");
         }
         out_.calls.insert(out_.calls.end(), record.begin(), record.end());
         return static_cast<uint16_t>(out_.callCount++);
@@ -182,8 +182,8 @@ private:
         if (std::holds_alternative<runtime::Nil>(*value)) {
             record.push_back(static_cast<uint8_t>(Argument::nil));
         } else if (const bool* logical = std::get_if<bool>(&*value)) {
-            record.push_back(static_cast<uint8_t>(*logical ? Argument::logicalTrue
-                                                           : Argument::logicalFalse));
+            record.push_back(
+                static_cast<uint8_t>(*logical ? Argument::logicalTrue : Argument::logicalFalse));
         } else if (const double* number = std::get_if<double>(&*value)) {
             record.push_back(static_cast<uint8_t>(Argument::number));
             putWord(record, static_cast<uint16_t>(runtime::toInt16(*number)));

@@ -17,9 +17,9 @@
 namespace pcscreen::dosbox {
 
 struct CompiledScript {
-    std::vector<uint8_t> calls;   // Step::call records, in the interpreter's order of evaluation
+    std::vector<uint8_t> calls;  // Step::call records, in the interpreter's order of evaluation
     size_t callCount = 0;
-    std::optional<runtime::ScriptError> refusal;   // the script cannot run on the player
+    std::optional<runtime::ScriptError> refusal;  // the script cannot run on the player
 };
 
 // The script must have been checked whole (it parses and names only known functions).

@@ -101,7 +101,9 @@ std::string runDosbox(const std::string& folder) {
 std::string configuration(const std::string& machine, const std::string& folder) {
     std::ostringstream c;
     c << "[sdl]\noutput=surface\n"
-         "[dosbox]\nmachine=" << machine << "\nmemsize=4\n"
+         "[dosbox]\nmachine="
+      << machine
+      << "\nmemsize=4\n"
          "[render]\nframeskip=10\n"
          "[cpu]\ncore=auto\ncycles=max\n"
          "[mixer]\nnosound=true\n"
@@ -113,7 +115,9 @@ std::string configuration(const std::string& machine, const std::string& folder)
          "[dos]\nxms=false\nems=false\numb=false\n"
          "[ipx]\nipx=false\n"
          "[autoexec]\n"
-         "mount c \"" << folder << "\"\n"
+         "mount c \""
+      << folder
+      << "\"\n"
          "c:\n"
          "call RUN.BAT\n"
          "exit\n";
@@ -130,8 +134,8 @@ std::string batchFile(const std::vector<std::string>& commands) {
     }
     batch += "SET LEVEL=0\r\n";
     for (int level = 1; level <= 255; ++level) {
-        batch += "IF ERRORLEVEL " + std::to_string(level) + " SET LEVEL=" +
-                 std::to_string(level) + "\r\n";
+        batch += "IF ERRORLEVEL " + std::to_string(level) + " SET LEVEL=" + std::to_string(level) +
+                 "\r\n";
     }
     return batch + "ECHO %LEVEL%>LEVEL.TXT\r\n";
 }
@@ -163,8 +167,7 @@ DosboxOutcome runInDosbox(const DosboxSession& session) {
         }
     }
     if (!writeFile(folder.path() + "/RUN.BAT", batchFile(session.commands)) ||
-        !writeFile(folder.path() + "/dosbox.conf",
-                   configuration(session.machine, folder.path()))) {
+        !writeFile(folder.path() + "/dosbox.conf", configuration(session.machine, folder.path()))) {
         return {"", 0, "cannot write the DOSBox run's files in " + folder.path()};
     }
     if (std::string error = runDosbox(folder.path()); !error.empty()) {

@@ -11,29 +11,29 @@
 namespace pcscreen::dosbox {
 
 struct DosFile {
-    std::string name;       // in the C: folder, 8.3 upper case
-    std::string hostPath;   // copied from here when not empty
-    std::string contents;   // else written with these bytes
+    std::string name;      // in the C: folder, 8.3 upper case
+    std::string hostPath;  // copied from here when not empty
+    std::string contents;  // else written with these bytes
 };
 
 struct DosboxSession {
-    std::string machine;                 // DOSBox's name (vgaonly, ega, cga, hercules)
+    std::string machine;  // DOSBox's name (vgaonly, ega, cga, hercules)
     std::vector<DosFile> files;
-    std::vector<std::string> commands;   // batch lines, run in order
-    std::string output;                  // the file read back, e.g. OUT.TXT
+    std::vector<std::string> commands;  // batch lines, run in order
+    std::string output;                 // the file read back, e.g. OUT.TXT
 };
 
 struct DosboxOutcome {
-    std::string output;    // what the commands wrote to the session's output file
-    int errorLevel = 0;    // of the last command
-    std::string error;     // empty on success, else a one-line reason
+    std::string output;  // what the commands wrote to the session's output file
+    int errorLevel = 0;  // of the last command
+    std::string error;   // empty on success, else a one-line reason
 };
 
 DosboxOutcome runInDosbox(const DosboxSession& session);
 
 struct LaunchResult {
-    std::string report;   // what the player wrote
-    std::string error;    // empty on success, else a one-line reason
+    std::string report;  // what the player wrote
+    std::string error;   // empty on success, else a one-line reason
 };
 
 // One run of PLAYER.COM on a call list. machine: DOSBox's name.

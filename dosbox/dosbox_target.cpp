@@ -116,18 +116,21 @@ SetupPlan planSetup(const vpc::Config& c) {
         return plan;
     }
     if (c.mouseButtonsDown != 0) {
-        plan.refusal = "--mouse with buttons down cannot be honoured: DOSBox's mouse driver "
-                       "takes no button state from a program";
+        plan.refusal =
+            "--mouse with buttons down cannot be honoured: DOSBox's mouse driver "
+            "takes no button state from a program";
         return plan;
     }
     if (c.mouseX > 639 || c.mouseY > 199) {
-        plan.refusal = "--mouse: DOSBox's mouse driver keeps the pointer inside x 0-639, y 0-199 "
-                       "in text modes";
+        plan.refusal =
+            "--mouse: DOSBox's mouse driver keeps the pointer inside x 0-639, y 0-199 "
+            "in text modes";
         return plan;
     }
     if (c.columns == 40 && c.mouseX >= 8) {
-        plan.refusal = "--mouse with --cols 40: DOSBox's driver draws the pointer at column x/8, "
-                       "a real driver at x/16; use an x below 8";
+        plan.refusal =
+            "--mouse with --cols 40: DOSBox's driver draws the pointer at column x/8, "
+            "a real driver at x/16; use an x below 8";
         return plan;
     }
     uint8_t mode = 0;

@@ -21,9 +21,9 @@ std::optional<std::string> dosboxMachine(vpc::Adapter adapter);
 std::optional<vpc::Adapter> adapterOfTarget(const std::string& name);
 
 struct SetupPlan {
-    std::string machine;          // DOSBox's name
-    std::vector<uint8_t> steps;   // set-up steps of the call list
-    std::string refusal;          // non-empty: why DOSBox cannot run this configuration
+    std::string machine;         // DOSBox's name
+    std::vector<uint8_t> steps;  // set-up steps of the call list
+    std::string refusal;         // non-empty: why DOSBox cannot run this configuration
 };
 
 SetupPlan planSetup(const vpc::Config& config);

@@ -40,8 +40,7 @@ KeyStepsFile makeKeyStepsFile(const std::vector<KeyStep>& steps, uint32_t startT
             putDoubleWord(b, step.ticks);
             break;
         case KeyStep::Kind::click:
-            file.refusal = "Click:" + std::to_string(step.row) + ":" +
-                           std::to_string(step.column) +
+            file.refusal = "Click:" + std::to_string(step.row) + ":" + std::to_string(step.column) +
                            " cannot be taken: DOSBox's mouse driver takes no button state from "
                            "a program";
             return file;

@@ -1,5 +1,5 @@
-// The key steps file of a `pcscreen demo --on dosbox` run (format in dos/runner/key_steps.h), made from
-// a parsed key script.
+// The key steps file of a `pcscreen demo --on dosbox` run (format in dos/runner/key_steps.h), made
+// from a parsed key script.
 #pragma once
 
 #include <stdint.h>
@@ -13,7 +13,7 @@ namespace pcscreen::dosbox {
 
 struct KeyStepsFile {
     std::string bytes;
-    std::string refusal;   // non-empty: a step that DOSBox cannot take, and why
+    std::string refusal;  // non-empty: a step that DOSBox cannot take, and why
 };
 
 // startTicks: the BIOS clock at the start.

@@ -16,12 +16,12 @@ struct CallResult {
 };
 
 struct PlayerReport {
-    std::vector<CallResult> results;   // one per call that returned, in order
-    bool aborted = false;              // the abort key ended the player; no dumps follow
-    std::vector<uint8_t> biosData;     // 0040:0000-00FF
+    std::vector<CallResult> results;  // one per call that returned, in order
+    bool aborted = false;             // the abort key ended the player; no dumps follow
+    std::vector<uint8_t> biosData;    // 0040:0000-00FF
     uint16_t textSegment = 0;
-    std::vector<uint8_t> textWindow;   // textSegment:0000-7FFF
-    std::vector<std::vector<uint8_t>> records;   // by RecordIndex
+    std::vector<uint8_t> textWindow;            // textSegment:0000-7FFF
+    std::vector<std::vector<uint8_t>> records;  // by RecordIndex
 };
 
 // The report, or nullopt with a one-line reason in error.

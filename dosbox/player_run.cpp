@@ -10,8 +10,8 @@ std::string playerPath() {
     return dosProgramPath("PCSCREEN_DOS_PLAYER", "PLAYER.COM", PCSCREEN_DOS_PLAYER);
 }
 
-std::optional<PlayerReport> runPlayer(const std::string& machine,
-                                      const std::vector<uint8_t>& body, std::string& error) {
+std::optional<PlayerReport> runPlayer(const std::string& machine, const std::vector<uint8_t>& body,
+                                      std::string& error) {
     const std::string player = playerPath();
     if (player.empty()) {
         error = "this build has no DOS player (the compiler lacks -m16)";

@@ -18,7 +18,7 @@ std::string playerPath();
 
 // machine: DOSBox's name. body: steps without the magic and the end step. nullopt with a
 // one-line reason in error when DOSBox or the player fails.
-std::optional<PlayerReport> runPlayer(const std::string& machine,
-                                      const std::vector<uint8_t>& body, std::string& error);
+std::optional<PlayerReport> runPlayer(const std::string& machine, const std::vector<uint8_t>& body,
+                                      std::string& error);
 
 }  // namespace pcscreen::dosbox

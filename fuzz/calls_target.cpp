@@ -16,13 +16,13 @@
 #include "core/binding/script_functions.h"
 #include "fresh_machine.h"
 #include "fuzz_bytes.h"
+#include "host/runtime/parameter_frame.h"
+#include "host/runtime/value.h"
 #include "library_records.h"
 #include "machine_choice.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
 #include "require.h"
-#include "host/runtime/parameter_frame.h"
-#include "host/runtime/value.h"
 
 namespace pcscreen::fuzz {
 namespace {
@@ -43,16 +43,32 @@ size_t symbolCount() {
 
 double number(FuzzBytes& in) {
     static const double beyond[] = {
-        65535, 65536, 65537, -32769, 100000, -100000, 1e10, -1e10, 1e300, -1e300, 0.5, -0.5,
-        -0.9, 32767.9, 65536.5, std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-        std::numeric_limits<double>::denorm_min(), 4294967296.0 + 7,
+        65535,
+        65536,
+        65537,
+        -32769,
+        100000,
+        -100000,
+        1e10,
+        -1e10,
+        1e300,
+        -1e300,
+        0.5,
+        -0.5,
+        -0.9,
+        32767.9,
+        65536.5,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::denorm_min(),
+        4294967296.0 + 7,
     };
     switch (in.byte() % 4) {
     case 0:
         return static_cast<int16_t>(in.word());
     case 1:
-        return static_cast<int8_t>(in.byte());   // near the screen and its edges
+        return static_cast<int8_t>(in.byte());  // near the screen and its edges
     case 2:
         return static_cast<int32_t>(in.dword());
     default:
@@ -80,11 +96,11 @@ Value parameter(FuzzBytes& in) {
 // Whether the call reached the screen: video memory or the video services.
 bool touchedScreen(const vpc::VirtualPC& pc) {
     for (const vpc::AccessRecord& r : pc.log()) {
-        const bool memory = r.kind == platform::Access::readByte ||
-                            r.kind == platform::Access::readWord ||
-                            r.kind == platform::Access::writeByte ||
-                            r.kind == platform::Access::writeWord;
-        if (memory && (r.segment == bios::colourTextSegment || r.segment == bios::monoTextSegment)) {
+        const bool memory =
+            r.kind == platform::Access::readByte || r.kind == platform::Access::readWord ||
+            r.kind == platform::Access::writeByte || r.kind == platform::Access::writeWord;
+        if (memory &&
+            (r.segment == bios::colourTextSegment || r.segment == bios::monoTextSegment)) {
             return true;
         }
         if (r.kind == platform::Access::interrupt && r.offset == bios::videoService) {

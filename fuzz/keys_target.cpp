@@ -12,8 +12,6 @@
 #include <deque>
 #include <vector>
 
-#include "fresh_machine.h"
-#include "fuzz_bytes.h"
 #include "core/keyboard/hot_keys.h"
 #include "core/keyboard/idle_handler.h"
 #include "core/keyboard/key_driver_state.h"
@@ -21,13 +19,15 @@
 #include "core/keyboard/key_reader.h"
 #include "core/keyboard/key_stuffing.h"
 #include "core/keyboard/key_translation.h"
-#include "library_records.h"
-#include "machine_choice.h"
 #include "core/mouse/mouse_buttons.h"
 #include "core/mouse/mouse_waits.h"
+#include "fresh_machine.h"
+#include "fuzz_bytes.h"
+#include "library_records.h"
+#include "machine_choice.h"
 #include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "require.h"
 
 namespace pcscreen::fuzz {
@@ -51,7 +51,7 @@ struct Handlers {
     bool idleOn = false;
     int16_t idleVerdict = 1;
     unsigned idleRunsWithoutKey = 0;
-    int16_t terminator = 0;   // the key that ends a wait: never swallowed nor replaced
+    int16_t terminator = 0;  // the key that ends a wait: never swallowed nor replaced
     std::vector<int16_t> filtered;
     std::vector<int16_t> dispatched;
     unsigned idleRuns = 0;
@@ -92,7 +92,7 @@ struct Model {
     Ring ring;
     std::array<int16_t, hotKeyCapacity> hotKeys{};
     bool enhanced = false;
-    bool originalKeyboard = false;   // DOS reads through the original services (CGA, MDA)
+    bool originalKeyboard = false;  // DOS reads through the original services (CGA, MDA)
     uint32_t idleTimeout = 0;
     int16_t idleKey = escapeKey;
     bool idleStarted = false;
@@ -220,8 +220,8 @@ void stuffPlainly(FuzzBytes& in, Model& m, const vpc::VirtualPC& pc) {
         const bool room = m.ring.size() < ringCapacity;
         require(stuffKey(character, scan) == (room ? 1 : 0), "stuffKey stores while there is room");
         if (room) {
-            m.ring.push_back(platform::makeWord(static_cast<uint8_t>(scan),
-                                                static_cast<uint8_t>(character)));
+            m.ring.push_back(
+                platform::makeWord(static_cast<uint8_t>(scan), static_cast<uint8_t>(character)));
         }
         break;
     }
@@ -300,7 +300,8 @@ void stuffWhileTyping(FuzzBytes& in, Model& m, vpc::VirtualPC& pc) {
     case 0: {
         const int16_t character = static_cast<int16_t>(in.word());
         const int16_t scan = static_cast<int16_t>(in.word());
-        intended = {platform::makeWord(static_cast<uint8_t>(scan), static_cast<uint8_t>(character))};
+        intended = {
+            platform::makeWord(static_cast<uint8_t>(scan), static_cast<uint8_t>(character))};
         const int16_t stored = stuffKey(character, scan);
         require(stored == 0 || stored == 1, "stuffKey answers 1 or 0");
         readings = {static_cast<size_t>(stored)};
@@ -360,7 +361,8 @@ void readOneKey(Model& m, vpc::VirtualPC& pc) {
     const KeyReadResult result = readKey();
     require(result.key == expected.result.key, "readKey returns the model's key");
     require(result.shiftState == expected.result.shiftState, "readKey returns the shift flags");
-    require(result.idleRan == expected.result.idleRan, "readKey reports whether the idle handler ran");
+    require(result.idleRan == expected.result.idleRan,
+            "readKey reports whether the idle handler ran");
     require(handlers.filtered == expected.filtered, "the filter sees every key read, in order");
     require(handlers.dispatched == expected.dispatched, "hot keys are dispatched once each");
     require(handlers.idleRuns == expected.idleRuns, "the idle handler runs when it is due");
@@ -395,7 +397,7 @@ void installHandler(FuzzBytes& in, Model& m) {
         const uint8_t how = in.byte();
         int16_t key = static_cast<int16_t>(in.word());
         if (how % 4 == 0 && !m.ring.empty()) {
-            key = keyOfWord(m, m.ring[in.byte() % m.ring.size()]);   // one that will be read
+            key = keyOfWord(m, m.ring[in.byte() % m.ring.size()]);  // one that will be read
         } else if (how % 4 == 1) {
             key = m.idleKey;
         }
@@ -457,9 +459,10 @@ void waitOnTheMouse(FuzzBytes& in, Model& m, vpc::VirtualPC& pc) {
     Ring all = m.ring;
     all.push_back(word);
     const Ring after = waiting(pc);
-    require(after.size() <= all.size() &&
-                std::equal(after.begin(), after.end(), all.end() - static_cast<ptrdiff_t>(after.size())),
-            "a wait takes keys only from the front of the ring");
+    require(
+        after.size() <= all.size() && std::equal(after.begin(), after.end(),
+                                                 all.end() - static_cast<ptrdiff_t>(after.size())),
+        "a wait takes keys only from the front of the ring");
     m.ring = after;
     // The model's idle period cannot follow the passes of a wait: take the reader's.
     m.idleStarted = keyDriverState.idleTimerStarted != 0;

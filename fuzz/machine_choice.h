@@ -9,10 +9,9 @@
 namespace pcscreen::fuzz {
 
 inline vpc::Config chooseMachine(FuzzBytes& in) {
-    static const vpc::Adapter adapters[] = {vpc::Adapter::vga, vpc::Adapter::mcga,
-                                            vpc::Adapter::ega, vpc::Adapter::cga,
-                                            vpc::Adapter::mda, vpc::Adapter::pgc,
-                                            vpc::Adapter::unknown};
+    static const vpc::Adapter adapters[] = {
+        vpc::Adapter::vga, vpc::Adapter::mcga, vpc::Adapter::ega,    vpc::Adapter::cga,
+        vpc::Adapter::mda, vpc::Adapter::pgc,  vpc::Adapter::unknown};
     static const uint16_t columns[] = {40, 80, 132};
     static const uint16_t rows[] = {25, 43, 50};
     static const vpc::MouseDriver mice[] = {vpc::MouseDriver::installed, vpc::MouseDriver::absent,
@@ -26,7 +25,7 @@ inline vpc::Config chooseMachine(FuzzBytes& in) {
     c.page = more % 4;
     switch ((more / 4) % 3) {
     case 0:
-        break;   // the adapter's own equipment word
+        break;  // the adapter's own equipment word
     case 1:
         c.monochrome = true;
         break;

@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "fresh_machine.h"
 #include "host/cli/final_output.h"
 #include "host/cli/run_command_line.h"
-#include "fresh_machine.h"
-#include "library_records.h"
-#include "platform/virtual_pc/virtual_pc.h"
-#include "require.h"
 #include "host/runtime/interpreter.h"
 #include "host/runtime/script_error.h"
 #include "host/runtime/symbol_table.h"
+#include "library_records.h"
+#include "platform/virtual_pc/virtual_pc.h"
+#include "require.h"
 
 namespace pcscreen::fuzz {
 namespace {
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace pcscreen::fuzz;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t zero = input.find('\0');
-    const std::string_view commandLine = zero == std::string_view::npos ? "" : input.substr(0, zero);
+    const std::string_view commandLine =
+        zero == std::string_view::npos ? "" : input.substr(0, zero);
     const std::string_view script = zero == std::string_view::npos ? input : input.substr(zero + 1);
 
     const std::vector<std::string_view> arguments = splitArguments(commandLine);
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream output;
     const runtime::Interpreter interpreter(symbols, output);
     if (const auto error = interpreter.run(script)) {
-        require(oneLine(runtime::formatScriptError("fuzz.prg", *error)), "a script error is one line");
+        require(oneLine(runtime::formatScriptError("fuzz.prg", *error)),
+                "a script error is one line");
         require(error->line >= 1, "a script error names its line");
     }
     require(pc.strayStores().empty(), "no store outside text video memory and the key buffer");

@@ -98,8 +98,8 @@ const terminal::TerminalCaps& caps(uint8_t choice) {
 // A blank shows only its background, underline and reverse: an erased cell in that background
 // looks the same, whatever its foreground, bold or blink.
 bool looksTheSame(const DecodedCell& want, const DecodedCell& got) {
-    const bool sameLook = want.background == got.background &&
-                          want.underline == got.underline && want.reverse == got.reverse;
+    const bool sameLook = want.background == got.background && want.underline == got.underline &&
+                          want.reverse == got.reverse;
     if (want.character == ' ') {
         return sameLook && (got.character == ' ' || got.character == 0);
     }
@@ -114,7 +114,8 @@ void requireShown(const testing::VtermTerminal& vt, const screen::ScreenSnapshot
                     "the terminal shows what video memory holds");
         }
     }
-    require(vt.cursorVisible() == s.cursorShown, "the cursor is shown when the BIOS has it on the screen");
+    require(vt.cursorVisible() == s.cursorShown,
+            "the cursor is shown when the BIOS has it on the screen");
     if (s.cursorShown) {
         require(vt.cursor().row == s.cursorRow && vt.cursor().col == s.cursorCol,
                 "the cursor is where the BIOS has it");

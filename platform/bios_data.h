@@ -6,8 +6,8 @@
 
 namespace pcscreen::bios {
 
-constexpr uint16_t dataSegment = 0x0040;       // BIOS data area
-constexpr uint16_t vectorSegment = 0x0000;     // interrupt vector table
+constexpr uint16_t dataSegment = 0x0040;    // BIOS data area
+constexpr uint16_t vectorSegment = 0x0000;  // interrupt vector table
 
 // Offsets in the BIOS data area (segment 0040h).
 constexpr uint16_t equipmentWord = 0x0010;
@@ -18,7 +18,7 @@ constexpr uint16_t videoModeByte = 0x0049;
 constexpr uint16_t screenColumns = 0x004A;
 constexpr uint16_t pageSize = 0x004C;
 constexpr uint16_t pageOffset = 0x004E;
-constexpr uint16_t cursorPositions = 0x0050;   // eight words, one per page: row high, column low
+constexpr uint16_t cursorPositions = 0x0050;  // eight words, one per page: row high, column low
 constexpr uint16_t activePage = 0x0062;
 constexpr uint16_t crtcBasePort = 0x0063;
 constexpr uint16_t timerTicksLow = 0x006C;
@@ -59,19 +59,19 @@ constexpr uint8_t mouseService = 0x33;
 
 // Function numbers of each service: in AH, but for the mouse driver's, which are all of AX.
 namespace int10 {
-constexpr uint8_t setMode = 0x00;                  // AL: the mode
+constexpr uint8_t setMode = 0x00;  // AL: the mode
 constexpr uint8_t setCursorPosition = 0x02;
 constexpr uint8_t readCursorPosition = 0x03;
-constexpr uint8_t selectPage = 0x05;               // AL: the page
+constexpr uint8_t selectPage = 0x05;  // AL: the page
 constexpr uint8_t teletypeOutput = 0x0E;
 constexpr uint8_t getVideoMode = 0x0F;
-constexpr uint8_t characterGenerator = 0x11;       // AL = 12h: load the 8x8 font
+constexpr uint8_t characterGenerator = 0x11;  // AL = 12h: load the 8x8 font
 constexpr uint8_t load8x8Font = 0x12;
-constexpr uint8_t alternateSelect = 0x12;          // BL = 10h: EGA information
+constexpr uint8_t alternateSelect = 0x12;  // BL = 10h: EGA information
 constexpr uint8_t egaInformation = 0x10;
-constexpr uint8_t selectScanLines = 0x30;          // BL = 30h, AL = 01h: 350 scan lines
+constexpr uint8_t selectScanLines = 0x30;  // BL = 30h, AL = 01h: 350 scan lines
 constexpr uint8_t scanLines350 = 0x01;
-constexpr uint8_t displayCombination = 0x1A;       // AL = 00h: read the code
+constexpr uint8_t displayCombination = 0x1A;  // AL = 00h: read the code
 }  // namespace int10
 
 namespace int16 {
@@ -83,17 +83,17 @@ constexpr uint8_t enhancedStatus = 0x11;
 }  // namespace int16
 
 namespace int21 {
-constexpr uint8_t directConsole = 0x06;            // DL = FFh: input without waiting
+constexpr uint8_t directConsole = 0x06;  // DL = FFh: input without waiting
 constexpr uint8_t directConsoleInput = 0xFF;
-constexpr uint8_t openFile = 0x3D;                 // AL = 00h: for reading
+constexpr uint8_t openFile = 0x3D;  // AL = 00h: for reading
 constexpr uint8_t closeFile = 0x3E;
 constexpr uint8_t readFile = 0x3F;
 constexpr uint8_t writeFile = 0x40;
-constexpr uint8_t terminate = 0x4C;                // AL: the error level
+constexpr uint8_t terminate = 0x4C;  // AL: the error level
 }  // namespace int21
 
 namespace int33 {
-constexpr uint16_t reset = 0x0000;                 // AX = FFFFh when a driver is installed
+constexpr uint16_t reset = 0x0000;  // AX = FFFFh when a driver is installed
 constexpr uint16_t driverInstalled = 0xFFFF;
 constexpr uint16_t showCursor = 0x0001;
 constexpr uint16_t hideCursor = 0x0002;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_process.h"
 #include "core/binding/box_functions.h"
 #include "core/binding/colour_functions.h"
 #include "core/binding/keyboard_functions.h"
@@ -16,14 +17,13 @@
 #include "core/binding/static_records.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
-#include "cli_process.h"
 #include "core/keyboard/key_buffer_state.h"
 #include "core/keyboard/key_driver_state.h"
+#include "core/video/video_state.h"
+#include "host/runtime/parameter_frame.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "host/runtime/parameter_frame.h"
 #include "screen_store_bounds.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {
@@ -55,17 +55,17 @@ TEST_F(BadInputTest, CoordinatesOutsideTheScreenStoreNothingOutsideIt) {
         {Adapter::cga, 40, 25, 3}, {Adapter::mda, 80, 25, 0}, {Adapter::vga, 132, 50, 1},
     };
     // Rows outside 0-255, and columns whose doubled value wraps the 16-bit offset.
-    const double coordinates[] = {256, 300, -1, -256, 32767, -32768, 65535, 65536, 1e6, -1e6,
-                                  16384, 16383, 32700, -16385};
+    const double coordinates[] = {256,   300, -1,   -256,  32767, -32768, 65535,
+                                  65536, 1e6, -1e6, 16384, 16383, 32700,  -16385};
     const std::string text(200, 'x');
     const std::vector<std::pair<const char*, binding::ScriptFunction>> functions = {
         {"PRINT", PRINT}, {"BOX", BOX}, {"MAKESHADOW", MAKESHADOW}};
     for (const Machine& m : machines) {
         for (const double a : coordinates) {
             for (const double b : {0.0, 5.0, 79.0, a}) {
-                SCOPED_TRACE(::testing::Message() << vpc::adapterName(m.adapter) << " " << m.columns
-                                                  << "x" << m.rows << " page " << int{m.page}
-                                                  << ", " << a << ", " << b);
+                SCOPED_TRACE(::testing::Message()
+                             << vpc::adapterName(m.adapter) << " " << m.columns << "x" << m.rows
+                             << " page " << int{m.page} << ", " << a << ", " << b);
                 reset();
                 vpc::Config config;
                 config.adapter = m.adapter;
@@ -174,7 +174,7 @@ TEST(BadScriptFiles, BinaryFilesGiveOneErrorLine) {
         for (char& c : bytes) {
             c = static_cast<char>(random());
         }
-        bytes[0] = static_cast<char>(0x80 | round);   // never a comment or a blank line
+        bytes[0] = static_cast<char>(0x80 | round);  // never a comment or a blank line
         const cli_test::TempFile file(bytes);
         const cli_test::ProcessResult r = cli_test::runPcscreen({"run", file.path()});
         EXPECT_EQ(r.status, 2) << round;
@@ -196,7 +196,8 @@ TEST(BadScriptFiles, HugeFilesAndMegabyteLinesRunOrGiveOneErrorLine) {
     };
     const Case cases[] = {
         {"16 MiB of comments, then a call", huge, 0},
-        {"a megabyte string on one line", "PRINT(1, 0, \"" + std::string(megabyte, 'y') + "\")\n", 0},
+        {"a megabyte string on one line", "PRINT(1, 0, \"" + std::string(megabyte, 'y') + "\")\n",
+         0},
         {"a megabyte name", std::string(megabyte, 'N') + "()\n", 2},
         {"a megabyte of binary on one line", std::string(megabyte, '\x01'), 2},
         {"a megabyte of parameters", "CLS(" + std::string(megabyte, ',') + ")\n", 2},
@@ -204,7 +205,8 @@ TEST(BadScriptFiles, HugeFilesAndMegabyteLinesRunOrGiveOneErrorLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const cli_test::TempFile file(c.script);
-        const cli_test::ProcessResult r = cli_test::runPcscreen({"run", "--dump", "text", file.path()});
+        const cli_test::ProcessResult r =
+            cli_test::runPcscreen({"run", "--dump", "text", file.path()});
         EXPECT_EQ(r.status, c.status);
         if (c.status == 0) {
             EXPECT_TRUE(r.err.empty()) << r.err;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "box_screen_fixture.h"
 #include "core/binding/box_functions.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
 #include "host/runtime/parameter_frame.h"
-#include "box_screen_fixture.h"
 
 namespace pcscreen {
 namespace {
@@ -22,12 +22,13 @@ Value call(binding::ScriptFunction function, std::vector<Value> parameters = {})
     return callScriptFunction(function, std::move(parameters));
 }
 
-Value str(const char* text) { return std::string(text); }
+Value str(const char* text) {
+    return std::string(text);
+}
 
 class BoxBindingsTest : public box_testing::ScreenTest {
 protected:
-    void expectShadowLook(uint16_t position, uint16_t attribute, uint8_t h, uint8_t v,
-                          uint8_t d) {
+    void expectShadowLook(uint16_t position, uint16_t attribute, uint8_t h, uint8_t v, uint8_t d) {
         EXPECT_EQ(shadowSettings.shadowPosition, position);
         EXPECT_EQ(shadowSettings.shadowAttribute, attribute);
         EXPECT_EQ(shadowSettings.horizontalChar, h);

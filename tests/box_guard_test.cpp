@@ -5,13 +5,13 @@
 #include <random>
 #include <string>
 
+#include "box_screen_fixture.h"
 #include "core/boxes/box.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow.h"
 #include "core/boxes/shadow_settings.h"
-#include "box_screen_fixture.h"
-#include "screen_fixture.h"
 #include "core/video/snow_check.h"
+#include "screen_fixture.h"
 
 namespace pcscreen {
 namespace {
@@ -24,8 +24,8 @@ class BoxGuardTest : public box_testing::ScreenTest {};
 
 TEST_F(BoxGuardTest, NoAccessOutsideTheScreenForAnyArguments) {
     const Config machines[] = {
-        machine(Adapter::vga, 80, 25, 0), machine(Adapter::vga, 80, 25, 3),
-        machine(Adapter::vga, 40, 25, 1), machine(Adapter::vga, 80, 50, 0),
+        machine(Adapter::vga, 80, 25, 0),  machine(Adapter::vga, 80, 25, 3),
+        machine(Adapter::vga, 40, 25, 1),  machine(Adapter::vga, 80, 50, 0),
         machine(Adapter::ega, 132, 60, 0), machine(Adapter::mda, 80, 25, 0),
         machine(Adapter::cga, 40, 25, 2),
     };
@@ -35,10 +35,14 @@ TEST_F(BoxGuardTest, NoAccessOutsideTheScreenForAnyArguments) {
     };
     auto coordinate = [&]() -> int16_t {
         switch (pick(0, 9)) {
-        case 0: return -32768;
-        case 1: return 32767;
-        case 2: return static_cast<int16_t>(pick(-300, 300));
-        default: return static_cast<int16_t>(pick(-3, 140));
+        case 0:
+            return -32768;
+        case 1:
+            return 32767;
+        case 2:
+            return static_cast<int16_t>(pick(-300, 300));
+        default:
+            return static_cast<int16_t>(pick(-3, 140));
         }
     };
     auto text = [&](int longest) {
@@ -49,8 +53,8 @@ TEST_F(BoxGuardTest, NoAccessOutsideTheScreenForAnyArguments) {
         return s;
     };
     for (const Config& config : machines) {
-        SCOPED_TRACE(std::to_string(config.columns) + "x" + std::to_string(config.rows) +
-                     " page " + std::to_string(config.page));
+        SCOPED_TRACE(std::to_string(config.columns) + "x" + std::to_string(config.rows) + " page " +
+                     std::to_string(config.page));
         start(config, true);
         for (int round = 0; round < 400; ++round) {
             SCOPED_TRACE(round);

@@ -14,14 +14,14 @@
 #include "core/binding/static_records.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
-#include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
-#include "platform/ports.h"
 #include "core/video/video_state.h"
+#include "platform/bios_data.h"
+#include "platform/ports.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::box_testing {
 
-using Position = std::pair<int, int>;   // row, column
+using Position = std::pair<int, int>;  // row, column
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -43,9 +43,7 @@ protected:
 
     int columns() const { return pc->config().columns; }
     int rows() const { return pc->config().rows; }
-    uint16_t pageOffset() const {
-        return pc->wordAt(bios::dataSegment, bios::pageOffset);
-    }
+    uint16_t pageOffset() const { return pc->wordAt(bios::dataSegment, bios::pageOffset); }
     uint16_t cellOffset(int row, int column) const {
         return static_cast<uint16_t>(pageOffset() + 2 * (row * columns() + column));
     }
@@ -132,20 +130,18 @@ protected:
         const uint32_t first = pageOffset();
         const uint32_t end = first + 2u * rows() * columns();
         for (const vpc::AccessRecord& r : pc->log()) {
-            const bool memory = r.kind == platform::Access::readByte ||
-                                r.kind == platform::Access::readWord ||
-                                r.kind == platform::Access::writeByte ||
-                                r.kind == platform::Access::writeWord;
-            const bool biosRead = (r.kind == platform::Access::readByte ||
-                                   r.kind == platform::Access::readWord) &&
-                                  r.segment == bios::dataSegment;
+            const bool memory =
+                r.kind == platform::Access::readByte || r.kind == platform::Access::readWord ||
+                r.kind == platform::Access::writeByte || r.kind == platform::Access::writeWord;
+            const bool biosRead =
+                (r.kind == platform::Access::readByte || r.kind == platform::Access::readWord) &&
+                r.segment == bios::dataSegment;
             if (!memory || biosRead) {
                 continue;
             }
-            const unsigned bytes = r.kind == platform::Access::readWord ||
-                                           r.kind == platform::Access::writeWord
-                                       ? 2
-                                       : 1;
+            const unsigned bytes =
+                r.kind == platform::Access::readWord || r.kind == platform::Access::writeWord ? 2
+                                                                                              : 1;
             EXPECT_EQ(r.segment, pc->textSegment());
             EXPECT_TRUE(r.offset >= first && r.offset + bytes <= end)
                 << "access at offset " << r.offset << " outside the screen";
@@ -176,8 +172,7 @@ protected:
             EXPECT_GE(reads, 2u) << "access " << i << " without a retrace wait";
             EXPECT_TRUE(j > 0 && log[j - 1].kind == platform::Access::disableInterrupts)
                 << "access " << i << " without interrupts disabled before the wait";
-            EXPECT_TRUE(i + 1 < log.size() &&
-                        log[i + 1].kind == platform::Access::enableInterrupts)
+            EXPECT_TRUE(i + 1 < log.size() && log[i + 1].kind == platform::Access::enableInterrupts)
                 << "access " << i << " not followed by enabling interrupts";
         }
         EXPECT_TRUE(pc->interruptsEnabled());

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "box_screen_fixture.h"
 #include "core/boxes/box.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
-#include "box_screen_fixture.h"
 #include "core/video/snow_check.h"
 
 namespace pcscreen {
@@ -46,40 +46,60 @@ protected:
 
 TEST_F(BoxTest, DefaultFrameWithSpaceFill) {
     drawBox(1, 2, 6, 12, nullptr, 0x1E);
-    EXPECT_EQ(hexRow(1, 1, 13),
-              "0720 1EDA 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EBF 0720");
+    EXPECT_EQ(hexRow(1, 1, 13), "0720 1EDA 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EBF 0720");
     for (int row = 2; row <= 5; ++row) {
         EXPECT_EQ(hexRow(row, 1, 13),
                   "0720 1EB3 1E20 1E20 1E20 1E20 1E20 1E20 1E20 1E20 1E20 1EB3 0720");
     }
-    EXPECT_EQ(hexRow(6, 1, 13),
-              "0720 1EC0 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1ED9 0720");
-    EXPECT_EQ(hexRow(7, 1, 13),
-              "0720 0720 0720 0720 0720 0720 0720 0720 0720 0720 0720 0720 0720");
+    EXPECT_EQ(hexRow(6, 1, 13), "0720 1EC0 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1EC4 1ED9 0720");
+    EXPECT_EQ(hexRow(7, 1, 13), "0720 0720 0720 0720 0720 0720 0720 0720 0720 0720 0720 0720 0720");
     EXPECT_EQ(boxSettings.frameString[frame::fill], 0x20);
 }
 
 struct ShapeCase {
     const char* name;
     int16_t top, left, bottom, right;
-    int blockTop, blockLeft, blockBottom, blockRight;   // where the box lands
-    Block block;                                        // with one cell around it
+    int blockTop, blockLeft, blockBottom, blockRight;  // where the box lands
+    Block block;                                       // with one cell around it
 };
 
 TEST_F(BoxTest, EveryShape) {
     const ShapeCase cases[] = {
-        {"box", 2, 2, 5, 7, 2, 2, 5, 7,
+        {"box",
+         2,
+         2,
+         5,
+         7,
+         2,
+         2,
+         5,
+         7,
          {"        ", " ABBBBC ", " H....D ", " H....D ", " GFFFFE ", "        "}},
         {"one row", 3, 2, 3, 7, 3, 2, 3, 7, {"        ", " ABBBBC ", "        "}},
         {"one column", 2, 2, 5, 2, 2, 2, 5, 2, {"   ", " A ", " H ", " H ", " G ", "   "}},
         {"single cell", 3, 3, 3, 3, 3, 3, 3, 3, {"   ", " A ", "   "}},
         {"two rows", 2, 2, 3, 7, 2, 2, 3, 7, {"        ", " ABBBBC ", " GFFFFE ", "        "}},
-        {"two columns", 2, 2, 5, 3, 2, 2, 5, 3,
-         {"    ", " AC ", " HD ", " HD ", " GE ", "    "}},
+        {"two columns", 2, 2, 5, 3, 2, 2, 5, 3, {"    ", " AC ", " HD ", " HD ", " GE ", "    "}},
         {"two by two", 2, 2, 3, 3, 2, 2, 3, 3, {"    ", " AC ", " GE ", "    "}},
-        {"reversed", 5, 7, 2, 2, 2, 2, 5, 7,
+        {"reversed",
+         5,
+         7,
+         2,
+         2,
+         2,
+         2,
+         5,
+         7,
          {"        ", " ABBBBC ", " H....D ", " H....D ", " GFFFFE ", "        "}},
-        {"reversed 22,12,18,5", 22, 12, 18, 5, 18, 5, 22, 12,
+        {"reversed 22,12,18,5",
+         22,
+         12,
+         18,
+         5,
+         18,
+         5,
+         22,
+         12,
          {"          ", " ABBBBBBC ", " H......D ", " H......D ", " H......D ", " GFFFFFFE ",
           "          "}},
     };
@@ -105,8 +125,7 @@ TEST_F(BoxTest, FramesOfZeroTwoEightAndNineCharactersAndWhatStays) {
     fillPattern();
     // Eight characters: a new frame, the interior untouched.
     drawBox(2, 2, 5, 7, "abcdefgh", 7);
-    EXPECT_EQ(textBlock(2, 2, 5, 7)[1],
-              "h" + textBlock(3, 3, 3, 6)[0] + "d");
+    EXPECT_EQ(textBlock(2, 2, 5, 7)[1], "h" + textBlock(3, 3, 3, 6)[0] + "d");
     EXPECT_EQ(cell(3, 3), patternCell(3, 3));
     EXPECT_EQ(textBlock(2, 2, 2, 7)[0], "abbbbc");
     EXPECT_EQ(textBlock(5, 2, 5, 7)[0], "gffffe");
@@ -154,27 +173,54 @@ struct TitleCase {
     const char* title;
     int16_t placement;
     int16_t top, left, bottom, right;
-    Block block;   // the box itself
+    Block block;  // the box itself
 };
 
 TEST_F(BoxTest, TitlesInEveryPlacement) {
     const TitleCase cases[] = {
-        {"centred, width 11", "Title", 1, 2, 0, 4, 12,
+        {"centred, width 11",
+         "Title",
+         1,
+         2,
+         0,
+         4,
+         12,
          {"ABBBTitleBBBC", "H...........D", "GFFFFFFFFFFFE"}},
-        {"centred, odd leftover right", "Title", 1, 2, 0, 4, 13,
+        {"centred, odd leftover right",
+         "Title",
+         1,
+         2,
+         0,
+         4,
+         13,
          {"ABBBTitleBBBBC", "H............D", "GFFFFFFFFFFFFE"}},
-        {"bottom centred", "Title", -1, 2, 0, 4, 12,
+        {"bottom centred",
+         "Title",
+         -1,
+         2,
+         0,
+         4,
+         12,
          {"ABBBBBBBBBBBC", "H...........D", "GFFFTitleFFFE"}},
-        {"both left", "Title", 0, 2, 0, 4, 12,
-         {"ATitleBBBBBBC", "H...........D", "GTitleFFFFFFE"}},
-        {"top left", "Title", 2, 2, 0, 4, 12,
+        {"both left", "Title", 0, 2, 0, 4, 12, {"ATitleBBBBBBC", "H...........D", "GTitleFFFFFFE"}},
+        {"top left", "Title", 2, 2, 0, 4, 12, {"ATitleBBBBBBC", "H...........D", "GFFFFFFFFFFFE"}},
+        {"top left, 5",
+         "Title",
+         5,
+         2,
+         0,
+         4,
+         12,
          {"ATitleBBBBBBC", "H...........D", "GFFFFFFFFFFFE"}},
-        {"top left, 5", "Title", 5, 2, 0, 4, 12,
-         {"ATitleBBBBBBC", "H...........D", "GFFFFFFFFFFFE"}},
-        {"bottom left", "Title", -2, 2, 0, 4, 12,
+        {"bottom left",
+         "Title",
+         -2,
+         2,
+         0,
+         4,
+         12,
          {"ABBBBBBBBBBBC", "H...........D", "GTitleFFFFFFE"}},
-        {"cut to the inner width", "Seventeen letters", 1, 2, 0, 3, 7,
-         {"ASeventC", "GFFFFFFE"}},
+        {"cut to the inner width", "Seventeen letters", 1, 2, 0, 3, 7, {"ASeventC", "GFFFFFFE"}},
         {"cut, both borders", "Seventeen letters", 0, 2, 0, 3, 7, {"ASeventC", "GSeventE"}},
         {"exactly the inner width", "Title", 1, 2, 0, 3, 6, {"ATitleC", "GFFFFFE"}},
         {"one row, both", "Title", 0, 2, 0, 2, 12, {"ATitleBBBBBBC"}},

@@ -19,11 +19,11 @@ TEST(CliAddresses, SegmentAndOffsetAreHexWithOrWithoutPrefix) {
         std::string firstCells;
     };
     const Case cases[] = {
-        {{"--poke", "B800:0000=41"}, "0729 0720"},        // the value stays decimal
+        {{"--poke", "B800:0000=41"}, "0729 0720"},  // the value stays decimal
         {{"--poke", "b800:0001=0x1F"}, "1F20 0720"},
         {{"--pokew", "0xB800:0x0002=0x4E41"}, "0720 4E41"},
         {{"--pokew", "B800:2=0x4E41"}, "0720 4E41"},
-        {{"--pokew", "B7F0:0102=0x4E41"}, "0720 4E41"},   // the same cell, another segment
+        {{"--pokew", "B7F0:0102=0x4E41"}, "0720 4E41"},  // the same cell, another segment
         {{"--pokew", "B000:0=0x0741", "--mono"}, "0741 0720"},
     };
     for (Case c : cases) {
@@ -51,8 +51,9 @@ TEST(CliAddresses, AMessageNamesThePartThatIsWrong) {
          "--poke 0040:004A=256: value '256' is not a number from 0 to 255 (decimal, or hex with "
          "0x)"},
         {"--poke", "0040:004A=0x", "--poke 0040:004A=0x: value '0x' is not a number"},
-        {"--pokew", "0040:001A=65536", "--pokew 0040:001A=65536: value '65536' is not a number "
-                                       "from 0 to 65535"},
+        {"--pokew", "0040:001A=65536",
+         "--pokew 0040:001A=65536: value '65536' is not a number "
+         "from 0 to 65535"},
         {"--poke", "0040:004G=1", "--poke 0040:004G=1: offset '004G' is not hex from 0 to FFFF"},
         {"--poke", "0040:10000=1", "--poke 0040:10000=1: offset '10000' is not hex"},
         {"--poke", "40000:0=1", "--poke 40000:0=1: segment '40000' is not hex from 0 to FFFF"},
@@ -116,7 +117,7 @@ TEST(ScriptNumbers, MalformedHexIsAnErrorAtItsColumn) {
 TEST(CliGeometry, GeometriesTheLibraryWouldReadOtherwiseAreRefused) {
     struct Case {
         std::vector<std::string> options;
-        std::string message;   // empty: accepted
+        std::string message;  // empty: accepted
     };
     const Case cases[] = {
         {{"--rows", "1"},

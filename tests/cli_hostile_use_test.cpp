@@ -68,19 +68,28 @@ TEST(CliHostileUse, OutputThatCannotBeWrittenFailsWithItsOwnStatus) {
         const char* name;
         std::vector<std::string> arguments;
         std::function<void()> arrange;
-        const char* reason;   // in the message, when it can still be told at the end
+        const char* reason;  // in the message, when it can still be told at the end
         int status = 4;
     };
     const Case cases[] = {
-        {"a full disk", {"run", script.path()},
-         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); }, ""},
-        {"a full disk, dumps", {"run", "--dump", "hex", script.path()},
-         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); }, ""},
-        {"a full disk, help", {"--help"},
-         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); }, ""},
-        {"a closed descriptor", {"run", script.path()}, [] { close(STDOUT_FILENO); },
+        {"a full disk",
+         {"run", script.path()},
+         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); },
+         ""},
+        {"a full disk, dumps",
+         {"run", "--dump", "hex", script.path()},
+         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); },
+         ""},
+        {"a full disk, help",
+         {"--help"},
+         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); },
+         ""},
+        {"a closed descriptor",
+         {"run", script.path()},
+         [] { close(STDOUT_FILENO); },
          "Bad file descriptor"},
-        {"a pipe without reader, SIGPIPE ignored", {"run", big.path()},
+        {"a pipe without reader, SIGPIPE ignored",
+         {"run", big.path()},
          [] {
              int fds[2];
              if (pipe(fds) != 0 || dup2(fds[1], STDOUT_FILENO) < 0) {
@@ -91,8 +100,11 @@ TEST(CliHostileUse, OutputThatCannotBeWrittenFailsWithItsOwnStatus) {
              signal(SIGPIPE, SIG_IGN);
          },
          ""},
-        {"a full disk, then the abort key", {"run", "--key", "0x2E00", aborted.path()},
-         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); }, "", 3},
+        {"a full disk, then the abort key",
+         {"run", "--key", "0x2E00", aborted.path()},
+         [] { redirect(STDOUT_FILENO, "/dev/full", O_WRONLY); },
+         "",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +143,8 @@ TEST(CliHostileUse, StandardInputThatCannotBeReadIsAnError) {
         const char* message;
     };
     const Case cases[] = {
-        {"closed", [] { close(STDIN_FILENO); }, "pcscreen: <stdin>: cannot read: Bad file descriptor"},
+        {"closed", [] { close(STDIN_FILENO); },
+         "pcscreen: <stdin>: cannot read: Bad file descriptor"},
         {"a directory", [] { redirect(STDIN_FILENO, "/tmp", O_RDONLY); },
          "pcscreen: <stdin>: cannot read: Is a directory"},
     };
@@ -157,8 +170,8 @@ TEST(CliHostileUse, DumpsAndPicturesAreBoundedByTextVideoMemory) {
               "pcscreen: --dump: the BIOS data describe 201 rows of 100 columns, more than text "
               "video memory holds: showing 163 rows of 100 columns\n");
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("pcscreen_png_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("pcscreen_png_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string png = (dir / "p.png").string();
     arguments = {"--pokew", "0x40:0x4A=0xFFFF", "--poke", "0x40:0x84=0xFF", "--png", png};
@@ -174,7 +187,7 @@ TEST(CliHostileUse, DumpsAndPicturesAreBoundedByTextVideoMemory) {
     // A picture whose writing fails half way leaves nothing, and the earlier one stays as it was.
     const uintmax_t size = std::filesystem::file_size(png);
     r = runArranged({"run", "--png", png, script.path()}, [] {
-        const rlimit small{400, 400};   // the picture of this screen takes about 900 bytes
+        const rlimit small{400, 400};  // the picture of this screen takes about 900 bytes
         setrlimit(RLIMIT_FSIZE, &small);
         signal(SIGXFSZ, SIG_IGN);
         redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
@@ -187,18 +200,14 @@ TEST(CliHostileUse, DumpsAndPicturesAreBoundedByTextVideoMemory) {
 }
 
 TEST(CliHostileUse, FileNamesReachMessagesWithControlBytesEscaped) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("pcscreen_names_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("pcscreen_names_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string evil = (dir / "evil\x1B]0;pwned\a.prg").string();
-    {
-        std::ofstream(evil) << "? 1 +\n";
-    }
+    { std::ofstream(evil) << "? 1 +\n"; }
     const std::string shown = (dir / "evil?]0;pwned?.prg").string();
     const std::string runs = (dir / "runs\x1B[2J.prg").string();
-    {
-        std::ofstream(runs) << "? 1\n";
-    }
+    { std::ofstream(runs) << "? 1\n"; }
     const std::string noDirectory = (dir / "no\x1B[2J").string();
     struct Case {
         const char* name;
@@ -206,11 +215,13 @@ TEST(CliHostileUse, FileNamesReachMessagesWithControlBytesEscaped) {
         std::string message;
     };
     const Case cases[] = {
-        {"a script that does not parse", {"run", evil},
-         shown + ":1:6: expected an expression\n"},
-        {"a missing script with a newline", {"run", (dir / "no\nsuch.prg").string()},
-         "pcscreen: " + (dir / "no?such.prg").string() + ": cannot open: No such file or directory\n"},
-        {"a picture that cannot be written", {"run", "--png", noDirectory + "/p.png", runs},
+        {"a script that does not parse", {"run", evil}, shown + ":1:6: expected an expression\n"},
+        {"a missing script with a newline",
+         {"run", (dir / "no\nsuch.prg").string()},
+         "pcscreen: " + (dir / "no?such.prg").string() +
+             ": cannot open: No such file or directory\n"},
+        {"a picture that cannot be written",
+         {"run", "--png", noDirectory + "/p.png", runs},
          "pcscreen: --png: cannot write " + (dir / "no?[2J").string() +
              "/p.png: No such file or directory\n"},
     };

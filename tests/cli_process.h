@@ -14,7 +14,7 @@
 namespace cli_test {
 
 struct ProcessResult {
-    int status = -1;   // exit status; -1 when killed by a signal
+    int status = -1;  // exit status; -1 when killed by a signal
     std::string out;
     std::string err;
 

@@ -41,10 +41,10 @@ TEST(CliRun, HelpListsTheCommandAndEveryOption) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("Usage: pcscreen run [OPTIONS] SCRIPT\n"));
-    for (const char* option : {"--adapter", "--dcc", "--mode", "--cols", "--rows", "--page",
-                               "--mono", "--colour", "--key", "--no-mouse", "--mouse-iret",
-                               "--mouse X,Y,BUTTONS", "--ticks", "--poke", "--pokew",
-                               "--dump hex", "--dump text", "--dump state", "--png"}) {
+    for (const char* option :
+         {"--adapter", "--dcc", "--mode", "--cols", "--rows", "--page", "--mono", "--colour",
+          "--key", "--no-mouse", "--mouse-iret", "--mouse X,Y,BUTTONS", "--ticks", "--poke",
+          "--pokew", "--dump hex", "--dump text", "--dump state", "--png"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     const ProcessResult top = runPcscreen({"--help"});
@@ -95,7 +95,10 @@ TEST(CliRun, ScriptErrorsNameFileLineAndColumn) {
     EXPECT_EQ(typeError.out, "1\n") << "what ran stays printed; no dump follows";
     EXPECT_EQ(typeError.err, "<stdin>:2:5: cannot add a number and a string\n");
 
-    const ProcessResult binary = runScript(std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+    const ProcessResult binary =
+        runScript(std::string("\x7F"
+                              "ELF\x02\x01\x01\0\0\0",
+                              10));
     expectOneLineError(binary, "binary file");
 }
 
@@ -192,23 +195,21 @@ TEST(CliRun, DumpsStartAtTheActivePageInTheSegmentTheEquipmentWordSelects) {
         EXPECT_EQ(result.out.substr(0, 9), c.firstCells) << c.options[1];
     }
     const ProcessResult text =
-        runScript("", {"--pokew", "0xB800:0=0x0701", "--pokew", "0xB800:2=0x07DB",
-                       "--pokew", "0xB800:4=0x0700", "--dump", "text"});
+        runScript("", {"--pokew", "0xB800:0=0x0701", "--pokew", "0xB800:2=0x07DB", "--pokew",
+                       "0xB800:4=0x0700", "--dump", "text"});
     EXPECT_TRUE(text.out.starts_with("☺█ " + std::string(77, ' ') + "\n")) << text.out;
 }
 
 TEST(CliRun, StateDumpShowsTheMachineAndTheRecordsAsTheScriptLeftThem) {
-    const ProcessResult result =
-        runScript("", {"--key", "0x3B00", "--key=283", "--pokew", "0x40:0x50=0x0305",
-                       "--dump", "state"});
+    const ProcessResult result = runScript(
+        "", {"--key", "0x3B00", "--key=283", "--pokew", "0x40:0x50=0x0305", "--dump", "state"});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string& json = result.out;
     EXPECT_TRUE(json.starts_with("{\n  \"VideoState\": {\n")) << json;
     EXPECT_TRUE(json.ends_with("\n}\n"));
     for (const char* field : {"\"head\": 30,", "\"tail\": 34,", "\"words\": [15104, 283],",
-                              "\"cursorRow\": 3,", "\"cursorCol\": 5\n",
-                              "\"initialised\": 0,", "\"standardAttribute\": 7,",
-                              "\"RowOffsetTable\": [0, 0, 0,"}) {
+                              "\"cursorRow\": 3,", "\"cursorCol\": 5\n", "\"initialised\": 0,",
+                              "\"standardAttribute\": 7,", "\"RowOffsetTable\": [0, 0, 0,"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << "\n" << json;
     }
     // The dump's own look at the geometry leaves VideoState as the script left it.

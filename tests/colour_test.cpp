@@ -19,16 +19,43 @@ struct ColourCase {
 
 TEST(ColourStringTest, ConvertsColourStrings) {
     const ColourCase cases[] = {
-        {"W/B", 0x17},     {"N/W", 0x70},      {"w/n", 0x07},      {"+W/N", 0x0F},
-        {"+GR/B", 0x1E},   {"+BG/B", 0x1B},    {"+BR/B", 0x1D},    {"+W/BR", 0x5F},
-        {"+GR/BG", 0x3E},  {"+BG/BR", 0x5B},   {"+r/r", 0x4C},     {"n/bg", 0x30},
-        {"bg+/n", 0x0B},   {"W+/W", 0x7F},     {"*+GR/BG", 0xBE},  {"w+*/r", 0xCF},
-        {"   n/w", 0x70},  {"/W", 0x70},       {"W/", 0x07},       {"/N", 0x00},
-        {"n/w,n/w", 0x70}, {"w/n,w/n", 0x77},  {"W/N,N/W,N,N,N/W", 0x07},
-        {"I", 0x70},       {"U", 0x01},        {"X", 0x00},        {"+I", 0x78},
-        {"RI", 0x70},      {"W/I", 0x07},      {"B/U", 0x11},      {"XW/B", 0x10},
-        {"WX/B", 0x10},    {"U+W/B", 0x11},    {"W+/B*", 0x9F},    {"R/B/G", 0x14},
-        {"", 0x00},        {"/", 0x00},
+        {"W/B", 0x17},
+        {"N/W", 0x70},
+        {"w/n", 0x07},
+        {"+W/N", 0x0F},
+        {"+GR/B", 0x1E},
+        {"+BG/B", 0x1B},
+        {"+BR/B", 0x1D},
+        {"+W/BR", 0x5F},
+        {"+GR/BG", 0x3E},
+        {"+BG/BR", 0x5B},
+        {"+r/r", 0x4C},
+        {"n/bg", 0x30},
+        {"bg+/n", 0x0B},
+        {"W+/W", 0x7F},
+        {"*+GR/BG", 0xBE},
+        {"w+*/r", 0xCF},
+        {"   n/w", 0x70},
+        {"/W", 0x70},
+        {"W/", 0x07},
+        {"/N", 0x00},
+        {"n/w,n/w", 0x70},
+        {"w/n,w/n", 0x77},
+        {"W/N,N/W,N,N,N/W", 0x07},
+        {"I", 0x70},
+        {"U", 0x01},
+        {"X", 0x00},
+        {"+I", 0x78},
+        {"RI", 0x70},
+        {"W/I", 0x07},
+        {"B/U", 0x11},
+        {"XW/B", 0x10},
+        {"WX/B", 0x10},
+        {"U+W/B", 0x11},
+        {"W+/B*", 0x9F},
+        {"R/B/G", 0x14},
+        {"", 0x00},
+        {"/", 0x00},
     };
     for (const ColourCase& c : cases) {
         EXPECT_EQ(colourToAttribute(c.text), c.attribute) << '"' << c.text << '"';
@@ -51,7 +78,7 @@ TEST(ColourStringTest, LongHalvesAreCutAt63Characters) {
 TEST(ColourStringTest, ParseHalfMovesTheBackgroundColourOnly) {
     EXPECT_EQ(parseColourHalf("+*GR", foregroundHalf), 0x8E);
     EXPECT_EQ(parseColourHalf("+*GR", backgroundHalf), 0xE8);
-    EXPECT_EQ(parseColourHalf("GR", 7), 0x60);   // any value but 1 is the background
+    EXPECT_EQ(parseColourHalf("GR", 7), 0x60);  // any value but 1 is the background
 }
 
 struct ComponentCase {
@@ -91,12 +118,12 @@ TEST(ExtractComponentTest, ThreeSeparatorModes) {
         {"(a(b)c)", "()", 1, "a(b"},
         {"(a(b)c)", "()", 2, "b"},
         {"(a)", "()", 2, ""},
-        {"(a)(b)", "()x", 2, "b"},   // only the first two characters of the separator count
+        {"(a)(b)", "()x", 2, "b"},  // only the first two characters of the separator count
         {"abc/def", "/", 32767, ""},
     };
     for (const ComponentCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.source << "\" \"" << c.separator << "\" "
-                                        << c.n);
+        SCOPED_TRACE(testing::Message()
+                     << '"' << c.source << "\" \"" << c.separator << "\" " << c.n);
         char destination[16];
         std::memset(destination, 'Z', sizeof destination);
         EXPECT_EQ(extractComponent(c.source, c.separator, c.n, destination, sizeof destination),
@@ -128,7 +155,7 @@ TEST(StandardAttributeTest, ReturnsThePreviousValueAndNegativeOnlyReads) {
     EXPECT_EQ(setStandardAttribute(0x1E), 7);
     EXPECT_EQ(setStandardAttribute(-1), 0x1E);
     EXPECT_EQ(setStandardAttribute(300), 0x1E);
-    EXPECT_EQ(setStandardAttribute(0), 300);   // stored whole
+    EXPECT_EQ(setStandardAttribute(0), 300);  // stored whole
     EXPECT_EQ(videoState.standardAttribute, 0);
     videoState = VideoState{};
 }

@@ -17,7 +17,8 @@ namespace {
 using testing::columnOf;
 
 std::vector<std::string> demoScreen(const std::string& keys) {
-    const cli_test::ProcessResult r = cli_test::runPcscreen({"demo", "--keys", keys, "--dump", "text"});
+    const cli_test::ProcessResult r =
+        cli_test::runPcscreen({"demo", "--keys", keys, "--dump", "text"});
     EXPECT_EQ(r.status, 0) << r.err;
     return r.outLines();
 }

@@ -48,7 +48,8 @@ TEST(DemoPicture, TheReadmesCommandMakesTheCommittedPicture) {
         arguments.push_back(word);
     }
     const std::string made = (std::filesystem::temp_directory_path() /
-                              ("pcscreen_demo_" + std::to_string(::getpid()) + ".png")).string();
+                              ("pcscreen_demo_" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     arguments.insert(arguments.end(), {"--png", made});
     const cli_test::ProcessResult r = cli_test::runPcscreen(arguments);
     ASSERT_EQ(r.status, 0) << r.err;

@@ -17,8 +17,8 @@ namespace pcscreen {
 namespace {
 
 struct DemoRun {
-    std::vector<std::string> hex;   // the final screen, a row a line
-    int pointerRow = -1;            // the pointer's cell; -1 without a driver
+    std::vector<std::string> hex;  // the final screen, a row a line
+    int pointerRow = -1;           // the pointer's cell; -1 without a driver
     int pointerColumn = -1;
 };
 
@@ -91,8 +91,8 @@ TEST(DemoPointer, NoCellIsLeftThatTheDemoDidNotDraw) {
         const DemoRun shown = runDemo(c.keys, true);
         // The whole screen drawn anew at the end, pointer hidden, then shown again.
         ASSERT_FALSE(shown.hex.empty());
-        const std::string size = std::to_string(shown.hex[0].size() / 5 + 1) + "x" +
-                                 std::to_string(shown.hex.size());
+        const std::string size =
+            std::to_string(shown.hex[0].size() / 5 + 1) + "x" + std::to_string(shown.hex.size());
         const std::string redrawn = std::string(c.keys) + (*c.keys ? "," : "") + "Resize:" + size;
         expectSameScreen(shown, runDemo(redrawn, true), -1, -1);
         if (!c.clicks) {

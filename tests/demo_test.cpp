@@ -40,20 +40,20 @@ TEST(Demo, MainMenuInATitledBoxWithShadowAndStatusLine) {
     ASSERT_EQ(s.size(), 25u);
     EXPECT_TRUE(has(s[0], "Lettings Office"));
     EXPECT_TRUE(has(s[7], "\u2554\u2550\u2550\u2550\u2550\u2550 Main Menu \u2550"));
-    const char* const entries[] = {"Properties", "Landlords", "Agencies", "Lettings", "Reports",
-                                   "Quit"};
+    const char* const entries[] = {"Properties", "Landlords", "Agencies",
+                                   "Lettings",   "Reports",   "Quit"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(has(s[9 + i], entries[i])) << s[9 + i];
     }
     EXPECT_TRUE(has(s[24], "F1 Help"));
 
     const ProcessResult hex = demoWith("", "hex");
-    EXPECT_EQ(hexCell(hex, 9, 30), "3020");    // the bar on the first entry: black on cyan
-    EXPECT_EQ(hexCell(hex, 10, 32), "1F4C");   // other entries bright white on blue
-    EXPECT_EQ(hexCell(hex, 7, 35), "1E4D");    // title in yellow
-    EXPECT_EQ(hexCell(hex, 8, 52), "08B0");    // the shadow keeps the desktop's character
+    EXPECT_EQ(hexCell(hex, 9, 30), "3020");   // the bar on the first entry: black on cyan
+    EXPECT_EQ(hexCell(hex, 10, 32), "1F4C");  // other entries bright white on blue
+    EXPECT_EQ(hexCell(hex, 7, 35), "1E4D");   // title in yellow
+    EXPECT_EQ(hexCell(hex, 8, 52), "08B0");   // the shadow keeps the desktop's character
     EXPECT_EQ(hexCell(hex, 17, 30), "08B0");
-    EXPECT_EQ(hexCell(hex, 24, 1), "7018");    // status line: black on white
+    EXPECT_EQ(hexCell(hex, 24, 1), "7018");  // status line: black on white
 }
 
 TEST(Demo, KeysAndClicksOpenBrowseScreensAndEscGoesBack) {
@@ -97,7 +97,7 @@ TEST(Demo, QuitEscAndTheAbortKeyEndTheProgram) {
         SCOPED_TRACE(keys);
         const ProcessResult r = demoWith(keys, "hex");
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(hexCell(r, 7, 35), "0720");   // the screen cleared on the way out
+        EXPECT_EQ(hexCell(r, 7, 35), "0720");  // the screen cleared on the way out
     }
     const ProcessResult aborted = demoWith("Down,Enter,Alt-C");
     EXPECT_EQ(aborted.status, 3);
@@ -135,13 +135,17 @@ TEST(KeyScript, StepsBecomeTheWordsTheTerminalWouldGive) {
         uint8_t modifiers;
     };
     const Case cases[] = {
-        {"Down", 0x5000, 0},          {"up", 0x4800, 0},           {"Enter", 0x1C0D, 0},
-        {"Esc", 0x011B, 0},           {"Tab", 0x0F09, 0},          {"Shift-Tab", 0x0F00, 0x02},
-        {"Backspace", 0x0E08, 0},     {"Space", 0x3920, 0},        {"Comma", 0x332C, 0},
-        {"F1", 0x3B00, 0},            {"Shift-F1", 0x5400, 0x02},  {"Ctrl-F5", 0x6200, 0x04},
-        {"Alt-F12", 0x8C00, 0x08},    {"Ctrl-Left", 0x7300, 0x04}, {"ALT-C", 0x2E00, 0x08},
-        {"Alt-x", 0x2D00, 0x08},      {"Ctrl-C", 0x2E03, 0x04},    {"a", 0x1E61, 0},
-        {"Q", 0x1051, 0x02},          {"7", 0x0837, 0},            {"0x3B00", 0x3B00, 0},
+        {"Down", 0x5000, 0},        {"up", 0x4800, 0},
+        {"Enter", 0x1C0D, 0},       {"Esc", 0x011B, 0},
+        {"Tab", 0x0F09, 0},         {"Shift-Tab", 0x0F00, 0x02},
+        {"Backspace", 0x0E08, 0},   {"Space", 0x3920, 0},
+        {"Comma", 0x332C, 0},       {"F1", 0x3B00, 0},
+        {"Shift-F1", 0x5400, 0x02}, {"Ctrl-F5", 0x6200, 0x04},
+        {"Alt-F12", 0x8C00, 0x08},  {"Ctrl-Left", 0x7300, 0x04},
+        {"ALT-C", 0x2E00, 0x08},    {"Alt-x", 0x2D00, 0x08},
+        {"Ctrl-C", 0x2E03, 0x04},   {"a", 0x1E61, 0},
+        {"Q", 0x1051, 0x02},        {"7", 0x0837, 0},
+        {"0x3B00", 0x3B00, 0},
     };
     for (const Case& c : cases) {
         std::vector<KeyStep> steps;
@@ -158,7 +162,7 @@ TEST(KeyScript, StepsBecomeTheWordsTheTerminalWouldGive) {
     EXPECT_EQ(steps[0].row, 3);
     EXPECT_EQ(steps[0].column, 4);
     EXPECT_EQ(steps[1].kind, KeyStep::Kind::wait);
-    EXPECT_EQ(steps[1].ticks, 92u);   // 5 s of 18.2 ticks, rounded up
+    EXPECT_EQ(steps[1].ticks, 92u);  // 5 s of 18.2 ticks, rounded up
     EXPECT_NE(host::parseKeyScript("Ctrl-1", steps), "");
     ASSERT_EQ(host::parseKeyScript("Shift-x,Alt-Shift-c", steps), "");
     EXPECT_EQ(steps[0].key, (terminal::KeyStroke{0x2D58, 0x02}));

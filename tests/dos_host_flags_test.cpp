@@ -19,12 +19,12 @@ TEST(DosHostFlags, RealModeProgramsAreTheSameWhateverTheHostFlags) {
     char pattern[] = "/tmp/pcscreen-flags-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string work = pattern;
-    const std::string command =
-        "cmake -S " PCSCREEN_SOURCE_DIR " -B " + work +
-        " -G Ninja -DPCSCREEN_BUILD_TESTS=OFF -DPCSCREEN_BUILD_BENCH=OFF"
-        " '-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined --coverage' > " + work +
-        "/log 2>&1 && cmake --build " + work + " --target pcscreen_dos_player pcscreen_dos_demo >> " +
-        work + "/log 2>&1";
+    const std::string command = "cmake -S " PCSCREEN_SOURCE_DIR " -B " + work +
+                                " -G Ninja -DPCSCREEN_BUILD_TESTS=OFF -DPCSCREEN_BUILD_BENCH=OFF"
+                                " '-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined --coverage' > " +
+                                work + "/log 2>&1 && cmake --build " + work +
+                                " --target pcscreen_dos_player pcscreen_dos_demo >> " + work +
+                                "/log 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << fileBytes(work + "/log");
     for (const char* program : {"/dos/PLAYER.COM", "/dos/DEMO.COM"}) {

@@ -38,8 +38,8 @@ inline std::string differenceFromDosbox(const std::string& machine, const std::s
     const std::vector<std::string> want = expected.outLines();
     for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
         if (got[i] != want[i]) {
-            return "first difference on line " + std::to_string(i + 1) + "\n  DOSBox:      " +
-                   got[i] + "\n  virtual PC:  " + want[i];
+            return "first difference on line " + std::to_string(i + 1) +
+                   "\n  DOSBox:      " + got[i] + "\n  virtual PC:  " + want[i];
         }
     }
     if (actual.out != expected.out) {

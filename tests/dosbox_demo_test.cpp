@@ -25,7 +25,7 @@ using cli_test::TempFile;
 struct DemoRow {
     std::string name;
     std::string keys;
-    std::string dump;   // hex or text
+    std::string dump;  // hex or text
 };
 
 // Every browse screen is reached by its menu entry, then paged.
@@ -102,10 +102,10 @@ TEST(DosboxDemoCommand, AbortKeyEndsWithStatusThreeAndPrintsNothing) {
 TEST(DosboxDemoCommand, SamePictureAsTheVirtualPc) {
     TempFile onPc, onDosbox;
     ASSERT_EQ(runPcscreen({"demo", "--keys", "Down,Wait:4", "--png", onPc.path()}).status, 0);
-    ASSERT_EQ(runPcscreen({"demo", "--on", "dosbox", "--keys", "Down,Wait:4", "--png",
-                           onDosbox.path()})
-                  .status,
-              0);
+    ASSERT_EQ(
+        runPcscreen({"demo", "--on", "dosbox", "--keys", "Down,Wait:4", "--png", onDosbox.path()})
+            .status,
+        0);
     EXPECT_FALSE(onPc.read().empty());
     EXPECT_EQ(onDosbox.read(), onPc.read());
 }

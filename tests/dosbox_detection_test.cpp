@@ -2,18 +2,18 @@
 // configured as the same adapter. Needs DOSBox: fails, never skips, when it is missing.
 #include <gtest/gtest.h>
 
+#include "core/video/adapter_detect.h"
 #include "dos/runner/call_list.h"
 #include "dosbox/dosbox_target.h"
 #include "dosbox/player_run.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "core/video/adapter_detect.h"
 
 namespace pcscreen {
 namespace {
 
 struct DetectionCase {
     vpc::Adapter adapter;
-    const char* machine;   // DOSBox's name
+    const char* machine;  // DOSBox's name
     int16_t expected;
 };
 

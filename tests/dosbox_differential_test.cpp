@@ -80,15 +80,16 @@ std::vector<DifferentialRow> boxRows() {
                                  : "SHADOWTYPE(" + p + ", 112, CHR(176) + CHR(177) + CHR(1))\n";
             script += "MAKESHADOW(5, 10, 12, 30)\nBOX(14, 40, 20, 60, , 31, " + p + ", 78)\n";
             script += "MAKESHADOW(0, 0, 2, 3)\nMAKESHADOW(22, 75, 24, 79)\n? SETSHADOW(.T.)\n";
-            rows.push_back({"Shadow" + p + (width == 1 ? "Single" : "Double"), script, {},
-                            allMachines});
+            rows.push_back(
+                {"Shadow" + p + (width == 1 ? "Single" : "Double"), script, {}, allMachines});
         }
     }
     rows.push_back({"BoxWithShadowCharacters",
                     "BOX(3, 3, 10, 30, , 31, 3, 8, CHR(219) + CHR(178))\n"
                     "BOX(12, 3, 18, 30, CHR(201), 30, 7, 112)\n? SETSHADOW(.F.)\n"
                     "BOX(3, 40, 10, 70)\n",
-                    {}, allMachines});
+                    {},
+                    allMachines});
     rows.push_back({"Welcome", "", {}, allMachines});
     return rows;
 }
@@ -105,48 +106,78 @@ const std::vector<DifferentialRow> tableRows = {
     // Screen fill and text output, in every geometry DOSBox's BIOS sets.
     {"ClsColours", "CLS(31)\nCLS(30, \"#\")\n", {}, allMachines},
     {"ClsStandard", "STANDARD(ATOATTR(\"W+/B\"))\nCLS()\nCLS(-2)\n? STANDARD()\n", {}, allMachines},
-    {"ClsAndPrintOnPage", "CLS(30)\nPRINT(24, 70, \"runs past the end\", 79)\n", {"--page", "1"},
+    {"ClsAndPrintOnPage",
+     "CLS(30)\nPRINT(24, 70, \"runs past the end\", 79)\n",
+     {"--page", "1"},
      colourMachines},
     {"PrintFields",
      "PRINT(0, 0, \"Hello\")\nPRINT(1, 78, \"wraps\", 112)\nPRINT(3, 5, \"field\", 31, 20)\n"
-     "PRINT(4, 5, \"field text\", 46, 5, 3)\nPRINT(5, 5, \"\", 31, 4)\nPRINT(6, 0, CHR(176) + CHR(219))\n",
-     {}, allMachines},
-    {"PrintFortyColumns", "CLS(23)\nPRINT(12, 35, \"forty columns\", 31, 12)\n", {"--cols", "40"},
+     "PRINT(4, 5, \"field text\", 46, 5, 3)\nPRINT(5, 5, \"\", 31, 4)\nPRINT(6, 0, CHR(176) + "
+     "CHR(219))\n",
+     {},
+     allMachines},
+    {"PrintFortyColumns",
+     "CLS(23)\nPRINT(12, 35, \"forty columns\", 31, 12)\n",
+     {"--cols", "40"},
      colourMachines},
-    {"PrintFortyThreeRows", "CLS(23)\nPRINT(42, 70, \"bottom row and past\", 31)\n",
-     {"--rows", "43"}, {"vga", "ega"}},
+    {"PrintFortyThreeRows",
+     "CLS(23)\nPRINT(42, 70, \"bottom row and past\", 31)\n",
+     {"--rows", "43"},
+     {"vga", "ega"}},
     {"PrintFiftyRows", "CLS(23)\nPRINT(49, 0, \"row 49\", 31, 80)\n", {"--rows", "50"}, {"vga"}},
     // An odd page start, which only BIOS data can give: every cell's word at an odd offset.
     {"PrintOddPageStart",
      "PRINT(0, 0, \"odd\", 31)\nPRINT(1, 3, \"field text\", 30, 8, 2)\n"
      "PRINT(24, 75, \"end of it\")\n",
-     {"--pokew", "0x40:0x4E=0x0001"}, colourMachines},
+     {"--pokew", "0x40:0x4E=0x0001"},
+     colourMachines},
     {"ColourStrings",
      "? ATOATTR(\"W/B\")\n? ATOATTR(\"+GR/N\")\n? ATOATTR(\"N/W*\")\n? ATOATTR(\"BG+/R\")\n"
      "? ATOATTR(\"\")\n? ATOATTR(\"w+/b\")\n? ATOATTR(\"X/Y\")\n? ATOATTR()\n",
-     {}, allMachines},
+     {},
+     allMachines},
     {"SnowCheckWaitsForRetrace",
-     "? SETSNOW(1)\nCLS(31)\nPRINT(2, 2, \"snow\", 78, 10)\n? SETSNOW()\n", {}, allMachines},
+     "? SETSNOW(1)\nCLS(31)\nPRINT(2, 2, \"snow\", 78, 10)\n? SETSNOW()\n",
+     {},
+     allMachines},
 
     // Mouse: detection, the driver's cursor (drawn into video memory while shown), positions.
-    {"MouseCursorShown", "? ISMOUSE()\n? M_CSRON()\n? M_CSRON()\n? M_INROW()\n", {"--mouse", "20,9,0"},
+    {"MouseCursorShown",
+     "? ISMOUSE()\n? M_CSRON()\n? M_CSRON()\n? M_INROW()\n",
+     {"--mouse", "20,9,0"},
      allMachines},
-    {"MouseCursorShownAndHidden", "? M_CSRON()\n? M_CSROFF()\n? M_CSROFF()\n", {"--mouse", "100,50,0"},
+    {"MouseCursorShownAndHidden",
+     "? M_CSRON()\n? M_CSROFF()\n? M_CSROFF()\n",
+     {"--mouse", "100,50,0"},
      allMachines},
-    {"MousePosition", "? _ISBUTTON(0)\n? M_INROW()\n? M_INCOL()\n? _ISBUTTON(1)\n",
-     {"--mouse", "639,199,0"}, allMachines},
-    {"MouseFortyColumns", "? _ISBUTTON(0)\n? M_INCOL()\n? M_CSRON()\n", {"--cols", "40", "--mouse", "7,8,0"},
+    {"MousePosition",
+     "? _ISBUTTON(0)\n? M_INROW()\n? M_INCOL()\n? _ISBUTTON(1)\n",
+     {"--mouse", "639,199,0"},
+     allMachines},
+    {"MouseFortyColumns",
+     "? _ISBUTTON(0)\n? M_INCOL()\n? M_CSRON()\n",
+     {"--cols", "40", "--mouse", "7,8,0"},
      colourMachines},
-    {"NoMouse", "? ISMOUSE()\n? M_CSRON()\n? _ISBUTTON(0)\n? M_INROW()\n", {"--no-mouse"}, allMachines},
+    {"NoMouse",
+     "? ISMOUSE()\n? M_CSRON()\n? _ISBUTTON(0)\n? M_INROW()\n",
+     {"--no-mouse"},
+     allMachines},
     {"MouseVectorAtIret", "? ISMOUSE()\n? M_CSROFF()\n", {"--mouse-iret"}, allMachines},
 
     // Keyboard: stuffing and the key reader through DOS direct console input.
-    {"StuffAndRead", "__NSTUFF(28)\n__NSTUFF(65)\n? KEYPASS()\n? KEYPASS()\n? KEYPASS()\n", {},
+    {"StuffAndRead",
+     "__NSTUFF(28)\n__NSTUFF(65)\n? KEYPASS()\n? KEYPASS()\n? KEYPASS()\n",
+     {},
      allMachines},
     {"StuffString", "? NSTUFFSTR(\"pcscreen\")\n? KEYPASS()\n", {}, allMachines},
-    {"StuffUntilFull", "? NSTUFFSTR(\"abcdefghijklmnopqrstuvwxyz\")\n__NSTUFF(5)\n", {}, allMachines},
-    {"KeysGivenThenRead", "? KEYPASS()\n? KEYPASS()\n? KEYPASS()\n",
-     {"--key", "0x3B00", "--key", "0x4BE0", "--key", "0x1E61"}, allMachines},
+    {"StuffUntilFull",
+     "? NSTUFFSTR(\"abcdefghijklmnopqrstuvwxyz\")\n__NSTUFF(5)\n",
+     {},
+     allMachines},
+    {"KeysGivenThenRead",
+     "? KEYPASS()\n? KEYPASS()\n? KEYPASS()\n",
+     {"--key", "0x3B00", "--key", "0x4BE0", "--key", "0x1E61"},
+     allMachines},
     {"AbortKey", "__NSTUFF(302)\n? 1\n? KEYPASS()\n? 2\n", {}, allMachines},
 };
 
@@ -210,7 +241,7 @@ TEST(DosboxErrors, SameMessageAfterTheSameOutput) {
     manyThenError += "? ATOATTR('W/B') + 'a'\n? 'not reached'\n";
     const std::string scripts[] = {
         manyThenError,
-        "? 1\nPRINT(0, 0, 'kept', 31)\n? 1 +\n",   // does not parse: nothing runs
+        "? 1\nPRINT(0, 0, 'kept', 31)\n? 1 +\n",  // does not parse: nothing runs
     };
     for (const std::string& script : scripts) {
         const cli_test::ProcessResult expected = cli_test::runScript(script);

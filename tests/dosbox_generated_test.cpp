@@ -57,7 +57,8 @@ TEST_P(DosboxGenerated, SameOutputAsTheVirtualPc) {
     const std::string difference =
         cli_test::differenceFromDosbox(vpc::adapterName(c.adapter), run.script, run.options);
     EXPECT_EQ(difference, "") << "seed " << c.seed << " on " << vpc::adapterName(c.adapter)
-                              << "; to rerun:\n" << rerunCommand(c, run);
+                              << "; to rerun:\n"
+                              << rerunCommand(c, run);
 }
 
 std::vector<GeneratedCase> generatedCases() {
@@ -71,8 +72,8 @@ std::vector<GeneratedCase> generatedCases() {
         }
     }
     std::vector<GeneratedCase> cases;
-    for (vpc::Adapter adapter : {vpc::Adapter::vga, vpc::Adapter::ega, vpc::Adapter::cga,
-                                 vpc::Adapter::mda}) {
+    for (vpc::Adapter adapter :
+         {vpc::Adapter::vga, vpc::Adapter::ega, vpc::Adapter::cga, vpc::Adapter::mda}) {
         for (uint32_t seed = first; seed < first + count; ++seed) {
             cases.push_back({adapter, seed});
         }

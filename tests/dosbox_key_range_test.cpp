@@ -18,17 +18,17 @@
 
 #include "core/binding/script_functions.h"
 #include "core/binding/static_records.h"
+#include "core/keyboard/key_reader.h"
 #include "dos/runner/call_list.h"
 #include "dosbox/dosbox_target.h"
 #include "dosbox/player_run.h"
-#include "core/keyboard/key_reader.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {
 
 constexpr uint16_t dosboxDivergentWord = 0x0000;
-constexpr uint16_t followingKey = 0x1E61;   // 'a'
+constexpr uint16_t followingKey = 0x1E61;  // 'a'
 constexpr uint8_t altCScan = 0x2E;
 // The word under test, the key after it, and one pass more that must find the ring empty.
 constexpr int readsPerWord = 3;
@@ -57,7 +57,7 @@ uint8_t keypassIndex() {
 }
 
 struct KeyRun {
-    std::vector<int16_t> keys;   // every KEYPASS result in order
+    std::vector<int16_t> keys;  // every KEYPASS result in order
     bool aborted = false;
 };
 
@@ -129,7 +129,7 @@ std::string keysOfWord(const KeyRun& run, size_t index) {
 
 struct RangeCase {
     vpc::Adapter adapter;
-    bool enhanced;   // the key reader on INT 16h 10h/11h instead of DOS
+    bool enhanced;  // the key reader on INT 16h 10h/11h instead of DOS
     uint8_t character;
 };
 
@@ -156,7 +156,8 @@ TEST_P(DosboxKeyRange, SameKeysAsTheVirtualPc) {
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string got = keysOfWord(dosbox, i);
         const std::string want = keysOfWord(virtualPc, i);
-        EXPECT_EQ(got, want) << "word " << std::hex << words[i] << "h: DOSBox against the virtual PC";
+        EXPECT_EQ(got, want) << "word " << std::hex << words[i]
+                             << "h: DOSBox against the virtual PC";
     }
     EXPECT_EQ(dosbox.keys.size(), virtualPc.keys.size());
     EXPECT_EQ(dosbox.aborted, virtualPc.aborted);
@@ -165,8 +166,8 @@ TEST_P(DosboxKeyRange, SameKeysAsTheVirtualPc) {
 std::vector<RangeCase> rangeCases() {
     std::vector<RangeCase> cases;
     const uint8_t characters[] = {0x00, 0xE0, 0xF0};
-    for (vpc::Adapter adapter : {vpc::Adapter::vga, vpc::Adapter::ega, vpc::Adapter::cga,
-                                 vpc::Adapter::mda}) {
+    for (vpc::Adapter adapter :
+         {vpc::Adapter::vga, vpc::Adapter::ega, vpc::Adapter::cga, vpc::Adapter::mda}) {
         for (uint8_t character : characters) {
             cases.push_back({adapter, false, character});
         }

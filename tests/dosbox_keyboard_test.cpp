@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/keyboard/key_driver_state.h"
+#include "core/keyboard/key_translation.h"
 #include "dos/runner/call_list.h"
 #include "dosbox/call_list_compiler.h"
 #include "dosbox/dosbox_target.h"
 #include "dosbox/player_run.h"
-#include "core/keyboard/key_driver_state.h"
-#include "core/keyboard/key_translation.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/runtime/interpreter.h"
 #include "host/runtime/script_parser.h"
 #include "host/runtime/symbol_table.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {

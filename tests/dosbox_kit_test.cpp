@@ -141,8 +141,8 @@ TEST_F(DosboxKit, AbortKeyLeavesTheScreenOneLineUpUnderACursorOnTheLastLine) {
     EXPECT_EQ(cellsAt(report->textWindow, 10, 27, 25).text, "pcscreen on real-mode DOS");
     EXPECT_EQ(cellsAt(report->textWindow, 23, 0, 14).text, " Press any key");
     EXPECT_EQ(cellsAt(report->textWindow, 24, 0, 14).text, std::string(14, ' '));
-    const uint16_t cursor = static_cast<uint16_t>(report->biosData[0x50] |
-                                                  report->biosData[0x51] << 8);
+    const uint16_t cursor =
+        static_cast<uint16_t>(report->biosData[0x50] | report->biosData[0x51] << 8);
     EXPECT_EQ(cursor, 24 << 8) << "row 24, column 0";
 }
 
@@ -173,8 +173,10 @@ TEST_F(DosboxKit, TheInstalledPcscreenRunsTheInstalledDemo) {
     const std::string installed = work_ + "/prefix/share/pcscreen/dos/DEMO.COM";
     ASSERT_TRUE(fs::exists(installed));
     ASSERT_TRUE(fs::exists(work_ + "/prefix/share/pcscreen/dos/PLAYER.COM"));
-    const std::string command = work_ + "/prefix/bin/pcscreen demo --on dosbox --keys Down,Enter "
-                                "--dump text > " + work_ + "/demo.txt 2>&1";
+    const std::string command = work_ +
+                                "/prefix/bin/pcscreen demo --on dosbox --keys Down,Enter "
+                                "--dump text > " +
+                                work_ + "/demo.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const cli_test::ProcessResult onPc =
         cli_test::runPcscreen({"demo", "--keys", "Down,Enter", "--dump", "text"});

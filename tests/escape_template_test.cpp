@@ -32,9 +32,11 @@ TEST(EscapeTemplate, WritesWhatTerminfoWrites) {
         {"digits in the text", [](int n, int) { return text("\x1B[?1;%dX", n); }, 1, true},
         {"one parameter", [](int n, int) { return text("\x1B[%dC", n); }, 1, true},
         {"zero-padded", [](int r, int c) { return text("\x1B[%02d;%02dH", r, c); }, 2, false},
-        {"binary", [](int r, int c) {
+        {"binary",
+         [](int r, int c) {
              return std::string("\x1B=") + static_cast<char>(r + 32) + static_cast<char>(c + 32);
-         }, 2, false},
+         },
+         2, false},
         {"a number that depends on both",
          [](int r, int c) { return text("\x1B[%d;%dH", r + c, c); }, 2, false},
         {"absent", [](int, int) { return std::string(); }, 1, false},

@@ -12,10 +12,10 @@
 #include "core/mouse/mouse_position.h"
 #include "core/mouse/mouse_state.h"
 #include "core/mouse/mouse_waits.h"
+#include "core/video/video_state.h"
 #include "mouse_fixture.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {
@@ -43,8 +43,8 @@ protected:
         for (uint16_t repeat = 1; repeat <= 5; ++repeat) {
             for (unsigned change = 1; change <= repeat; ++change) {
                 for (const Change& c : changes) {
-                    SCOPED_TRACE(::testing::Message() << "repeat " << repeat << ", " << c.name
-                                                      << " at poll " << change);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "repeat " << repeat << ", " << c.name << " at poll " << change);
                     restore();
                     VirtualPC pc;
                     setMouseRepeat(static_cast<int16_t>(repeat));

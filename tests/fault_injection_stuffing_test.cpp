@@ -17,7 +17,7 @@ namespace {
 using vpc::VirtualPC;
 
 constexpr size_t ringCapacity = 15;
-constexpr uint16_t typed = 0x3B00;   // F1
+constexpr uint16_t typed = 0x3B00;  // F1
 
 struct RingState {
     const char* name;
@@ -26,11 +26,8 @@ struct RingState {
 };
 
 const RingState ringStates[] = {
-    {"empty", ringStart, 0},
-    {"two free slots", 0x0024, 13},
-    {"one free slot", 0x0024, 14},
-    {"full", 0x0030, 15},
-    {"about to wrap", 0x0036, 3},
+    {"empty", ringStart, 0}, {"two free slots", 0x0024, 13}, {"one free slot", 0x0024, 14},
+    {"full", 0x0030, 15},    {"about to wrap", 0x0036, 3},
 };
 
 // Words 1, 2, ... waiting from the head on; returns them oldest first.
@@ -60,22 +57,25 @@ protected:
     // before it; check sees each run's result and outcome.
     template <typename Stuff, typename Check>
     void atEveryAccess(const RingState& state, Stuff stuff, Check check) {
-        auto prepare = [&](VirtualPC& vpc) { return fillRing(vpc, state); };
-        typedBeforeEveryAccess(typed, prepare, stuff, [&](VirtualPC& vpc,
-                                                          const std::vector<uint16_t>& waiting,
-                                                          int16_t result) {
-            EXPECT_TRUE(vpc.interruptsEnabled());
-            EXPECT_TRUE(vpc.strayStores().empty());
-            const std::vector<uint16_t> after = vpc.waitingKeys();
-            ASSERT_GE(after.size(), waiting.size());
-            ASSERT_TRUE(std::equal(waiting.begin(), waiting.end(), after.begin()));
-            EXPECT_LE(after.size(), ringCapacity);
-            const Outcome outcome{{after.begin() + static_cast<ptrdiff_t>(waiting.size()), after.end()},
-                                  vpc.droppedKeys() != 0};
-            // A keystroke is only dropped when the ring is full.
-            EXPECT_TRUE(!outcome.typedDropped || after.size() == ringCapacity);
-            check(result, outcome);
-        });
+        auto prepare = [&](VirtualPC& vpc) {
+            return fillRing(vpc, state);
+        };
+        typedBeforeEveryAccess(
+            typed, prepare, stuff,
+            [&](VirtualPC& vpc, const std::vector<uint16_t>& waiting, int16_t result) {
+                EXPECT_TRUE(vpc.interruptsEnabled());
+                EXPECT_TRUE(vpc.strayStores().empty());
+                const std::vector<uint16_t> after = vpc.waitingKeys();
+                ASSERT_GE(after.size(), waiting.size());
+                ASSERT_TRUE(std::equal(waiting.begin(), waiting.end(), after.begin()));
+                EXPECT_LE(after.size(), ringCapacity);
+                const Outcome outcome{
+                    {after.begin() + static_cast<ptrdiff_t>(waiting.size()), after.end()},
+                    vpc.droppedKeys() != 0};
+                // A keystroke is only dropped when the ring is full.
+                EXPECT_TRUE(!outcome.typedDropped || after.size() == ringCapacity);
+                check(result, outcome);
+            });
     }
 };
 
@@ -108,7 +108,8 @@ TEST_F(StuffingInterruptTest, StuffStringLosesNoKeystroke) {
                 }
                 // Every character goes in while there is room; the typed key takes at most one
                 // slot.
-                EXPECT_GE(static_cast<size_t>(stored), std::min(text.size(), free) - (free > 0 ? 1 : 0));
+                EXPECT_GE(static_cast<size_t>(stored),
+                          std::min(text.size(), free) - (free > 0 ? 1 : 0));
                 EXPECT_EQ(outcome.added.size(), std::min(text.size() + 1, free));
             });
     }

@@ -88,8 +88,8 @@ struct Example {
     size_t commandLine;                  // index of the "pcscreen run ..." line
     std::vector<std::string> arguments;  // after "pcscreen"
     std::string script;
-    size_t outputBegin;                  // first line of the output block
-    size_t outputEnd;                    // its closing fence
+    size_t outputBegin;  // first line of the output block
+    size_t outputEnd;    // its closing fence
 };
 
 constexpr std::string_view hereDocument = " - <<'END'";
@@ -168,7 +168,7 @@ void checkExamples(const std::string& path, size_t expected) {
 }
 
 TEST(FunctionReference, EveryExampleLeavesTheScreenShown) {
-    checkExamples(documentPath, documentedSignatures().size());   // one for each function
+    checkExamples(documentPath, documentedSignatures().size());  // one for each function
     checkExamples(readmePath, 1);
 }
 
@@ -183,8 +183,8 @@ TEST(FunctionReference, AnUnknownFunctionNamesTheNearestKnownOne) {
         const ProcessResult run = runPcscreen({"run", "-"}, std::string(c.call) + "\n");
         EXPECT_EQ(run.status, 2);
         const std::string name = std::string(c.call).substr(0, std::string(c.call).find('('));
-        EXPECT_EQ(run.err, "<stdin>:1:1: unknown function " + name +
-                               " (the nearest known one is " + c.nearest + ")\n");
+        EXPECT_EQ(run.err, "<stdin>:1:1: unknown function " + name + " (the nearest known one is " +
+                               c.nearest + ")\n");
     }
 }
 

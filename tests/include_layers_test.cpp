@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 using Parts = std::set<std::string>;
 
-const Parts core = {"core", "core/video", "core/boxes", "core/colour", "core/keyboard",
-                    "core/mouse"};
+const Parts core = {"core",        "core/video",    "core/boxes",
+                    "core/colour", "core/keyboard", "core/mouse"};
 
 Parts with(Parts parts, const Parts& more) {
     parts.insert(more.begin(), more.end());
@@ -32,9 +32,9 @@ const std::map<std::string, Parts>& allowedIncludes() {
     static const Parts seam = {"platform"};
     static const Parts coreAndSeam = with(core, {"platform", "include"});
     static const Parts screen = {"host/screen", "platform", "platform/virtual_pc"};
-    static const Parts session = with(coreAndSeam, {"core/binding", "host/runtime", "host/screen",
-                                                    "host/terminal", "host/png",
-                                                    "platform/virtual_pc"});
+    static const Parts session =
+        with(coreAndSeam, {"core/binding", "host/runtime", "host/screen", "host/terminal",
+                           "host/png", "platform/virtual_pc"});
     static const Parts dosSide = with(coreAndSeam, {"core/binding", "dos/kit"});
     static const std::map<std::string, Parts> table = {
         {"platform", {}},
@@ -185,9 +185,9 @@ TEST(IncludeLayers, EveryPartIncludesOnlyThePartsBelowIt) {
             << include.file << " (" << include.part << ") includes " << include.included;
     }
     // A part that includes nothing of the project would pass whatever the table says of it.
-    for (const char* part : {"core/video", "core/boxes", "core/binding", "platform/virtual_pc",
-                             "host/runtime", "host/terminal", "host/api", "host/cli", "dosbox",
-                             "dos/kit", "dos/demo", "demo/app"}) {
+    for (const char* part :
+         {"core/video", "core/boxes", "core/binding", "platform/virtual_pc", "host/runtime",
+          "host/terminal", "host/api", "host/cli", "dosbox", "dos/kit", "dos/demo", "demo/app"}) {
         EXPECT_TRUE(seen.count(part) != 0) << part << " was not read";
     }
 }

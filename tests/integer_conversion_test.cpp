@@ -29,12 +29,12 @@ TEST(IntegerConversion, TruncatesThenKeepsTheLow16BitsOnBothSidesOf32Bits) {
         {65535, -1},
         {65536, 0},
         {98304.5, -32768},
-        {2147483647.5, -1},           // 7FFFFFFFh, the last of the short path
-        {2147483648.0, 0},            // 80000000h, the first past it
+        {2147483647.5, -1},  // 7FFFFFFFh, the last of the short path
+        {2147483648.0, 0},   // 80000000h, the first past it
         {-2147483648.0, 0},
-        {-2147483649.5, -1},          // truncates to -80000001h, low bits FFFFh
+        {-2147483649.5, -1},  // truncates to -80000001h, low bits FFFFh
         {4294967296.0 + 65539, 3},
-        {9007199254740998.0, 6},     // 2^53 + 6
+        {9007199254740998.0, 6},  // 2^53 + 6
         {-1099511627779.0, -3},
         {1e20, 0},
         {std::numeric_limits<double>::infinity(), 0},

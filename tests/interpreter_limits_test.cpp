@@ -16,7 +16,7 @@ using pcscreen::runtime::SymbolTable;
 
 struct Outcome {
     std::string output;
-    std::string error;   // FILE:LINE:COL: message, or empty
+    std::string error;  // FILE:LINE:COL: message, or empty
 };
 
 Outcome run(const std::string& script) {
@@ -37,7 +37,8 @@ TEST(InterpreterLimits, AStatementOfTooManyTermsIsRefusedAndNothingRuns) {
     const std::string inner = callWithNils(21844);
     EXPECT_EQ(run("SETSNOW(" + inner + "," + inner + "," + inner + ")\n").error, "");
 
-    const std::string tooMany = "SETSNOW(" + inner + "," + inner + "," + callWithNils(21845) + ")\n";
+    const std::string tooMany =
+        "SETSNOW(" + inner + "," + inner + "," + callWithNils(21845) + ")\n";
     const Outcome refused = run("? 'first'\n" + tooMany);
     EXPECT_EQ(refused.output, "");
     EXPECT_EQ(refused.error.rfind("s.prg:2:", 0), 0u) << refused.error;

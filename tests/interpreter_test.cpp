@@ -31,13 +31,19 @@ void args() {
     }
 }
 
-void count() { _retni(_parinfo(0)); }
-void twice() { _retni(static_cast<int16_t>(2 * _parni(1))); }
+void count() {
+    _retni(_parinfo(0));
+}
+void twice() {
+    _retni(static_cast<int16_t>(2 * _parni(1)));
+}
 void length() {
     const char* text = _parc(1);
     _retni(text != nullptr ? static_cast<int16_t>(std::strlen(text)) : -1);
 }
-void isLogical() { _retl(_parl(1)); }
+void isLogical() {
+    _retl(_parl(1));
+}
 
 struct Outcome {
     std::string output;
@@ -81,9 +87,8 @@ TEST_F(InterpreterTest, EmptyPositionsPassNilAndCount) {
         size_t count;
     };
     const Case cases[] = {
-        {"ARGS()", 0},      {"ARGS( )", 0},   {"ARGS(,)", 2},  {"ARGS(1,)", 2},
-        {"ARGS(,1)", 2},    {"ARGS( , , )", 3}, {"ARGS(NIL)", 1},
-        {"ARGS(1, 2, 6, 12, , 30)", 6},
+        {"ARGS()", 0},   {"ARGS( )", 0},     {"ARGS(,)", 2},   {"ARGS(1,)", 2},
+        {"ARGS(,1)", 2}, {"ARGS( , , )", 3}, {"ARGS(NIL)", 1}, {"ARGS(1, 2, 6, 12, , 30)", 6},
     };
     for (const Case& c : cases) {
         lastArgs.assign(9, Value(1.0));
@@ -97,8 +102,8 @@ TEST_F(InterpreterTest, EmptyPositionsPassNilAndCount) {
 
 TEST_F(InterpreterTest, LiteralsReachFunctionsExactly) {
     EXPECT_EQ(printed("ARGS(-12, +3, 1.5, -.5, 7., \"it's\", '\"', .T., .f., nil)"), "");
-    const std::vector<Value> expected = {-12.0, 3.0, 1.5, -0.5, 7.0, std::string("it's"),
-                                         std::string("\""), true, false, Nil{}};
+    const std::vector<Value> expected = {
+        -12.0, 3.0, 1.5, -0.5, 7.0, std::string("it's"), std::string("\""), true, false, Nil{}};
     EXPECT_EQ(lastArgs, expected);
     // Strings hold any byte, a zero byte too; _parc stops at it.
     EXPECT_EQ(printed(std::string("ARGS(\"a\0\xFF\x01\")", 12)), "");
@@ -120,7 +125,8 @@ TEST_F(InterpreterTest, NestedCallsChrAndPlus) {
 
 TEST_F(InterpreterTest, SkipsBlankAndCommentLinesAndReadsCrlf) {
     std::vector<size_t> lines;
-    const Outcome outcome = run("\n  // note\r\n* star\n\t# hash\n? 1\r\n   \nCOUNT()\n? 2", &lines);
+    const Outcome outcome =
+        run("\n  // note\r\n* star\n\t# hash\n? 1\r\n   \nCOUNT()\n? 2", &lines);
     EXPECT_FALSE(outcome.error);
     EXPECT_EQ(outcome.output, "1\n2\n");
     EXPECT_EQ(lines, (std::vector<size_t>{5, 7, 8}));
@@ -244,9 +250,10 @@ TEST_F(InterpreterTest, HugeLinesAreReadOrRefusedCleanly) {
 // in one clean error line, never a crash, a hang or a control byte in the message.
 TEST_F(InterpreterTest, ArbitraryInputNeverCrashes) {
     std::mt19937 random(2024);
-    const std::string tokens[] = {"ARGS", "COUNT", "TWICE", "CHR", "(", ")", ",", "+", "?",
-                                  "'", "\"", ".T.", "NIL", "1", "-", ".", " ", "\n", "\r",
-                                  "//", "*", std::string(1, '\0'), "\xFF", "LEN"};
+    const std::string tokens[] = {
+        "ARGS", "COUNT", "TWICE", "CHR", "(", ")", ",",  "+",  "?",  "'", "\"",
+        ".T.",  "NIL",   "1",     "-",   ".", " ", "\n", "\r", "//", "*", std::string(1, '\0'),
+        "\xFF", "LEN"};
     for (int round = 0; round < 400; ++round) {
         std::string script;
         const size_t size = random() % 300;

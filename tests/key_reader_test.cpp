@@ -13,10 +13,10 @@
 #include "core/keyboard/key_reader.h"
 #include "core/keyboard/key_stuffing.h"
 #include "core/keyboard/key_translation.h"
+#include "core/video/cursor.h"
+#include "host/runtime/process_exit.h"
 #include "keyboard_fixture.h"
 #include "platform/virtual_pc/platform_backend.h"
-#include "host/runtime/process_exit.h"
-#include "core/video/cursor.h"
 
 namespace pcscreen::testing {
 namespace {
@@ -142,14 +142,19 @@ TEST_F(ReaderTest, NoKeyWaitingReturnsZeroAndKeepsTheLastKeystroke) {
 
 // --- abort key ------------------------------------------------------------------------------
 
-int16_t swallowEverything(int16_t) { return 1; }
-int16_t ignoreKey(int16_t) { return 0; }
+int16_t swallowEverything(int16_t) {
+    return 1;
+}
+int16_t ignoreKey(int16_t) {
+    return 0;
+}
 
 TEST_F(ReaderTest, AbortKeyEndsTheProcessWhateverIsInstalled) {
     machine({0x1E41, altCWord, 0x1E41});
     setKeyFilter(swallowEverything);
     setHotKey(altC, ignoreKey);
-    setIdleHandler(0, [] { return int16_t{0}; }, altC);
+    setIdleHandler(
+        0, [] { return int16_t{0}; }, altC);
     EXPECT_EXIT(
         {
             readKey();
@@ -177,7 +182,8 @@ TEST_F(ReaderTest, FilterSwallowingEveryKeyLeavesNothingAndIdleStillRuns) {
         filtered.push_back(key);
         return int16_t{-1};
     });
-    setIdleHandler(0, [] { return int16_t{1}; }, 27);
+    setIdleHandler(
+        0, [] { return int16_t{1}; }, 27);
     const KeyReadResult r = readKey();
     EXPECT_EQ(r.key, 0);
     EXPECT_EQ(r.idleRan, 1);
@@ -198,7 +204,7 @@ TEST_F(ReaderTest, FilterCallingTheReaderSeesNoNestedFilterCalls) {
     EXPECT_EQ(readKey().key, 65);
     EXPECT_EQ(filtered, (std::vector<int16_t>{65}));
     EXPECT_EQ(nestedKeys, (std::vector<int16_t>{98}));
-    EXPECT_EQ(readKey().key, 99);   // the guard is off again
+    EXPECT_EQ(readKey().key, 99);  // the guard is off again
     EXPECT_EQ(filtered, (std::vector<int16_t>{65, 99}));
 }
 
@@ -261,8 +267,8 @@ TEST_F(IdleTest, TimeoutZeroRunsOnEveryPass) {
 
 struct IdlePass {
     uint32_t ticks;
-    uint16_t type;      // a keystroke typed before the pass, or 0
-    int16_t key;        // what the pass returns
+    uint16_t type;  // a keystroke typed before the pass, or 0
+    int16_t key;    // what the pass returns
     bool ran;
 };
 
@@ -283,7 +289,7 @@ TEST_F(IdleTest, TimeoutOf91TicksCountsFromTheFirstPassOfThePeriod) {
     VirtualPC& vpc = machine();
     setIdleHandler(91, idleHandlerStub, 27);
     runPasses(vpc, {
-                       {1000, 0, 0, false},        // the period starts
+                       {1000, 0, 0, false},  // the period starts
                        {1090, 0, 0, false},
                        {1091, 0, 27, true},        // due: the handler returns 0
                        {1092, 0, 0, false},        // a new period starts here
@@ -315,13 +321,13 @@ TEST_F(IdleTest, TimeoutRunsOnAcrossMidnight) {
     VirtualPC& vpc = machine();
     setIdleHandler(91, idleHandlerStub, 27);
     runPasses(vpc, {
-                       {lastTickOfTheDay - 49, 0, 0, false},   // the period starts
-                       {lastTickOfTheDay, 0, 0, false},        // 49 ticks
-                       {0, 0, 0, false},                       // 50: the count starts again
-                       {40, 0, 0, false},                      // 90
-                       {41, 0, 27, true},                      // 91: due
+                       {lastTickOfTheDay - 49, 0, 0, false},  // the period starts
+                       {lastTickOfTheDay, 0, 0, false},       // 49 ticks
+                       {0, 0, 0, false},                      // 50: the count starts again
+                       {40, 0, 0, false},                     // 90
+                       {41, 0, 27, true},                     // 91: due
                        {lastTickOfTheDay - 1, 0x1E41, 65, false},
-                       {lastTickOfTheDay, 0, 0, false},        // a period from the last tick
+                       {lastTickOfTheDay, 0, 0, false},  // a period from the last tick
                        {89, 0, 0, false},
                        {90, 0, 27, true},
                    });
@@ -372,7 +378,8 @@ TEST_F(IdleTest, PutsTheCursorBackOnTheActivePage) {
 // 00010000h just before one chosen access.
 class CarryingTimer final : public platform::host::Observer {
 public:
-    CarryingTimer(VirtualPC& vpc, unsigned at) : vpc_(vpc), inner_(platform::host::observer), at_(at) {
+    CarryingTimer(VirtualPC& vpc, unsigned at)
+        : vpc_(vpc), inner_(platform::host::observer), at_(at) {
         platform::host::observer = this;
     }
     ~CarryingTimer() { platform::host::observer = inner_; }
@@ -439,14 +446,14 @@ TEST_F(HotKeyTest, ReplaceRemoveAndReuse) {
     EXPECT_EQ(setHotKey(28, hotKeyA), 1);
     EXPECT_EQ(setHotKey(28, hotKeyB), 1);
     EXPECT_EQ(usedEntries(), 1);
-    EXPECT_EQ(readKey().key, 65);   // F1 was dispatched, never returned
+    EXPECT_EQ(readKey().key, 65);  // F1 was dispatched, never returned
     EXPECT_EQ(hotKeyLog, (std::vector<int>{2028}));
     EXPECT_EQ(keyDriverState.hotKeyRan, 0);
 
     EXPECT_EQ(setHotKey(28, nullptr), 1);
     EXPECT_EQ(usedEntries(), 0);
     EXPECT_EQ(dispatchHotKey(28), 0);
-    EXPECT_EQ(setHotKey(500, nullptr), 1);   // never registered, but an entry is free
+    EXPECT_EQ(setHotKey(500, nullptr), 1);  // never registered, but an entry is free
     EXPECT_EQ(usedEntries(), 0);
 }
 
@@ -457,8 +464,8 @@ TEST_F(HotKeyTest, FullTableRefusesThe33rdKey) {
     }
     const KeyDriverState before = keyDriverState;
     EXPECT_EQ(setHotKey(100, hotKeyB), 0);
-    EXPECT_EQ(setHotKey(100, nullptr), 0);   // removing an unknown key needs a free entry too
-    EXPECT_EQ(setHotKey(7, hotKeyB), 1);     // replacing needs none
+    EXPECT_EQ(setHotKey(100, nullptr), 0);  // removing an unknown key needs a free entry too
+    EXPECT_EQ(setHotKey(7, hotKeyB), 1);    // replacing needs none
     EXPECT_EQ(keyDriverState.HotKeyTable[6].handler, hotKeyB);
     keyDriverState.HotKeyTable[6].handler = hotKeyA;
     for (int i = 0; i < hotKeyCapacity; ++i) {
@@ -509,7 +516,8 @@ TEST_F(HotKeyTest, HandlersNestAndTheCursorComesBack) {
 
 TEST_F(HotKeyTest, KeyOfAnIdleReplacementCanBeAHotKey) {
     machine({0x1E41});
-    setIdleHandler(0, [] { return int16_t{5}; }, 28);
+    setIdleHandler(
+        0, [] { return int16_t{5}; }, 28);
     setHotKey(28, [](int16_t key) {
         hotKeyLog.push_back(key);
         setIdleHandler(0, nullptr, 27);

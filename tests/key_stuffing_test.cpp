@@ -65,10 +65,10 @@ struct StuffCase {
 
 TEST_F(StuffingTest, ScriptCodesBecomeKeystrokeWords) {
     const StuffCase cases[] = {
-        {65, 0x0041},   {13, 0x000D},   {28, 0x3B00},    {-1, 0x3C00},    {-47, 0x8C00},
-        {302, 0x2E00},  {387, 0x8300},  {3, 0x5100},     {1, 0x4700},     {0, 0x0000},
-        {256, 0x0000},  {511, 0xFF00},  {512, 0x0001},   {600, 0x5801},   {-48, 0xD0FE},
-        {-100, 0x9CFE}, {255, 0x00FF},  {-32768, 0x007F},
+        {65, 0x0041},   {13, 0x000D},  {28, 0x3B00},     {-1, 0x3C00},  {-47, 0x8C00},
+        {302, 0x2E00},  {387, 0x8300}, {3, 0x5100},      {1, 0x4700},   {0, 0x0000},
+        {256, 0x0000},  {511, 0xFF00}, {512, 0x0001},    {600, 0x5801}, {-48, 0xD0FE},
+        {-100, 0x9CFE}, {255, 0x00FF}, {-32768, 0x007F},
     };
     for (const StuffCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << c.code);
@@ -115,7 +115,7 @@ TEST_F(StuffingTest, NewestWordIsTheOneBeforeTheTail) {
 
     setRing(0x0030, lastSlot);
     EXPECT_EQ(stuffKey('z', 0x2C), 1);
-    ASSERT_EQ(vpc.wordAt(bios::dataSegment, bios::keyBufferTail), ringStart);   // wrapped
+    ASSERT_EQ(vpc.wordAt(bios::dataSegment, bios::keyBufferTail), ringStart);  // wrapped
     EXPECT_EQ(newestKeyWord(), 0x2C7A);
 }
 
@@ -180,8 +180,8 @@ struct RingState {
     uint16_t tail;
 };
 
-constexpr uint16_t stuffed = 0x1F53;   // S
-constexpr uint16_t typed = 0x1C0D;     // Enter
+constexpr uint16_t stuffed = 0x1F53;  // S
+constexpr uint16_t typed = 0x1C0D;    // Enter
 
 const RingState ringStates[] = {
     {"empty", ringStart, ringStart},
@@ -209,25 +209,31 @@ TEST_F(StuffingTest, KeystrokeTypedAtAnyMomentIsNeitherLostNorOverwritten) {
     for (const RingState& state : ringStates) {
         SCOPED_TRACE(state.name);
         // Every access of one stuffKey, capacity computation included.
-        auto prepare = [&](VirtualPC& vpc) { return fillRing(vpc, state); };
-        auto stuff = [] { return stuffKey(stuffed & 0xFF, stuffed >> 8); };
-        typedBeforeEveryAccess(typed, prepare, stuff, [](VirtualPC& vpc,
-                                                         const std::vector<uint16_t>& waiting,
-                                                         int16_t stored) {
-            const size_t free = 15 - waiting.size();
-            EXPECT_TRUE(vpc.interruptsEnabled());
-            EXPECT_TRUE(vpc.strayStores().empty());
+        auto prepare = [&](VirtualPC& vpc) {
+            return fillRing(vpc, state);
+        };
+        auto stuff = [] {
+            return stuffKey(stuffed & 0xFF, stuffed >> 8);
+        };
+        typedBeforeEveryAccess(
+            typed, prepare, stuff,
+            [](VirtualPC& vpc, const std::vector<uint16_t>& waiting, int16_t stored) {
+                const size_t free = 15 - waiting.size();
+                EXPECT_TRUE(vpc.interruptsEnabled());
+                EXPECT_TRUE(vpc.strayStores().empty());
 
-            const std::vector<uint16_t> after = vpc.waitingKeys();
-            ASSERT_GE(after.size(), waiting.size());
-            EXPECT_TRUE(std::equal(waiting.begin(), waiting.end(), after.begin()));
-            const std::vector<uint16_t> added(after.begin() + waiting.size(), after.end());
-            const auto count = [&](uint16_t w) { return std::count(added.begin(), added.end(), w); };
-            EXPECT_EQ(added.size(), std::min<size_t>(free, 2));
-            EXPECT_EQ(count(stuffed), stored);
-            EXPECT_EQ(count(typed), vpc.droppedKeys() == 0 ? 1 : 0);
-            EXPECT_EQ(static_cast<size_t>(count(stuffed) + count(typed)), added.size());
-        });
+                const std::vector<uint16_t> after = vpc.waitingKeys();
+                ASSERT_GE(after.size(), waiting.size());
+                EXPECT_TRUE(std::equal(waiting.begin(), waiting.end(), after.begin()));
+                const std::vector<uint16_t> added(after.begin() + waiting.size(), after.end());
+                const auto count = [&](uint16_t w) {
+                    return std::count(added.begin(), added.end(), w);
+                };
+                EXPECT_EQ(added.size(), std::min<size_t>(free, 2));
+                EXPECT_EQ(count(stuffed), stored);
+                EXPECT_EQ(count(typed), vpc.droppedKeys() == 0 ? 1 : 0);
+                EXPECT_EQ(static_cast<size_t>(count(stuffed) + count(typed)), added.size());
+            });
     }
 }
 

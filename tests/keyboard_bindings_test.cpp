@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/binding/keyboard_functions.h"
 #include "cli_process.h"
-#include "keyboard_fixture.h"
+#include "core/binding/keyboard_functions.h"
 #include "host/runtime/parameter_frame.h"
 #include "host/runtime/process_exit.h"
+#include "keyboard_fixture.h"
 
 namespace pcscreen::testing {
 namespace {
@@ -134,8 +134,8 @@ TEST(KeyboardCli, NstuffWordsShowInTheStateDump) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("2\n"));
-    EXPECT_EQ(dumpedArray(run.out, "words"),
-              (std::vector<long>{0x0041, 0x3B00, 0x8C00, 0x5100, 0x5801, 0x9CFE, 0x0000, 'h', 'i'}));
+    EXPECT_EQ(dumpedArray(run.out, "words"), (std::vector<long>{0x0041, 0x3B00, 0x8C00, 0x5100,
+                                                                0x5801, 0x9CFE, 0x0000, 'h', 'i'}));
     EXPECT_NE(run.out.find("\"bufferCapacity\": 15"), std::string::npos);
     EXPECT_NE(run.out.find("\"abortKey\": 302"), std::string::npos);
     EXPECT_EQ(dumpedArray(run.out, "scriptCode").size(), 65u);

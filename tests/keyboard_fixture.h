@@ -12,9 +12,9 @@
 #include "core/binding/static_records.h"
 #include "core/keyboard/key_buffer_state.h"
 #include "core/keyboard/key_driver_state.h"
+#include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen::testing {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/binding/mouse_functions.h"
 #include "cli_process.h"
+#include "core/binding/mouse_functions.h"
 #include "core/mouse/mouse_state.h"
-#include "mouse_fixture.h"
-#include "platform/virtual_pc/virtual_pc.h"
+#include "core/video/video_state.h"
 #include "host/runtime/parameter_frame.h"
 #include "host/runtime/value.h"
-#include "core/video/video_state.h"
+#include "mouse_fixture.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {
@@ -106,18 +106,16 @@ TEST(MouseCli, ButtonTestAndPositionThroughTheCommand) {
 TEST(MouseCli, NoDriverThroughTheCommand) {
     for (const char* option : {"--no-mouse", "--mouse-iret"}) {
         SCOPED_TRACE(option);
-        const cli_test::ProcessResult result =
-            cli_test::runScript("? ISMOUSE()\n? M_CSRON()\n? _ISBUTTON(0)\n? M_INROW()\n",
-                                {option});
+        const cli_test::ProcessResult result = cli_test::runScript(
+            "? ISMOUSE()\n? M_CSRON()\n? _ISBUTTON(0)\n? M_INROW()\n", {option});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, ".F.\n.F.\n.F.\n-1\n");
     }
 }
 
 TEST(MouseCli, StateDumpShowsMouseState) {
-    const cli_test::ProcessResult result =
-        cli_test::runScript("M_CSRON()\n_ISBUTTON(1)\n",
-                            {"--mouse", "639,199,1", "--dump", "state"});
+    const cli_test::ProcessResult result = cli_test::runScript(
+        "M_CSRON()\n_ISBUTTON(1)\n", {"--mouse", "639,199,1", "--dump", "state"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("  \"MouseState\": {\n"
                               "    \"tested\": 0,\n"

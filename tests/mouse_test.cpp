@@ -7,10 +7,10 @@
 #include "core/mouse/mouse_driver.h"
 #include "core/mouse/mouse_position.h"
 #include "core/mouse/mouse_state.h"
+#include "core/video/video_state.h"
 #include "mouse_fixture.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(MouseTest, WithoutDriverEveryRoutineFailsAndNoDriverCallIsMade) {
 
         setPosition(5, 6);
         EXPECT_EQ(buttonsReleased(1), 0);
-        EXPECT_EQ(mouseRow(), 5);   // the release test leaves the position alone
+        EXPECT_EQ(mouseRow(), 5);  // the release test leaves the position alone
         EXPECT_EQ(mouseCol(), 6);
         EXPECT_EQ(testButtons(1), 0);
         EXPECT_EQ(mouseRow(), -1);
@@ -86,14 +86,14 @@ TEST_F(MouseTest, ResetReportsButtonsAndHidesTheCursor) {
     EXPECT_EQ(pc.mouseCalls(bios::int33::reset), 1u);
     EXPECT_EQ(mouseButtonCount(), 3);
     EXPECT_EQ(mouseCursorVisible(), 0);
-    EXPECT_EQ(showMouseCursor(), 1);   // the flag was cleared, so the driver is called again
+    EXPECT_EQ(showMouseCursor(), 1);  // the flag was cleared, so the driver is called again
     EXPECT_EQ(pc.mouseCalls(bios::int33::showCursor), 2u);
     EXPECT_EQ(pc.mouseCursorCounter(), 0);
 }
 
 TEST_F(MouseTest, CursorCallsReachTheDriverOnlyWhenTheFlagChanges) {
     VirtualPC pc;
-    EXPECT_EQ(hideMouseCursor(), 1);   // already hidden as far as the library knows
+    EXPECT_EQ(hideMouseCursor(), 1);  // already hidden as far as the library knows
     EXPECT_EQ(pc.mouseCalls(bios::int33::hideCursor), 0u);
     EXPECT_EQ(showMouseCursor(), 1);
     EXPECT_EQ(showMouseCursor(), 1);
@@ -102,7 +102,7 @@ TEST_F(MouseTest, CursorCallsReachTheDriverOnlyWhenTheFlagChanges) {
     EXPECT_EQ(hideMouseCursor(), 1);
     EXPECT_EQ(hideMouseCursor(), 1);
     EXPECT_EQ(pc.mouseCalls(bios::int33::hideCursor), 1u);
-    EXPECT_EQ(pc.mouseCursorCounter(), -1);   // no extra hides piled up in the driver
+    EXPECT_EQ(pc.mouseCursorCounter(), -1);  // no extra hides piled up in the driver
     EXPECT_EQ(mouseCursorVisible(), 0);
 }
 
@@ -152,10 +152,8 @@ TEST_F(MouseTest, TestButtonsNeedsExactlyTheMask) {
         int16_t result;
     };
     const Case cases[] = {
-        {0, 0, 1}, {1, 0, 0},                       // mask 0: no button down
-        {1, 1, 1}, {3, 1, 0}, {2, 1, 0}, {0, 1, 0},
-        {3, 3, 1}, {1, 3, 0}, {7, 3, 0},
-        {4, 4, 1},
+        {0, 0, 1}, {1, 0, 0},  // mask 0: no button down
+        {1, 1, 1}, {3, 1, 0}, {2, 1, 0}, {0, 1, 0}, {3, 3, 1}, {1, 3, 0}, {7, 3, 0}, {4, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "down " << c.down << " mask " << c.mask);
@@ -164,7 +162,7 @@ TEST_F(MouseTest, TestButtonsNeedsExactlyTheMask) {
         setPosition(3, 4);
         EXPECT_EQ(testButtons(c.mask), c.result);
         EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 1u);
-        EXPECT_EQ(mouseRow(), c.result ? 12 : 3);   // recorded only on success
+        EXPECT_EQ(mouseRow(), c.result ? 12 : 3);  // recorded only on success
         EXPECT_EQ(mouseCol(), c.result ? 40 : 4);
     }
 }
@@ -205,11 +203,11 @@ TEST_F(MouseTest, RepeatCountZeroMeans65536Polls) {
 
 TEST_F(MouseTest, SetMouseRepeatReturnsThePreviousCount) {
     VirtualPC pc;
-    EXPECT_EQ(setMouseRepeat(-2), 1);   // only reads
+    EXPECT_EQ(setMouseRepeat(-2), 1);  // only reads
     EXPECT_EQ(mouseState.repeatCount, 1);
     EXPECT_EQ(setMouseRepeat(3), 1);
     EXPECT_EQ(setMouseRepeat(-2), 3);
-    EXPECT_EQ(setMouseRepeat(-1), 3);   // stored as 65535
+    EXPECT_EQ(setMouseRepeat(-1), 3);  // stored as 65535
     EXPECT_EQ(mouseState.repeatCount, 0xFFFF);
     EXPECT_EQ(setMouseRepeat(-2), -1);
     EXPECT_EQ(allMouseCalls(pc), 0u);
@@ -222,14 +220,14 @@ TEST_F(MouseTest, ButtonsReleasedLooksOnlyAtTheMasksButtons) {
         int16_t result;
     };
     const Case cases[] = {
-        {4, 3, 1},   // only the middle button down
+        {4, 3, 1},  // only the middle button down
         {0, 3, 1}, {2, 3, 0}, {5, 3, 0}, {7, 4, 0}, {3, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "down " << c.down << " mask " << c.mask);
         restore();
         VirtualPC pc(withMouse(c.down, 320, 96));
-        setMouseRepeat(3);   // not used by this test
+        setMouseRepeat(3);  // not used by this test
         setPosition(3, 4);
         EXPECT_EQ(buttonsReleased(c.mask), c.result);
         EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 1u);

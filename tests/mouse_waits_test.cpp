@@ -10,11 +10,11 @@
 #include "core/mouse/mouse_position.h"
 #include "core/mouse/mouse_state.h"
 #include "core/mouse/mouse_waits.h"
+#include "core/video/video_state.h"
+#include "host/runtime/process_exit.h"
 #include "mouse_fixture.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "host/runtime/process_exit.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(MouseWaitTest, WithoutDriverTheOtherWaitsReturnAtOnce) {
     VirtualPC pc(config);
     setPosition(5, 6);
     EXPECT_EQ(waitWhileButtons(1), 0);
-    EXPECT_EQ(mouseRow(), 5);   // no test was made, so nothing was forgotten
+    EXPECT_EQ(mouseRow(), 5);  // no test was made, so nothing was forgotten
     EXPECT_EQ(testButtonsThenPoll(1), 0);
     EXPECT_EQ(mouseRow(), -1);
     EXPECT_TRUE(pc.waitingKeys().empty());
@@ -130,7 +130,7 @@ TEST_F(MouseWaitTest, TheAbortKeyEndsTheProcessFromInsideAWait) {
         SCOPED_TRACE(w.name);
         EXPECT_EXIT(
             {
-                VirtualPC pc(withMouse(1, 0, 0));   // a state that never ends the wait
+                VirtualPC pc(withMouse(1, 0, 0));  // a state that never ends the wait
                 typeLater(pc, altC);
                 w.wait(2);
             },
@@ -150,7 +150,7 @@ TEST_F(MouseWaitTest, PressWaitCountsMatchingPollsInTotal) {
     EXPECT_EQ(waitButtonPress(1), 0);
     EXPECT_EQ(pc.mouseCalls(bios::int33::pressData), 6u);
     EXPECT_EQ(keyPasses(pc), 3u);
-    EXPECT_EQ(mouseRow(), 10);   // where the last press was made
+    EXPECT_EQ(mouseRow(), 10);  // where the last press was made
     EXPECT_EQ(mouseCol(), 3);
     EXPECT_EQ(mouseState.repeatCount, 3);
 }
@@ -173,26 +173,25 @@ TEST_F(MouseWaitTest, PressWaitPollsRepeatsWithoutTheKeyboard) {
 TEST_F(MouseWaitTest, ReleaseWaitReturnsTheRowOfTheLastReleaseOfTheMasksButton) {
     struct Case {
         ButtonMask mask;
-        uint16_t down;   // held when the wait starts
+        uint16_t down;  // held when the wait starts
         int16_t row, col;
     };
     const Case cases[] = {
-        {0, 0, 20, 1},   // mask 0 and 1 ask about the left button
-        {1, 1, 20, 1},
-        {2, 2, 10, 2},   // right
-        {3, 3, 10, 2},   // 3 shifted gives the right button too
-        {4, 4, 5, 3},    // middle
+        {0, 0, 20, 1},                 // mask 0 and 1 ask about the left button
+        {1, 1, 20, 1}, {2, 2, 10, 2},  // right
+        {3, 3, 10, 2},                 // 3 shifted gives the right button too
+        {4, 4, 5, 3},                  // middle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask);
         restore();
         VirtualPC pc;
         pc.setMouse({1, 0, 0});
-        pc.setMouse({0, 8, 160});   // left released in row 20
+        pc.setMouse({0, 8, 160});  // left released in row 20
         pc.setMouse({2, 0, 0});
-        pc.setMouse({0, 16, 80});   // right in row 10
+        pc.setMouse({0, 16, 80});  // right in row 10
         pc.setMouse({4, 0, 0});
-        pc.setMouse({0, 24, 40});   // middle in row 5
+        pc.setMouse({0, 24, 40});  // middle in row 5
         pc.setMouse({c.down, 600, 190});
         typeLater(pc, keyA);
         EXPECT_EQ(waitButtonRelease(c.mask), c.row);
@@ -204,7 +203,7 @@ TEST_F(MouseWaitTest, ReleaseWaitReturnsTheRowOfTheLastReleaseOfTheMasksButton) 
 
 TEST_F(MouseWaitTest, ReleaseWaitPollsUntilTheStateMatches) {
     VirtualPC pc(withMouse(1, 0, 0));
-    setMouseRepeat(3);   // not used by the release wait
+    setMouseRepeat(3);  // not used by the release wait
     pc.queueMouseSteps({{1, 8, 8}, {1, 16, 16}, {0, 80, 96}});
     typeLater(pc, keyA);
     EXPECT_EQ(waitButtonRelease(0), 12);
@@ -217,14 +216,14 @@ TEST_F(MouseWaitTest, ReleaseWaitPollsUntilTheStateMatches) {
 
 TEST_F(MouseWaitTest, WaitWhileButtonsEndsWhenTheStateChanges) {
     Config config;
-    config.keys = {keyA};   // not read meanwhile
+    config.keys = {keyA};  // not read meanwhile
     VirtualPC pc(config);
     pc.queueMouseSteps({{1, 8, 8}, {1, 16, 16}, {1, 24, 80}, {0, 320, 96}});
     EXPECT_EQ(waitWhileButtons(1), 0);
     EXPECT_EQ(pc.mouseCalls(bios::int33::positionAndButtons), 4u);
     EXPECT_EQ(keyPasses(pc), 0u);
     EXPECT_EQ(pc.waitingKeys(), std::vector<uint16_t>{keyA});
-    EXPECT_EQ(mouseRow(), 10);   // from the last test that held
+    EXPECT_EQ(mouseRow(), 10);  // from the last test that held
     EXPECT_EQ(mouseCol(), 3);
 }
 

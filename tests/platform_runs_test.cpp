@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::vpc {
 namespace {
@@ -48,9 +48,11 @@ void expectSameEitherWay(const std::function<void()>& stores) {
 }
 
 TEST(PlatformRuns, TextStoresUpToTheZeroOrTheCountFromAnyOffset) {
-    for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0641}, uint16_t{0xFFE0}, uint16_t{0xFFF1}}) {
+    for (const uint16_t offset :
+         {uint16_t{0}, uint16_t{0x0641}, uint16_t{0xFFE0}, uint16_t{0xFFF1}}) {
         for (const size_t length : {0u, 1u, 15u, 16u, 17u, 33u, 80u}) {
-            for (const uint16_t count : {uint16_t{0}, uint16_t{5}, uint16_t{16}, uint16_t{40}, uint16_t{200}}) {
+            for (const uint16_t count :
+                 {uint16_t{0}, uint16_t{5}, uint16_t{16}, uint16_t{40}, uint16_t{200}}) {
                 SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec << " length "
                                                 << length << " count " << count);
                 const auto text = zeroTerminated(length);
@@ -73,8 +75,10 @@ TEST(PlatformRuns, TextStoresUpToTheZeroOrTheCountFromAnyOffset) {
 
 TEST(PlatformRuns, AttributesKeepTheCharactersInEitherDirectionAndDownColumns) {
     for (const uint16_t step : {uint16_t{2}, uint16_t{0xFFFE}, uint16_t{160}}) {
-        for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0780}, uint16_t{0xFFF0}, uint16_t{0x0001}}) {
-            for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{7}, uint16_t{8}, uint16_t{9}, uint16_t{38}, uint16_t{80}}) {
+        for (const uint16_t offset :
+             {uint16_t{0}, uint16_t{0x0780}, uint16_t{0xFFF0}, uint16_t{0x0001}}) {
+            for (const uint16_t count : {uint16_t{0}, uint16_t{1}, uint16_t{7}, uint16_t{8},
+                                         uint16_t{9}, uint16_t{38}, uint16_t{80}}) {
                 SCOPED_TRACE(testing::Message() << std::hex << "step " << step << " offset "
                                                 << offset << std::dec << " count " << count);
                 expectSameEitherWay(
@@ -93,9 +97,9 @@ TEST(PlatformRuns, AttributeColumnsKeepTheCharactersOfBothColumns) {
         for (const uint16_t offset : {0, 0x0780, 0xFFFE, 0xFFFD, 0x0001}) {
             for (const uint16_t count : {0, 1, 2, 9, 25}) {
                 for (const bool rightFirst : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << std::hex << "step " << step << " offset "
-                                                    << offset << std::dec << " count " << count
-                                                    << " right first " << rightFirst);
+                    SCOPED_TRACE(testing::Message()
+                                 << std::hex << "step " << step << " offset " << offset << std::dec
+                                 << " count " << count << " right first " << rightFirst);
                     expectSameEitherWay([&] {
                         platform::storeAttributeColumns(segment, offset, step, count, rightFirst,
                                                         0x08);
@@ -116,21 +120,23 @@ TEST(PlatformRuns, AttributeColumnsKeepTheCharactersOfBothColumns) {
 
 // A box of parts: top (1 row of 0101h 0202h... 0303h), between (middle rows of 0404h...), bottom.
 platform::FramedRows boxOf(uint16_t count, uint16_t top, uint16_t between, uint16_t bottom) {
-    return {{{0x0101, 0x0202, 0x0303, top}, {0x0404, 0x0505, 0x0606, between},
+    return {{{0x0101, 0x0202, 0x0303, top},
+             {0x0404, 0x0505, 0x0606, between},
              {0x0707, 0x0808, 0x0909, bottom}},
             count,
             160};
 }
 
 TEST(PlatformRuns, FramedRowsStoreEachRowBetweenItsEnds) {
-    for (const uint16_t offset : {uint16_t{0}, uint16_t{0x0462}, uint16_t{0xFF00}, uint16_t{0x0003}}) {
+    for (const uint16_t offset :
+         {uint16_t{0}, uint16_t{0x0462}, uint16_t{0xFF00}, uint16_t{0x0003}}) {
         for (const uint16_t between : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
             // Rows of under 16 bytes, of up to 80 cells, and wider.
             for (const uint16_t count : {0, 1, 6, 38, 78, 79, 100, 130}) {
                 for (const uint16_t ends : {uint16_t{0}, uint16_t{1}}) {
-                    SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec
-                                                    << " between " << between << " count "
-                                                    << count << " ends " << ends);
+                    SCOPED_TRACE(testing::Message()
+                                 << std::hex << offset << std::dec << " between " << between
+                                 << " count " << count << " ends " << ends);
                     const platform::FramedRows framed = boxOf(count, ends, between, 1 - ends);
                     expectSameEitherWay(
                         [&] { platform::storeFramedRows(segment, offset, framed); });
@@ -166,10 +172,10 @@ TEST(PlatformRuns, AnObserverSeesEveryStoreInOrder) {
     platform::storeAttributeColumns(segment, 0x100, 160, 2, true, 0x08);
     platform::storeAttributeColumns(segment, 0x300, 160, 2, false, 0x08);
     const std::vector<std::pair<Access, uint16_t>> expected = {
-        {Access::writeWord, 0x10}, {Access::writeWord, 0x12}, {Access::writeWord, 0x14},
-        {Access::writeByte, 0x25}, {Access::writeByte, 0x23}, {Access::writeByte, 0x21},
-        {Access::writeWord, 0x40}, {Access::writeWord, 0x42}, {Access::writeWord, 0x44},
-        {Access::writeWord, 0xE0}, {Access::writeWord, 0xE2}, {Access::writeWord, 0xE4},
+        {Access::writeWord, 0x10},  {Access::writeWord, 0x12},  {Access::writeWord, 0x14},
+        {Access::writeByte, 0x25},  {Access::writeByte, 0x23},  {Access::writeByte, 0x21},
+        {Access::writeWord, 0x40},  {Access::writeWord, 0x42},  {Access::writeWord, 0x44},
+        {Access::writeWord, 0xE0},  {Access::writeWord, 0xE2},  {Access::writeWord, 0xE4},
         {Access::writeByte, 0x103}, {Access::writeByte, 0x1A3}, {Access::writeByte, 0x101},
         {Access::writeByte, 0x1A1}, {Access::writeByte, 0x301}, {Access::writeByte, 0x3A1},
         {Access::writeByte, 0x303}, {Access::writeByte, 0x3A3},

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/png/screen_font.h"
 #include "host/png/screen_image.h"
 #include "host/png/screenshot.h"
 #include "host/screen/cp437.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {
@@ -50,7 +50,8 @@ DecodedPng readPng(const std::string& path) {
 
 std::string tempPath(const char* name) {
     return (std::filesystem::temp_directory_path() /
-            (std::string("pcscreen_") + std::to_string(::getpid()) + "_" + name)).string();
+            (std::string("pcscreen_") + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 void put(vpc::VirtualPC& pc, int row, int column, uint8_t character, uint8_t attribute) {
@@ -79,7 +80,7 @@ TEST(ScreenFont, DebianConsoleFontHasEveryGlyphOfCodePage437) {
         EXPECT_NE(std::find(listed.begin(), listed.end(), ours), listed.end())
             << "code " << std::hex << code << " shown as U+" << static_cast<uint32_t>(ours);
     }
-    EXPECT_EQ(font.row(0xDB, 0), 0xFF);   // full block
+    EXPECT_EQ(font.row(0xDB, 0), 0xFF);  // full block
     EXPECT_EQ(font.row(' ', 8), 0x00);
 }
 
@@ -105,12 +106,12 @@ TEST(ScreenFont, MissingOrBrokenFontIsAClearError) {
 
 TEST(Screenshot, PngShowsTheScreenInVgaCellsAndColours) {
     vpc::VirtualPC pc;
-    put(pc, 0, 0, 0xDB, 0x1E);    // full block, yellow on blue
+    put(pc, 0, 0, 0xDB, 0x1E);  // full block, yellow on blue
     put(pc, 0, 1, 'A', 0x1E);
-    put(pc, 0, 2, 0xC4, 0x4F);    // horizontal line: its ninth column is drawn
-    put(pc, 0, 3, 0xB1, 0x4F);    // a shade: its ninth column is not
-    put(pc, 24, 79, ' ', 0x60);   // brown background, bottom right
-    put(pc, 1, 0, 0xDB, 0x8F);    // blinking white block: drawn in its visible phase
+    put(pc, 0, 2, 0xC4, 0x4F);   // horizontal line: its ninth column is drawn
+    put(pc, 0, 3, 0xB1, 0x4F);   // a shade: its ninth column is not
+    put(pc, 24, 79, ' ', 0x60);  // brown background, bottom right
+    put(pc, 1, 0, 0xDB, 0x8F);   // blinking white block: drawn in its visible phase
     const std::string path = tempPath("screen.png");
     ASSERT_EQ(png::saveScreenshot(pc, path), "");
     const DecodedPng image = readPng(path);
@@ -120,26 +121,26 @@ TEST(Screenshot, PngShowsTheScreenInVgaCellsAndColours) {
     EXPECT_EQ(image.height, 400);
     EXPECT_EQ(image.at(0, 0), yellow);
     EXPECT_EQ(image.at(7, 15), yellow);
-    EXPECT_EQ(image.at(8, 8), yellow);           // DBh is a block graphic: nine columns wide
-    EXPECT_EQ(image.at(9, 0), blue);             // top of 'A'
-    EXPECT_EQ(image.at(9 + 8, 8), blue);         // letters leave the ninth column blank
-    EXPECT_EQ(image.at(2 * 9 + 8, 7), white);    // C4h runs into its ninth column...
+    EXPECT_EQ(image.at(8, 8), yellow);         // DBh is a block graphic: nine columns wide
+    EXPECT_EQ(image.at(9, 0), blue);           // top of 'A'
+    EXPECT_EQ(image.at(9 + 8, 8), blue);       // letters leave the ninth column blank
+    EXPECT_EQ(image.at(2 * 9 + 8, 7), white);  // C4h runs into its ninth column...
     EXPECT_EQ(image.at(2 * 9 + 7, 7), white);
-    EXPECT_EQ(image.at(3 * 9 + 8, 7), red);      // ...B1h does not
+    EXPECT_EQ(image.at(3 * 9 + 8, 7), red);  // ...B1h does not
     EXPECT_EQ(image.at(719, 399), brown);
     EXPECT_EQ(image.at(3, 16 + 4), white);
-    EXPECT_EQ(image.at(100, 200), black);        // blank cells: 0720h
+    EXPECT_EQ(image.at(100, 200), black);  // blank cells: 0720h
 }
 
 TEST(Screenshot, MonochromeScreenUsesTheMdaLooks) {
     vpc::Config config;
     config.adapter = vpc::Adapter::mda;
     vpc::VirtualPC pc(config);
-    put(pc, 0, 0, ' ', 0x70);    // reverse
-    put(pc, 0, 1, ' ', 0x01);    // underline
-    put(pc, 0, 2, 0xDB, 0x00);   // not shown
-    put(pc, 0, 3, 0xDB, 0x0F);   // intense
-    put(pc, 0, 4, 0xDB, 0x17);   // any other attribute: normal text
+    put(pc, 0, 0, ' ', 0x70);   // reverse
+    put(pc, 0, 1, ' ', 0x01);   // underline
+    put(pc, 0, 2, 0xDB, 0x00);  // not shown
+    put(pc, 0, 3, 0xDB, 0x0F);  // intense
+    put(pc, 0, 4, 0xDB, 0x17);  // any other attribute: normal text
     png::ScreenFont font;
     ASSERT_EQ(png::loadScreenFont(png::defaultFontPath, font), "");
     const png::Image image = png::drawScreen(screen::takeSnapshot(pc), font);

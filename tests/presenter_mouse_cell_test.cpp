@@ -12,9 +12,9 @@
 #include <string>
 
 #include "host/api/key_script_player.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace {
 

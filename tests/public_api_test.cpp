@@ -18,36 +18,36 @@
 #include "core/mouse/mouse_buttons.h"
 #include "core/mouse/mouse_driver.h"
 #include "core/mouse/mouse_position.h"
-#include "pcscreen/pcscreen.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "core/video/cursor.h"
 #include "core/video/fill_screen.h"
 #include "core/video/snow_check.h"
 #include "core/video/text_writers.h"
 #include "core/video/video_state.h"
+#include "pcscreen/pcscreen.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {
 
 static_assert(std::is_same_v<decltype(&fillScreen), void (*)(int16_t, const char*)>);
-static_assert(std::is_same_v<decltype(&writeText),
-                             void (*)(int16_t, int16_t, const char*, int16_t)>);
-static_assert(std::is_same_v<decltype(&writeField), void (*)(int16_t, int16_t, const char*,
-                                                             int16_t, int16_t, int16_t, int16_t)>);
+static_assert(
+    std::is_same_v<decltype(&writeText), void (*)(int16_t, int16_t, const char*, int16_t)>);
+static_assert(std::is_same_v<decltype(&writeField), void (*)(int16_t, int16_t, const char*, int16_t,
+                                                             int16_t, int16_t, int16_t)>);
 static_assert(std::is_same_v<decltype(&setCursor), void (*)(int16_t, int16_t)>);
 static_assert(std::is_same_v<decltype(&setSnowCheck), int16_t (*)(int16_t)>);
 static_assert(std::is_same_v<decltype(&colourToAttribute), int16_t (*)(const char*)>);
 static_assert(std::is_same_v<decltype(&setStandardAttribute), int16_t (*)(int16_t)>);
-static_assert(std::is_same_v<decltype(&drawBox), void (*)(int16_t, int16_t, int16_t, int16_t,
-                                                          const char*, int16_t)>);
+static_assert(std::is_same_v<decltype(&drawBox),
+                             void (*)(int16_t, int16_t, int16_t, int16_t, const char*, int16_t)>);
 static_assert(std::is_same_v<decltype(&setBoxFrame), void (*)(const char*)>);
 static_assert(std::is_same_v<decltype(&setBoxTitle), void (*)(const char*, int16_t, int16_t)>);
 static_assert(std::is_same_v<decltype(&setShadowType), void (*)(int16_t, int16_t, const char*)>);
 static_assert(std::is_same_v<decltype(&setShadowEnabled), int16_t (*)(int16_t)>);
 static_assert(std::is_same_v<decltype(&drawShadow), void (*)(int16_t, int16_t, int16_t, int16_t)>);
 static_assert(std::is_same_v<decltype(&setKeyFilter), KeyFilter (*)(KeyFilter)>);
-static_assert(std::is_same_v<decltype(&setIdleHandler),
-                             IdleHandler (*)(uint16_t, IdleHandler, int16_t)>);
+static_assert(
+    std::is_same_v<decltype(&setIdleHandler), IdleHandler (*)(uint16_t, IdleHandler, int16_t)>);
 static_assert(std::is_same_v<decltype(&setHotKey), int16_t (*)(int16_t, HotKeyHandler)>);
 static_assert(std::is_same_v<decltype(&readBiosTicks), uint32_t (*)()>);
 static_assert(std::is_same_v<decltype(&stuffKey), int16_t (*)(int16_t, int16_t)>);
@@ -88,7 +88,7 @@ TEST_F(PublicApi, GeometryIsTheVideoStates) {
 
 TEST_F(PublicApi, KeyPassGivesTheKeyReadersResult) {
     vpc::Config config;
-    config.keys = {0x4800, 0x1C0D};   // Up, Enter
+    config.keys = {0x4800, 0x1C0D};  // Up, Enter
     vpc::VirtualPC pc(config);
     EXPECT_EQ(readKeyPass().key, key::up);
     EXPECT_EQ(readKeyPass().key, key::enter);

@@ -81,7 +81,8 @@ struct CoverageCheck {
                 << "bytes before " << f.name << " that no field describes";
             end = std::max(end, f.offset + f.size);
         }
-        EXPECT_LT(sizeof(Record) - end, alignof(Record)) << "bytes at the end that no field describes";
+        EXPECT_LT(sizeof(Record) - end, alignof(Record))
+            << "bytes at the end that no field describes";
     }
 };
 
@@ -101,9 +102,9 @@ struct NameList {
 TEST(RecordDescription, SixRecordsInTheOrderOfTheLayers) {
     NameList list;
     visitStaticRecords(list);
-    EXPECT_EQ(list.names, (std::vector<std::string>{"VideoState", "ShadowSettings", "BoxSettings",
-                                                    "KeyDriverState", "KeyBufferState",
-                                                    "MouseState"}));
+    EXPECT_EQ(list.names,
+              (std::vector<std::string>{"VideoState", "ShadowSettings", "BoxSettings",
+                                        "KeyDriverState", "KeyBufferState", "MouseState"}));
 }
 
 // Every byte of every described field, record by record, as the DOS player reports them.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/api/asciicast_recorder.h"
 #include "cli_process.h"
+#include "host/api/asciicast_recorder.h"
 #include "host/screen/cp437.h"
 #include "vterm_terminal.h"
 
@@ -31,8 +31,8 @@ public:
     void expect(char c) {
         space();
         if (at_ >= text_.size() || text_[at_] != c) {
-            throw std::runtime_error(std::string("expected '") + c + "' at " +
-                                     std::to_string(at_) + " of " + text_);
+            throw std::runtime_error(std::string("expected '") + c + "' at " + std::to_string(at_) +
+                                     " of " + text_);
         }
         ++at_;
     }
@@ -74,12 +74,24 @@ public:
                 out += static_cast<char>(code);
                 break;
             }
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            default: out += e; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            default:
+                out += e;
+                break;
             }
         }
         expect('"');
@@ -225,7 +237,8 @@ TEST(Recording, WaitsAreTimedByTheBiosClock) {
 }
 
 TEST(Recording, JsonStringsEscapeControlsAndKeepUtf8) {
-    EXPECT_EQ(host::jsonString("a\x1B[0m\"\\\n\xE2\x96\x91"), "\"a\\u001b[0m\\\"\\\\\\u000a\xE2\x96\x91\"");
+    EXPECT_EQ(host::jsonString("a\x1B[0m\"\\\n\xE2\x96\x91"),
+              "\"a\\u001b[0m\\\"\\\\\\u000a\xE2\x96\x91\"");
 }
 
 TEST(Recording, AFileThatCannotBeCreatedIsRefused) {

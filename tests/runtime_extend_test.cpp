@@ -93,12 +93,10 @@ TEST(ExtendInterface, ParniTruncatesAndKeepsTheLow16BitsSigned) {
     };
     const double infinity = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {300, 300},          {-300, -300},        {1.9, 1},
-        {-1.9, -1},          {-0.5, 0},           {32767, 32767},
-        {32768, -32768},     {65535, -1},         {65536, 0},
-        {65537.99, 1},       {-32769, 32767},     {-65535, 1},
-        {98304.5, -32768},   {4294967297.0, 1},   {1e300, 0},
-        {std::nan(""), 0},   {infinity, 0},       {-infinity, 0},
+        {300, 300},        {-300, -300},    {1.9, 1},          {-1.9, -1},        {-0.5, 0},
+        {32767, 32767},    {32768, -32768}, {65535, -1},       {65536, 0},        {65537.99, 1},
+        {-32769, 32767},   {-65535, 1},     {98304.5, -32768}, {4294967297.0, 1}, {1e300, 0},
+        {std::nan(""), 0}, {infinity, 0},   {-infinity, 0},
     };
     for (const Case& c : cases) {
         callScriptFunction(probe, {c.number});
@@ -134,8 +132,8 @@ TEST(ExtendInterface, NestedCallsEachSeeTheirOwnFrame) {
     static Value inner;
     const Value outer = callScriptFunction(
         [] {
-            inner = callScriptFunction([] { _retni(static_cast<int16_t>(_parinfo(0) + _parni(1))); },
-                                       {10.0, Nil{}});
+            inner = callScriptFunction(
+                [] { _retni(static_cast<int16_t>(_parinfo(0) + _parni(1))); }, {10.0, Nil{}});
             outerAfterInner = _parni(1);
             _retl(1);
         },

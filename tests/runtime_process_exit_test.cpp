@@ -5,8 +5,8 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/process_exit.h"
 #include "host/runtime/process_exit.h"
+#include "platform/process_exit.h"
 
 namespace {
 

@@ -25,10 +25,10 @@ TEST(SymbolTable, FindsNamesWithoutRegardToCaseAndAddReplaces) {
 
 TEST(SymbolTable, LibraryHoldsEveryScriptFunction) {
     const SymbolTable table = SymbolTable::library();
-    const char* const names[] = {"CLS",      "PRINT",    "SETSNOW",  "BOX",       "BOXFRAME",
+    const char* const names[] = {"CLS",      "PRINT",      "SETSNOW",   "BOX",        "BOXFRAME",
                                  "BOXTITLE", "MAKESHADOW", "SETSHADOW", "SHADOWTYPE", "STANDARD",
-                                 "ATOATTR",  "__NSTUFF", "KEYPASS",  "NSTUFFSTR", "ISMOUSE",
-                                 "M_CSRON",  "M_CSROFF", "M_INROW",  "M_INCOL",   "_ISBUTTON"};
+                                 "ATOATTR",  "__NSTUFF",   "KEYPASS",   "NSTUFFSTR",  "ISMOUSE",
+                                 "M_CSRON",  "M_CSROFF",   "M_INROW",   "M_INCOL",    "_ISBUTTON"};
     for (const char* name : names) {
         EXPECT_NE(table.find(name), nullptr) << name;
     }

@@ -25,11 +25,12 @@ inline void expectSaneShell(TmuxPane& pane, int exitStatus) {
     // looks just like this one's until the shell has run the new command line.
     static int checks = 0;
     const std::string mark = "checked-" + std::to_string(++checks);
-    pane.type("s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- "
-              "'-?(echo|icanon|isig)'; echo " + mark);
+    pane.type(
+        "s=$?; clear; echo status=$s; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- "
+        "'-?(echo|icanon|isig)'; echo " +
+        mark);
     TmuxPane::Screen s;
-    ASSERT_TRUE(pane.waitFor([&mark](const TmuxPane::Screen& rows) { return rows[4] == mark; },
-                             &s))
+    ASSERT_TRUE(pane.waitFor([&mark](const TmuxPane::Screen& rows) { return rows[4] == mark; }, &s))
         << pane.dump();
     EXPECT_EQ(s[0], "status=" + std::to_string(exitStatus));
     EXPECT_EQ(s[1], "isig");

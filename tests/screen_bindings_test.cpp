@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/ports.h"
+#include "core/video/cell.h"
 #include "host/runtime/interpreter.h"
 #include "host/runtime/symbol_table.h"
+#include "platform/ports.h"
 #include "screen_fixture.h"
-#include "core/video/cell.h"
 
 namespace pcscreen {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(ScreenBindingsTest, ClsColourAndTextByParameterCount) {
         {"CLS(-1)", " ", 0xFF},
         {"STANDARD(30)\nCLS(-1, \"ab\")", "ab", 0x1E},
         {"CLS(7, \"ab\")", "ab", 0x07},
-        {"CLS(NIL)", " ", 0x00},          // passed, not a number: colour 0
+        {"CLS(NIL)", " ", 0x00},  // passed, not a number: colour 0
         {"CLS(\"x\")", " ", 0x00},
         {"CLS(79, \"#\")", "#", 0x4F},
     };
@@ -68,7 +68,7 @@ TEST_F(ScreenBindingsTest, ClsColourAndTextByParameterCount) {
 TEST_F(ScreenBindingsTest, PrintTextAndFields) {
     struct Case {
         const char* script;
-        std::string expected;   // columns 9 to 16 of row 3; '.': untouched
+        std::string expected;  // columns 9 to 16 of row 3; '.': untouched
     };
     const Case cases[] = {
         {"PRINT(3, 10, \"ABCDEF\", 7, 4)", ".ABCD..."},
@@ -106,7 +106,7 @@ TEST_F(ScreenBindingsTest, PrintColour) {
         {"STANDARD(30)\nPRINT(0, 0, \"A\")", 0x1E},
         {"STANDARD(30)\nPRINT(0, 0, \"A\", -5)", 0x1E},
         {"PRINT(0, 0, \"A\", 300)", 0x2C},
-        {"STANDARD(30)\nPRINT(0, 0, \"A\", \"x\")", 0x00},   // passed, not a number
+        {"STANDARD(30)\nPRINT(0, 0, \"A\", \"x\")", 0x00},  // passed, not a number
         {"STANDARD(30)\nPRINT(0, 0, \"A\", NIL, 1)", 0x00},
         {"PRINT(0, 0, \"A\", ATOATTR(\"+W/R\"))", 0x4F},
     };

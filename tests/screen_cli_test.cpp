@@ -57,9 +57,11 @@ TEST(ScreenCli, ScriptOfEveryScreenFunctionOnEveryAdapter) {
             "PRINT(0, 0, \"AB\")\n"
             "PRINT(1, 78, \"XYZ\", ATOATTR(\"+W/R\"))\n"
             "PRINT(3, 0, \"ABCDEF\", 7, 4, 3)\n"
-            "PRINT(" + last + ", 78, \"ENDS\")\n"
-            "? ATOATTR(\"W/B\")\n"
-            "? SETSNOW()\n",
+            "PRINT(" +
+                last +
+                ", 78, \"ENDS\")\n"
+                "? ATOATTR(\"W/B\")\n"
+                "? SETSNOW()\n",
             options);
         ASSERT_EQ(result.status, 0) << result.err;
         const std::vector<std::string> lines = result.outLines();
@@ -87,8 +89,8 @@ TEST(ScreenCli, PatternFillsCoverEveryCell) {
         std::string pattern;
         std::string lastCell;
     };
-    for (const Case& c : {Case{"25", "ab", "0761 0762", "0762"},
-                          Case{"50", "abc", "0761 0762 0763", "0761"}}) {
+    for (const Case& c :
+         {Case{"25", "ab", "0761 0762", "0762"}, Case{"50", "abc", "0761 0762 0763", "0761"}}) {
         SCOPED_TRACE(c.text);
         const ProcessResult result = runScript(std::string("CLS(7, \"") + c.text + "\")\n",
                                                {"--rows", c.rows, "--dump", "hex"});

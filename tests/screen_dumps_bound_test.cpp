@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/video/video_state.h"
 #include "host/api/screen_dumps.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 namespace {
@@ -25,8 +25,8 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(ScreenDumps, AScreenLargerThanTextVideoMemoryIsCutToWholeRowsOfIt) {
     videoState = VideoState{};
     vpc::VirtualPC pc;
-    pc.setWord(0x40, 0x4A, 100);   // columns
-    pc.setByte(0x40, 0x84, 200);   // rows less one: 201 rows, 20100 cells
+    pc.setWord(0x40, 0x4A, 100);  // columns
+    pc.setByte(0x40, 0x84, 200);  // rows less one: 201 rows, 20100 cells
     const std::vector<std::string> hex = lines(host::hexDump(pc));
     ASSERT_EQ(hex.size(), 163u) << "16384 cells of 100 columns: 163 whole rows";
     EXPECT_EQ(hex[0].size(), 100u * 5 - 1);

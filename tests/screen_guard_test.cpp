@@ -6,12 +6,12 @@
 #include <random>
 #include <string>
 
-#include "screen_fixture.h"
-#include "screen_store_bounds.h"
 #include "core/video/fill_screen.h"
 #include "core/video/repeated_writer.h"
 #include "core/video/snow_check.h"
 #include "core/video/text_writers.h"
+#include "screen_fixture.h"
+#include "screen_store_bounds.h"
 
 namespace pcscreen {
 namespace {
@@ -25,8 +25,8 @@ class ScreenGuardTest : public testing_support::ScreenTest {};
 
 // Mostly values near the screen and its edges, sometimes anything a 16-bit argument holds.
 int16_t argument(std::mt19937& random) {
-    static const int16_t edges[] = {0, 1, -1, 2, 24, 25, 49, 79, 80, 255, 256, -2, 32767,
-                                    -32768, 16383, 20000, -20000};
+    static const int16_t edges[] = {0,   1,   -1, 2,     24,     25,    49,    79,    80,
+                                    255, 256, -2, 32767, -32768, 16383, 20000, -20000};
     switch (random() % 3) {
     case 0:
         return edges[random() % (sizeof edges / sizeof edges[0])];
@@ -60,9 +60,9 @@ TEST_F(ScreenGuardTest, RandomCallsStoreOnlyOnTheScreenInsideTextVideoMemory) {
         const std::string s = text(random);
         const int16_t a = argument(random), b = argument(random), c = argument(random),
                       d = argument(random), e = argument(random);
-        SCOPED_TRACE(testing::Message() << "iteration " << iteration << " call " << call << " ("
-                                        << a << ", " << b << ", " << c << ", " << d << ", " << e
-                                        << ") text length " << s.size());
+        SCOPED_TRACE(testing::Message()
+                     << "iteration " << iteration << " call " << call << " (" << a << ", " << b
+                     << ", " << c << ", " << d << ", " << e << ") text length " << s.size());
         videoState = VideoState{};
         VirtualPC pc(config);
         setSnowCheck(static_cast<int16_t>(random() % 2));
@@ -83,7 +83,7 @@ TEST_F(ScreenGuardTest, RandomCallsStoreOnlyOnTheScreenInsideTextVideoMemory) {
         }
         testing_support::expectStoresOnTheScreen(pc);
         for (const vpc::AccessRecord& r : pc.log()) {
-            ASSERT_NE(r.kind, platform::Access::writeByte);   // the writers store whole cells
+            ASSERT_NE(r.kind, platform::Access::writeByte);  // the writers store whole cells
         }
     }
 }

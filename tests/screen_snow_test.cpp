@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ports.h"
-#include "screen_fixture.h"
 #include "core/video/fill_screen.h"
 #include "core/video/repeated_writer.h"
 #include "core/video/snow_check.h"
 #include "core/video/text_writers.h"
+#include "platform/ports.h"
+#include "screen_fixture.h"
 
 namespace pcscreen {
 namespace {
@@ -26,7 +26,7 @@ class SnowCheckTest : public testing_support::ScreenTest {};
 struct SnowCase {
     const char* name;
     std::function<void()> call;
-    bool interruptsHeldOff;   // from the first status read to the store
+    bool interruptsHeldOff;  // from the first status read to the store
 };
 
 const std::vector<SnowCase>& snowCases() {

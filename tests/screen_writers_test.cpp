@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "screen_fixture.h"
 #include "core/video/cell.h"
 #include "core/video/fill_screen.h"
 #include "core/video/repeated_writer.h"
 #include "core/video/text_writers.h"
+#include "screen_fixture.h"
 
 namespace pcscreen {
 namespace {
@@ -61,8 +61,8 @@ TEST_F(ScreenWritersTest, FillCoversThePageAndNothingElse) {
         const uint16_t start = pageStart(pc);
         const uint32_t cells = uint32_t{c.config.columns} * c.config.rows;
         for (uint32_t i = 0; i < cells; ++i) {
-            const uint16_t expected =
-                makeCell(static_cast<uint8_t>(c.pattern[i % c.pattern.size()]), c.expectedAttribute);
+            const uint16_t expected = makeCell(
+                static_cast<uint8_t>(c.pattern[i % c.pattern.size()]), c.expectedAttribute);
             ASSERT_EQ(pc.wordAt(pc.textSegment(), static_cast<uint16_t>(start + 2 * i)), expected)
                 << "cell " << i;
         }
@@ -90,7 +90,7 @@ TEST_F(ScreenWritersTest, TextRunsAcrossRowsAndStopsAtTheEndOfTheScreen) {
         const char* text;
         int checkRow;
         int checkColumn;
-        std::string expected;   // '.': untouched
+        std::string expected;  // '.': untouched
     };
     const Case cases[] = {
         {"cut at the last cell", 24, 75, "ABCDEFGHIJ", 24, 70, ".....ABCDE....."},
@@ -123,7 +123,7 @@ TEST_F(ScreenWritersTest, NegativeColourMeansTheStandardAttributeAndOnlyTheLowBy
     for (const Case& c : {Case{-5, 0x1E}, Case{-1, 0x1E}, Case{300, 0x2C}, Case{0, 0x00}}) {
         SCOPED_TRACE(c.colour);
         videoState = VideoState{};
-        videoState.standardAttribute = 0x11E;   // stored whole; only the low byte is drawn
+        videoState.standardAttribute = 0x11E;  // stored whole; only the low byte is drawn
         VirtualPC pc;
         writeText(0, 0, "A", c.colour);
         writeField(1, 0, "A", c.colour, 2, 0, 1);
@@ -141,7 +141,7 @@ TEST_F(ScreenWritersTest, FieldSkipsTruncatesAndPads) {
         int16_t width;
         int16_t skip;
         int16_t pad;
-        std::string expected;   // columns 9 to 16 of row 3; '.': untouched
+        std::string expected;  // columns 9 to 16 of row 3; '.': untouched
     };
     const Case cases[] = {
         {"ABCDEF", 4, 0, 1, ".ABCD..."},
@@ -158,8 +158,8 @@ TEST_F(ScreenWritersTest, FieldSkipsTruncatesAndPads) {
         {"ABCDEF", 0, 3, 0, ".DEF...."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.text << " width " << c.width << " skip " << c.skip
-                                        << " pad " << c.pad);
+        SCOPED_TRACE(testing::Message()
+                     << c.text << " width " << c.width << " skip " << c.skip << " pad " << c.pad);
         videoState = VideoState{};
         VirtualPC pc;
         fillWithCanary(pc);
@@ -189,7 +189,7 @@ TEST_F(ScreenWritersTest, RepeatedWriterBothDirections) {
         int16_t count;
         int checkRow;
         int checkColumn;
-        std::string expected;   // '.': untouched
+        std::string expected;  // '.': untouched
     };
     const Case cases[] = {
         {"backwards ends at the start", screen(80, 25), 5, 10, "AB", -2, 5, 6, ".ABAB."},
@@ -200,10 +200,8 @@ TEST_F(ScreenWritersTest, RepeatedWriterBothDirections) {
         // Backwards copies are whole, even when the start is near the end of the screen.
         {"backwards from the last cell", screen(80, 25), 24, 79, "ABC", -2, 24, 73, ".ABCABC"},
         {"backwards from beyond the end", screen(80, 25), 25, 1, "AB", -1, 24, 78, "...."},
-        {"page 1 backwards stops at its start", screen(80, 25, 1), 0, 1, "XYZ", -1, 0, -1,
-         ".YZ."},
-        {"page 1 forwards from before its start", screen(80, 25, 1), 0, -1, "XY", 1, 0, -1,
-         "...."},
+        {"page 1 backwards stops at its start", screen(80, 25, 1), 0, 1, "XYZ", -1, 0, -1, ".YZ."},
+        {"page 1 forwards from before its start", screen(80, 25, 1), 0, -1, "XY", 1, 0, -1, "...."},
         {"row outside the table", screen(80, 25), 300, 0, "XY", 1, 0, 0, "...."},
     };
     for (const Case& c : cases) {

@@ -11,8 +11,20 @@ namespace pcscreen::testing {
 namespace {
 
 // What a parameter stands for, so that most values are ones the function makes something of.
-enum class Role { row, column, colour, width, text, frame, colourString, logical, keyCode, small,
-                  shadowPosition, placement };
+enum class Role {
+    row,
+    column,
+    colour,
+    width,
+    text,
+    frame,
+    colourString,
+    logical,
+    keyCode,
+    small,
+    shadowPosition,
+    placement
+};
 
 struct Function {
     const char* name;
@@ -26,8 +38,9 @@ const Function functions[] = {
     {"CLS", {R::colour, R::text}},
     {"PRINT", {R::row, R::column, R::text, R::colour, R::width, R::width}},
     {"SETSNOW", {R::small}},
-    {"BOX", {R::row, R::column, R::row, R::column, R::frame, R::colour, R::shadowPosition,
-             R::colour, R::frame}},
+    {"BOX",
+     {R::row, R::column, R::row, R::column, R::frame, R::colour, R::shadowPosition, R::colour,
+      R::frame}},
     {"BOXFRAME", {R::frame}},
     {"BOXTITLE", {R::text, R::placement, R::colour}},
     {"MAKESHADOW", {R::row, R::column, R::row, R::column}},
@@ -47,9 +60,9 @@ const Function functions[] = {
 };
 
 // Calls whose result another call may take as a parameter.
-const char* const valueCalls[] = {"STANDARD()", "ATOATTR(\"GR+/B\")", "M_INROW()", "M_INCOL()",
-                                  "KEYPASS()", "SETSNOW()", "ISMOUSE()", "_ISBUTTON(0)",
-                                  "NSTUFFSTR(\"ok\")", "SETSHADOW(.T.)"};
+const char* const valueCalls[] = {
+    "STANDARD()", "ATOATTR(\"GR+/B\")", "M_INROW()",    "M_INCOL()",         "KEYPASS()",
+    "SETSNOW()",  "ISMOUSE()",          "_ISBUTTON(0)", "NSTUFFSTR(\"ok\")", "SETSHADOW(.T.)"};
 
 constexpr int16_t abortKey = 302;
 
@@ -66,7 +79,9 @@ bool passedOverByDos(vpc::Adapter adapter, uint16_t word) {
 
 class Generator {
 public:
-    Generator(vpc::Adapter adapter, uint32_t seed) : random_(seed) { run_.machine.adapter = adapter; }
+    Generator(vpc::Adapter adapter, uint32_t seed) : random_(seed) {
+        run_.machine.adapter = adapter;
+    }
 
     GeneratedRun run() {
         machine();
@@ -223,8 +238,9 @@ private:
         case Role::column:
             return oneIn(8) ? number() : std::to_string(below(c.columns + 3));
         case Role::colour:
-            return oneIn(6) ? std::to_string(static_cast<int>(below(4)) - 3)
-                            : oneIn(8) ? number() : std::to_string(below(256));
+            return oneIn(6)   ? std::to_string(static_cast<int>(below(4)) - 3)
+                   : oneIn(8) ? number()
+                              : std::to_string(below(256));
         case Role::width:
             return oneIn(6) ? number() : std::to_string(below(90));
         case Role::text:
@@ -254,8 +270,8 @@ private:
             std::string code;
             switch (below(5)) {
             case 0: {
-                const KeyPair& pair = standardKeyPairs[below(sizeof standardKeyPairs /
-                                                             sizeof standardKeyPairs[0])];
+                const KeyPair& pair =
+                    standardKeyPairs[below(sizeof standardKeyPairs / sizeof standardKeyPairs[0])];
                 code = std::to_string(pair.scriptCode);
                 break;
             }

@@ -15,8 +15,8 @@
 namespace pcscreen::testing {
 
 struct GeneratedRun {
-    vpc::Config machine;                // what the options set up
-    std::vector<std::string> options;   // for `pcscreen run`, without --adapter or --on
+    vpc::Config machine;               // what the options set up
+    std::vector<std::string> options;  // for `pcscreen run`, without --adapter or --on
     std::string script;
 };
 

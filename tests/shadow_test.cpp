@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
+#include "box_screen_fixture.h"
 #include "core/boxes/shadow.h"
 #include "core/boxes/shadow_settings.h"
-#include "box_screen_fixture.h"
 #include "core/video/snow_check.h"
 
 namespace pcscreen {
@@ -25,8 +25,12 @@ struct Run {
     int from;
     int to;
 };
-Run column(int c, int fromRow, int toRow) { return {true, c, fromRow, toRow}; }
-Run row(int r, int fromCol, int toCol) { return {false, r, fromCol, toCol}; }
+Run column(int c, int fromRow, int toRow) {
+    return {true, c, fromRow, toRow};
+}
+Run row(int r, int fromCol, int toCol) {
+    return {false, r, fromCol, toCol};
+}
 
 std::vector<Position> expand(const std::vector<Run>& runs) {
     std::vector<Position> cells;
@@ -68,8 +72,7 @@ protected:
         EXPECT_EQ(storedCells(), expected);
         EXPECT_EQ(changedSince(before), std::set<Position>(expected.begin(), expected.end()));
         for (const Position& p : expected) {
-            EXPECT_EQ(cell(p.first, p.second),
-                      (0x0800 | (patternCell(p.first, p.second) & 0xFF)));
+            EXPECT_EQ(cell(p.first, p.second), (0x0800 | (patternCell(p.first, p.second) & 0xFF)));
         }
         expectAccessesInsideScreen();
     }
@@ -132,8 +135,14 @@ TEST_F(ShadowTest, ClipsAtTheScreensEdges) {
         {"two columns, 1 double", 5, 10, 8, 11, 1, 1, {column(9, 6, 9), column(8, 6, 9)}},
         // reversed and out-of-screen coordinates
         {"reversed", 8, 15, 5, 10, 1, 0, {column(9, 6, 9), row(9, 10, 14)}},
-        {"reversed, 9 double", 8, 15, 5, 10, 9, 1, {row(4, 12, 15), column(17, 4, 7),
-                                                    column(16, 4, 7)}},
+        {"reversed, 9 double",
+         8,
+         15,
+         5,
+         10,
+         9,
+         1,
+         {row(4, 12, 15), column(17, 4, 7), column(16, 4, 7)}},
         {"negative corner", -3, -3, 2, 4, 3, 0, {column(5, 1, 3), row(3, 4, 1)}},
         {"beyond and reversed", 30, 100, 20, 70, 1, 0, {column(69, 21, 24)}},
         {"extremes", -32768, 32767, 32767, -32768, 6, 0, {}},
@@ -164,7 +173,7 @@ struct CharacterCase {
     uint16_t attribute;
     uint8_t horizontalChar;
     uint8_t verticalChar;
-    int horizontalResult;   // -1: the screen's character
+    int horizontalResult;  // -1: the screen's character
     int verticalResult;
     uint8_t attributeResult;
 };
@@ -222,7 +231,7 @@ TEST_F(ShadowTest, SwitchedOffDrawsNothingAndLeavesTheVideoStateAlone) {
     EXPECT_EQ(setShadowEnabled(2), 0);
     drawShadow(5, 10, 8, 15);
     EXPECT_TRUE(pc->log().empty());
-    EXPECT_EQ(setShadowEnabled(-2), 2);   // a query
+    EXPECT_EQ(setShadowEnabled(-2), 2);  // a query
     EXPECT_EQ(setShadowEnabled(-5), 2);
     EXPECT_EQ(shadowSettings.shadowEnabled, -5);
 }

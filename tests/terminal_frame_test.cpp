@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/screen/cp437.h"
 #include "host/screen/screen_snapshot.h"
 #include "host/terminal/frame_writer.h"
+#include "platform/bios_data.h"
+#include "platform/virtual_pc/virtual_pc.h"
 #include "vterm_terminal.h"
 
 namespace pcscreen {
@@ -60,7 +60,7 @@ void expectShows(const VtermTerminal& vt, const ScreenSnapshot& s, bool bright) 
                                     s.monochrome, bright),
                        vt.cell(r, c), r, c);
             if (::testing::Test::HasFailure()) {
-                return;   // one cell's story is enough
+                return;  // one cell's story is enough
             }
         }
     }
@@ -101,7 +101,7 @@ const ScreenCase screenCases[] = {
      [](vpc::VirtualPC& pc) {
          for (int r = 0; r < 25; ++r) {
              for (int c = 0; c < 80; ++c) {
-                 put(pc, r, c, 0xB0, 0x17);   // a shaded desktop
+                 put(pc, r, c, 0xB0, 0x17);  // a shaded desktop
              }
          }
          const int top = 3, left = 10, bottom = 12, right = 50;
@@ -132,12 +132,12 @@ const ScreenCase screenCases[] = {
          for (int c = left + 2; c <= right + 2; ++c) {
              put(pc, bottom + 1, c, 0xB0, 0x08);
          }
-         putCursor(pc, 25, 0);   // parked off the screen: hidden
+         putCursor(pc, 25, 0);  // parked off the screen: hidden
      }},
     {"monochrome adapter", vpc::Adapter::mda,
      [](vpc::VirtualPC& pc) {
-         const uint8_t attributes[] = {0x00, 0x01, 0x07, 0x09, 0x0F, 0x70, 0x78, 0x81, 0x87,
-                                       0xF0, 0x08, 0x17, 0x71};
+         const uint8_t attributes[] = {0x00, 0x01, 0x07, 0x09, 0x0F, 0x70, 0x78,
+                                       0x81, 0x87, 0xF0, 0x08, 0x17, 0x71};
          int column = 0;
          for (uint8_t a : attributes) {
              put(pc, 2, column, 'M', a);
@@ -227,15 +227,15 @@ TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
     VtermTerminal vt(25, 80);
     vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
     struct Step {
-        std::vector<std::pair<int, int>> cells;   // changed to 'X', in order
+        std::vector<std::pair<int, int>> cells;  // changed to 'X', in order
         const char* output;
     };
     const Step steps[] = {
-        {{{3, 10}, {3, 12}}, "\x1B[4;11HXlX"},   // after the last column: not known
+        {{{3, 10}, {3, 12}}, "\x1B[4;11HXlX"},  // after the last column: not known
         {{{3, 40}}, "\x1B[27CX"},
         {{{3, 0}}, "\rX"},
         {{{9, 1}}, "\x1B[6BX"},
-        {{{2, 2}}, "\x1B[3dX"},   // vpa before cuu when as long
+        {{{2, 2}}, "\x1B[3dX"},  // vpa before cuu when as long
         {{{2, 1}}, "\x1B[2DX"},
         {{{22, 2}}, "\x1B[23dX"},
         {{{15, 3}}, "\x1B[7AX"},
@@ -299,8 +299,8 @@ TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
         ScreenSnapshot s = screen::takeSnapshot(pc);
         std::string delta = writer.frame(s, 25, 80);
         // screen has no ech: the middle run is written there.
-        EXPECT_EQ(delta.find("\x1B[38X") != std::string::npos,
-                  k.erased && caps.eraseCells.usable()) << delta;
+        EXPECT_EQ(delta.find("\x1B[38X") != std::string::npos, k.erased && caps.eraseCells.usable())
+            << delta;
         EXPECT_EQ(delta.find(caps.clearToLineEnd) != std::string::npos, k.erased) << delta;
         vt.feed(delta);
         expectShows(vt, s, caps.brightColours());
@@ -353,23 +353,20 @@ TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {
     const TerminalCaps eight = capsOf("xterm");
     struct Case {
         const TerminalCaps* caps;
-        int from;   // attribute, or -1 for the terminal's defaults
+        int from;  // attribute, or -1 for the terminal's defaults
         uint8_t to;
         const char* sgr;
     };
     const Case cases[] = {
-        {&bright, -1, 0x1F, "\x1B[97;44m"},
-        {&bright, 0x1F, 0x1E, "\x1B[93m"},
-        {&bright, 0x1E, 0x9E, "\x1B[5m"},
-        {&bright, 0x9E, 0x4E, "\x1B[25;41m"},
-        {&bright, 0x4E, 0x4E, ""},
-        {&bright, 0x07, 0x70, "\x1B[30;47m"},
-        {&eight, 0x07, 0x0F, "\x1B[1m"},
-        {&eight, 0x0F, 0x07, "\x1B[22m"},
+        {&bright, -1, 0x1F, "\x1B[97;44m"},  {&bright, 0x1F, 0x1E, "\x1B[93m"},
+        {&bright, 0x1E, 0x9E, "\x1B[5m"},    {&bright, 0x9E, 0x4E, "\x1B[25;41m"},
+        {&bright, 0x4E, 0x4E, ""},           {&bright, 0x07, 0x70, "\x1B[30;47m"},
+        {&eight, 0x07, 0x0F, "\x1B[1m"},     {&eight, 0x0F, 0x07, "\x1B[22m"},
         {&eight, -1, 0x1E, "\x1B[1;33;44m"},
     };
     for (const Case& c : cases) {
-        const Pen from = c.from < 0 ? Pen{} : terminal::penFor(static_cast<uint8_t>(c.from), false, *c.caps);
+        const Pen from =
+            c.from < 0 ? Pen{} : terminal::penFor(static_cast<uint8_t>(c.from), false, *c.caps);
         const Pen to = terminal::penFor(c.to, false, *c.caps);
         EXPECT_EQ(terminal::sgrChange(from, to, *c.caps), c.sgr)
             << std::hex << c.from << " to " << int{c.to};
@@ -397,7 +394,7 @@ TEST(TerminalFrame, TooSmallTerminalShowsTheSizeNeededUntilResized) {
     EXPECT_EQ(small.cell(1, 0).character, 0u);
     EXPECT_EQ(writer.frame(s, 20, 70), "");
 
-    writer.invalidate();   // the terminal was resized
+    writer.invalidate();  // the terminal was resized
     VtermTerminal fits(25, 80);
     fits.feed(writer.frame(s, 25, 80));
     expectShows(fits, s, true);

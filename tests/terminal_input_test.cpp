@@ -43,7 +43,7 @@ std::string shown(const std::string& bytes) {
 }
 
 struct KeyCase {
-    const char* terminal;   // which terminal sends it
+    const char* terminal;  // which terminal sends it
     std::string bytes;
     uint16_t word;
     uint8_t modifiers;
@@ -66,15 +66,33 @@ const KeyCase keyCases[] = {
     {"any", "\x1A", 0x2C1A, ctrl},
     {"any", std::string(1, '\0'), 0x0300, ctrl},
     {"any", "\x1D", 0x1B1D, ctrl},
-    {"any", "\xC3\xA9", 0x0082, 0},        // é: code page 437's 82h, as Alt+keypad types it
-    {"any", "\xE2\x95\x94", 0x00C9, 0},    // ╔
+    {"any", "\xC3\xA9", 0x0082, 0},      // é: code page 437's 82h, as Alt+keypad types it
+    {"any", "\xE2\x95\x94", 0x00C9, 0},  // ╔
     // Alt as an ESC prefix.
-    {"any", "\x1B" "c", 0x2E00, alt},
-    {"any", "\x1B" "C", 0x2E00, alt | shift},
-    {"any", "\x1B" "x", 0x2D00, alt},
-    {"any", "\x1B" "1", 0x7800, alt},
-    {"any", "\x1B" "0", 0x8100, alt},
-    {"any", "\x1B" "=", 0x8300, alt},
+    {"any",
+     "\x1B"
+     "c",
+     0x2E00, alt},
+    {"any",
+     "\x1B"
+     "C",
+     0x2E00, alt | shift},
+    {"any",
+     "\x1B"
+     "x",
+     0x2D00, alt},
+    {"any",
+     "\x1B"
+     "1",
+     0x7800, alt},
+    {"any",
+     "\x1B"
+     "0",
+     0x8100, alt},
+    {"any",
+     "\x1B"
+     "=",
+     0x8300, alt},
     {"any", "\x1B\r", 0x1C00, alt},
     {"any", "\x1B\x7F", 0x0E00, alt},
     {"any", "\x1B", 0x011B, 0},
@@ -163,30 +181,30 @@ TEST(TerminalInput, EscIsAKeyOnlyAfterItsTimeOut) {
     EXPECT_TRUE(events.empty());
     ASSERT_TRUE(d.deadline().has_value());
     EXPECT_EQ(*d.deadline(), InputDecoder::escapeTimeoutMs);
-    d.feed("[A", 10, events);   // the rest of the sequence in a later read
+    d.feed("[A", 10, events);  // the rest of the sequence in a later read
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].key.word, 0x4800);
 
     events.clear();
     d.feed("\x1B", 100, events);
-    d.feed("c", 100 + InputDecoder::escapeTimeoutMs, events);   // too late to be Alt-C
+    d.feed("c", 100 + InputDecoder::escapeTimeoutMs, events);  // too late to be Alt-C
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].key.word, 0x011B);
     EXPECT_EQ(events[1].key.word, 0x2E63);
 
     events.clear();
-    d.feed("\x1B\x1B[B", 200, events);   // Esc typed just before a key
+    d.feed("\x1B\x1B[B", 200, events);  // Esc typed just before a key
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].key.word, 0x011B);
     EXPECT_EQ(events[1].key.word, 0x5000);
 }
 
 TEST(TerminalInput, UnknownAndBrokenSequencesAreDropped) {
-    EXPECT_TRUE(decode("\x1B[?1;2c").empty());    // a device attributes reply
+    EXPECT_TRUE(decode("\x1B[?1;2c").empty());  // a device attributes reply
     EXPECT_TRUE(decode("\x1B[99~").empty());
-    EXPECT_TRUE(decode("\x1B[12;3").empty());     // cut short
-    EXPECT_TRUE(decode("\xE2\x95").empty());      // an unfinished UTF-8 character
-    const std::vector<InputEvent> after = decode("\x80z");   // a stray continuation byte
+    EXPECT_TRUE(decode("\x1B[12;3").empty());               // cut short
+    EXPECT_TRUE(decode("\xE2\x95").empty());                // an unfinished UTF-8 character
+    const std::vector<InputEvent> after = decode("\x80z");  // a stray continuation byte
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].key.word, 0x2C7A);
 }
@@ -214,12 +232,11 @@ TEST(TerminalInput, SgrMouseReportsTrackButtonsAndCells) {
         uint16_t column;
     };
     const Step steps[] = {
-        {"\x1B[<0;11;6M", 0x1, 5, 10},     // left press at column 11, row 6 (one-based)
-        {"\x1B[<32;12;6M", 0x1, 5, 11},    // dragged
-        {"\x1B[<2;12;6M", 0x3, 5, 11},     // right pressed too
-        {"\x1B[<0;12;7m", 0x2, 6, 11},     // left released
-        {"\x1B[<2;1;1m", 0x0, 0, 0},
-        {"\x1B[<1;80;25M", 0x4, 24, 79},   // middle
+        {"\x1B[<0;11;6M", 0x1, 5, 10},   // left press at column 11, row 6 (one-based)
+        {"\x1B[<32;12;6M", 0x1, 5, 11},  // dragged
+        {"\x1B[<2;12;6M", 0x3, 5, 11},   // right pressed too
+        {"\x1B[<0;12;7m", 0x2, 6, 11},   // left released
+        {"\x1B[<2;1;1m", 0x0, 0, 0},      {"\x1B[<1;80;25M", 0x4, 24, 79},  // middle
         {"\x1B[<17;80;25m", 0x0, 24, 79},  // released with Ctrl held
     };
     InputDecoder d;

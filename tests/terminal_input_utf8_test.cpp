@@ -37,7 +37,10 @@ TEST(TerminalInputUtf8, OverlongFormsAreDroppedAndWellFormedOnesKept) {
         {"e acute in four bytes", "\xF0\x80\x83\xA9", {}},
         {"e acute", "\xC3\xA9", {0x0082}},
         {"a box corner", "\xE2\x95\x94", {0x00C9}},
-        {"an overlong form between letters", "a\xC1\x8C" "b", {0x1E61, 0x3062}},
+        {"an overlong form between letters",
+         "a\xC1\x8C"
+         "b",
+         {0x1E61, 0x3062}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

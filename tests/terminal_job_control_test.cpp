@@ -53,7 +53,9 @@ protected:
     int tmux(const std::string& arguments) { return pane_->tmux(arguments); }
     void type(const std::string& line) { pane_->type(line); }
     Screen screen() { return pane_->screen(); }
-    bool shows(int row, const std::string& text) { return screen()[row].find(text) != std::string::npos; }
+    bool shows(int row, const std::string& text) {
+        return screen()[row].find(text) != std::string::npos;
+    }
     bool anywhere(const std::string& text) {
         for (const std::string& row : screen()) {
             if (row.find(text) != std::string::npos) {
@@ -64,8 +66,10 @@ protected:
     }
     // The pane's modes as the terminal holds them now.
     std::string modes() {
-        return pane_->output("display -p -t 0 'alternate=#{alternate_on} cursor=#{cursor_flag} "
-                             "keypad=#{keypad_flag}#{keypad_cursor_flag} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}'");
+        return pane_->output(
+            "display -p -t 0 'alternate=#{alternate_on} cursor=#{cursor_flag} "
+            "keypad=#{keypad_flag}#{keypad_cursor_flag} "
+            "mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}'");
     }
     std::string dump() { return pane_->dump() + modes(); }
 
@@ -84,7 +88,9 @@ protected:
     // The shell has its terminal: its own screen and modes, cooked settings.
     void expectShellHasTheTerminal() {
         EXPECT_EQ(modes(), "alternate=0 cursor=1 keypad=00 mouse=000\n") << dump();
-        type("clear; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- '-?(echo|icanon|isig)' | tr '\\n' ' '");
+        type(
+            "clear; stty -a | tr ' ;' '\\n\\n' | grep -x -E -- '-?(echo|icanon|isig)' | tr '\\n' ' "
+            "'");
         // The shell may first report the job's end, after the clear.
         ASSERT_TRUE(eventually([&] {
             for (const std::string& row : screen()) {
@@ -116,9 +122,9 @@ TEST_F(JobControl, StopGivesTheTerminalBackAndFgRepaintsTheWholeScreen) {
     EXPECT_TRUE(eventually([&] { return processState(pid) == "T"; }));
     expectShellHasTheTerminal();
     type("fg");
-    ASSERT_TRUE(eventually([&] { return shows(7, "Main Menu") && shows(0, "Lettings Office") &&
-                                        shows(24, "F1 Help"); }))
-        << dump();
+    ASSERT_TRUE(eventually([&] {
+        return shows(7, "Main Menu") && shows(0, "Lettings Office") && shows(24, "F1 Help");
+    })) << dump();
     EXPECT_EQ(modes(), "alternate=1 cursor=0 keypad=11 mouse=111\n");
     expectTheDemoAnswers();
     tmux("send-keys -t 0 Escape");
@@ -148,14 +154,16 @@ TEST_F(JobControl, KillEndsAStoppedDemo) {
     ASSERT_TRUE(eventually([&] { return anywhere("Stopped"); })) << dump();
     type("kill %1");
     EXPECT_TRUE(eventually([&] { return processState(pid).empty(); }))
-        << "state " << processState(pid) << "\n" << dump();
+        << "state " << processState(pid) << "\n"
+        << dump();
     expectShellHasTheTerminal();
 }
 
 TEST_F(JobControl, HungUpTerminalEndsTheDemoWithSighupBlocked) {
     // The demo's shell line blocks SIGHUP, so that only the terminal's end can tell it.
-    startDemo("python3 -c 'import os, signal, sys; signal.pthread_sigmask(signal.SIG_BLOCK, "
-              "{signal.SIGHUP}); os.execvp(sys.argv[1], sys.argv[1:])' ");
+    startDemo(
+        "python3 -c 'import os, signal, sys; signal.pthread_sigmask(signal.SIG_BLOCK, "
+        "{signal.SIGHUP}); os.execvp(sys.argv[1], sys.argv[1:])' ");
     const pid_t pid = demoPid();
     ASSERT_EQ(processState(pid).empty(), false);
     tmux("kill-server");

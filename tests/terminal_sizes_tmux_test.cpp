@@ -23,7 +23,8 @@ using Screen = TmuxPane::Screen;
 // The menu box (10 rows, 24 columns) and the browse box (18 by 68) are centred.
 bool menuPlaced(const Screen& s, int columns, int rows) {
     const int top = (rows - 10) / 2;
-    return columnOf(s[top], "\u2554\u2550\u2550\u2550\u2550\u2550 Main Menu") == (columns - 24) / 2 &&
+    return columnOf(s[top], "\u2554\u2550\u2550\u2550\u2550\u2550 Main Menu") ==
+               (columns - 24) / 2 &&
            s[rows - 1].find("F1 Help  Esc Quit  Alt-C Abort") != std::string::npos;
 }
 
@@ -35,8 +36,7 @@ bool browsePlaced(const Screen& s, const std::string& title, int columns, int ro
 }
 
 void startDemo(TmuxPane& pane, const std::string& options = "") {
-    pane.type(std::string("exec_demo() { ") + PCSCREEN_CLI + " demo " + options +
-              "; }; exec_demo");
+    pane.type(std::string("exec_demo() { ") + PCSCREEN_CLI + " demo " + options + "; }; exec_demo");
 }
 
 TEST(TerminalSizes, TheDemoFillsTheTerminal) {
@@ -47,9 +47,9 @@ TEST(TerminalSizes, TheDemoFillsTheTerminal) {
         SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows));
         TmuxPane pane("fills", size.columns, size.rows);
         startDemo(pane);
-        ASSERT_TRUE(pane.waitFor(
-            [&](const Screen& s) { return menuPlaced(s, size.columns, size.rows); }))
-            << pane.dump();
+        ASSERT_TRUE(pane.waitFor([&](const Screen& s) {
+            return menuPlaced(s, size.columns, size.rows);
+        })) << pane.dump();
         EXPECT_EQ(columnOf(pane.screen()[0], "Lettings Office"), 2);
         pane.key("Down");
         pane.key("Enter");
@@ -63,9 +63,9 @@ TEST(TerminalSizes, TheDemoFillsTheTerminal) {
                    status.find("Esc Back  Alt-C Abort") != std::string::npos;
         })) << pane.dump();
         pane.key("Escape");
-        ASSERT_TRUE(pane.waitFor(
-            [&](const Screen& s) { return menuPlaced(s, size.columns, size.rows); }))
-            << pane.dump();
+        ASSERT_TRUE(pane.waitFor([&](const Screen& s) {
+            return menuPlaced(s, size.columns, size.rows);
+        })) << pane.dump();
         pane.key("Escape");
         expectSaneShell(pane, 0);
     }
@@ -76,12 +76,11 @@ TEST(TerminalSizes, AResizeLaysTheScreenOutAgain) {
                              ("pcscreen_resize_" + std::to_string(::getpid()) + ".cast");
     TmuxPane pane("resize", 80, 25);
     startDemo(pane, "--record " + cast);
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return menuPlaced(s, 80, 25); }))
-        << pane.dump();
+    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return menuPlaced(s, 80, 25); })) << pane.dump();
     pane.resize(100, 30);
     ASSERT_TRUE(pane.waitFor([](const Screen& s) { return menuPlaced(s, 100, 30); }))
         << pane.dump();
-    pane.key("Up");   // round to Quit, then up to Reports
+    pane.key("Up");  // round to Quit, then up to Reports
     pane.key("Up");
     pane.key("Enter");
     ASSERT_TRUE(pane.waitFor([](const Screen& s) { return browsePlaced(s, " Reports ", 100, 30); }))
@@ -105,8 +104,7 @@ TEST(TerminalSizes, AResizeLaysTheScreenOutAgain) {
 TEST(TerminalSizes, BelowTheSizeNeededAMessageFitsAndKeysWait) {
     TmuxPane pane("small", 80, 25);
     startDemo(pane);
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return menuPlaced(s, 80, 25); }))
-        << pane.dump();
+    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return menuPlaced(s, 80, 25); })) << pane.dump();
     pane.resize(60, 20);
     ASSERT_TRUE(pane.waitFor([](const Screen& s) {
         return s[0] == "pcscreen needs a 80x24 terminal (this one is 60x20)";
@@ -116,13 +114,12 @@ TEST(TerminalSizes, BelowTheSizeNeededAMessageFitsAndKeysWait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(pane.screen()[0], "pcscreen needs a 80x24 terminal (this one is 60x20)");
     pane.resize(30, 10);
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) {
-        return s[0] == "needs 80x24";
-    })) << pane.dump();
+    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return s[0] == "needs 80x24"; })) << pane.dump();
     pane.resize(80, 24);
     // Down and Enter, typed while it was too small, open the second entry now.
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return browsePlaced(s, " Landlords ", 80, 24); }))
-        << pane.dump();
+    ASSERT_TRUE(pane.waitFor([](const Screen& s) {
+        return browsePlaced(s, " Landlords ", 80, 24);
+    })) << pane.dump();
     pane.key("Escape");
     pane.key("Escape");
     expectSaneShell(pane, 0);

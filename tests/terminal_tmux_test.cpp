@@ -95,7 +95,7 @@ TEST_F(TmuxTerminal, DemoMenuKeysMouseAndAbortKey) {
         return rows[5].find("Help") == std::string::npos;
     })) << dump();
 
-    key("M-c");   // Alt-C, the abort key
+    key("M-c");  // Alt-C, the abort key
     expectSaneShell(3);
 }
 

@@ -53,7 +53,8 @@ public:
         if (tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
                  std::to_string(rows) +
                  " 'env -i PATH=/usr/bin:/bin HOME=/tmp TERM=screen LANG=C.UTF-8 bash --norc "
-                 "--noprofile" + (shellOptions.empty() ? "" : " " + shellOptions) + "'") != 0) {
+                 "--noprofile" +
+                 (shellOptions.empty() ? "" : " " + shellOptions) + "'") != 0) {
             throw std::runtime_error("tmux cannot start a session");
         }
         tmux("set-option -g status off");
@@ -88,7 +89,8 @@ public:
     // What a tmux command prints, e.g. capture-pane or display -p.
     std::string output(const std::string& arguments) {
         std::string text;
-        if (FILE* pipe = popen(("tmux -S " + shellQuoted(socket_) + " " + arguments).c_str(), "r")) {
+        if (FILE* pipe =
+                popen(("tmux -S " + shellQuoted(socket_) + " " + arguments).c_str(), "r")) {
             char buffer[4096];
             size_t n;
             while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {

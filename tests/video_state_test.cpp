@@ -1,12 +1,12 @@
 // Adapter detection and the geometry that initVideoState finds on each kind of machine.
 #include <gtest/gtest.h>
 
-#include "platform/virtual_pc/virtual_pc.h"
-#include "platform/ports.h"
 #include "core/video/adapter_detect.h"
 #include "core/video/cursor.h"
 #include "core/video/snow_check.h"
 #include "core/video/video_state.h"
+#include "platform/ports.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {
@@ -99,12 +99,8 @@ TEST_F(VideoStateTest, RowsByteIsReadOnEgaClassOnly) {
         int16_t maxRow;
     };
     const Case cases[] = {
-        {Adapter::vga, 0, 25, 24},
-        {Adapter::vga, 42, 43, 42},
-        {Adapter::unknown, 42, 43, 42},
-        {Adapter::vga, 49, 50, 49},
-        {Adapter::cga, 42, 25, 24},
-        {Adapter::mda, 42, 25, 24},
+        {Adapter::vga, 0, 25, 24},  {Adapter::vga, 42, 43, 42}, {Adapter::unknown, 42, 43, 42},
+        {Adapter::vga, 49, 50, 49}, {Adapter::cga, 42, 25, 24}, {Adapter::mda, 42, 25, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << vpc::adapterName(c.adapter) << " " << int(c.rowsByte));
@@ -153,11 +149,20 @@ TEST_F(VideoStateTest, GraphicsLadder) {
         int16_t height;
         uint16_t heightX40;
     };
-    const Case cases[] = {{0, 0, 0, 0},           {3, 0, 0, 0},           {7, 0, 0, 0},
-                          {4, 320, 200, 8000},    {6, 320, 200, 8000},    {0x0D, 320, 200, 8000},
-                          {0x0E, 640, 200, 8000}, {0x0F, 640, 350, 14000}, {0x10, 640, 350, 14000},
-                          {0x11, 640, 480, 19200}, {0x12, 640, 480, 19200}, {0x13, 320, 200, 8000},
-                          {0x14, 0, 0, 0},        {0xFF, 0, 0, 0}};
+    const Case cases[] = {{0, 0, 0, 0},
+                          {3, 0, 0, 0},
+                          {7, 0, 0, 0},
+                          {4, 320, 200, 8000},
+                          {6, 320, 200, 8000},
+                          {0x0D, 320, 200, 8000},
+                          {0x0E, 640, 200, 8000},
+                          {0x0F, 640, 350, 14000},
+                          {0x10, 640, 350, 14000},
+                          {0x11, 640, 480, 19200},
+                          {0x12, 640, 480, 19200},
+                          {0x13, 320, 200, 8000},
+                          {0x14, 0, 0, 0},
+                          {0xFF, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
         videoState = VideoState{};
@@ -194,7 +199,7 @@ TEST_F(VideoStateTest, CgaProbeRestoresTheControllerRegister) {
     EXPECT_EQ(detectAdapter(), adapter::cga);
     EXPECT_EQ(pc.crtcRegister(ports::crtcCursorLocationLow), 0x5A);
     EXPECT_TRUE(pc.interruptsEnabled());
-    bool probed = false;   // the test byte went in before the old one came back
+    bool probed = false;  // the test byte went in before the old one came back
     for (const vpc::AccessRecord& r : pc.log()) {
         probed = probed || (r.kind == platform::Access::portOut && r.offset == ports::crtcData &&
                             r.value == 0x66);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::vpc {
 namespace {
@@ -35,9 +35,9 @@ TEST(VirtualPcBounds, MousePointerStaysInsideTheScreen) {
     struct Case {
         const char* name;
         uint16_t columns, rows;
-        uint16_t x, y;               // asked for
-        uint16_t shownX, shownY;     // where the driver keeps it
-        uint16_t cell;               // offset of the cell it is drawn on
+        uint16_t x, y;            // asked for
+        uint16_t shownX, shownY;  // where the driver keeps it
+        uint16_t cell;            // offset of the cell it is drawn on
     };
     const Case cases[] = {
         {"80x25, far below", 80, 25, 0, 1640, 0, 199, 24 * 160},
@@ -58,7 +58,7 @@ TEST(VirtualPcBounds, MousePointerStaysInsideTheScreen) {
         EXPECT_EQ(r.dx, c.shownY);
         mouse(1);
         EXPECT_EQ(pc.wordAt(0xB800, c.cell), 0x7020);
-        mouse(4, 0xFFFF, 0xFFFF);   // the driver's own set position is kept inside too
+        mouse(4, 0xFFFF, 0xFFFF);  // the driver's own set position is kept inside too
         r = mouse(3);
         EXPECT_EQ(r.cx, c.columns * (c.columns < 80 ? 16 : 8) - 1);
         EXPECT_EQ(r.dx, c.rows * 8 - 1);
@@ -99,11 +99,11 @@ TEST(VirtualPcBounds, GuardKeepsTheKeyRingInsideTheBiosDataArea) {
     config.pokes = {{bios::dataSegment, bios::keyBufferStart, 0x00F0, true},
                     {bios::dataSegment, bios::keyBufferEnd, 0x0120, true}};
     VirtualPC pc(config);
-    platform::pokeWord(bios::dataSegment, 0x00FE, 0x1C0D);   // the ring's last word in the area
+    platform::pokeWord(bios::dataSegment, 0x00FE, 0x1C0D);  // the ring's last word in the area
     EXPECT_TRUE(pc.strayStores().empty());
     platform::pokeWord(bios::dataSegment, 0x0100, 0x1C0D);
     platform::pokeByte(bios::dataSegment, 0x00FF, 0x0D);
-    platform::pokeWord(bios::dataSegment, 0x00FF, 0x1C0D);   // its high byte at 0040:0100
+    platform::pokeWord(bios::dataSegment, 0x00FF, 0x1C0D);  // its high byte at 0040:0100
     ASSERT_EQ(pc.strayStores().size(), 2u);
     EXPECT_EQ(pc.strayStores()[0].offset, 0x0100);
     EXPECT_EQ(pc.strayStores()[1].offset, 0x00FF);

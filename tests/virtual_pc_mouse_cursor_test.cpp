@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 namespace {
@@ -25,7 +25,7 @@ TEST(VirtualPcMouseCursor, DrawnWhileShownAndRestoredAsSaved) {
     config.mouseX = 16;
     config.mouseY = 8;
     vpc::VirtualPC pc(config);
-    const uint16_t cell = 160 + 4;   // row 1, column 2
+    const uint16_t cell = 160 + 4;  // row 1, column 2
     mouse(1);
     EXPECT_EQ(pc.wordAt(0xB800, cell), 0x7020);
     pc.setWord(0xB800, cell, 0x1F41);

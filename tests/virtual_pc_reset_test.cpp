@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
 #include "platform/ports.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::vpc {
 namespace {
@@ -53,7 +53,7 @@ void scribble(VirtualPC& pc) {
     pc.typeKey(0x3B00);
     pc.typeKeyAtAccess(pc.accessCount() + 5, 0x2C1A);
     Registers r;
-    r.ax = 0x0001;   // show the mouse pointer
+    r.ax = 0x0001;  // show the mouse pointer
     platform::callInterrupt(bios::mouseService, r);
     static_cast<void>(platform::inPort(ports::colourStatus));
 }

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/bios_data.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "platform/platform.h"
 #include "platform/ports.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::vpc {
 namespace {
@@ -27,9 +27,9 @@ Registers callFunction(uint8_t number, uint8_t function, uint16_t bx = 0, uint16
 
 struct AdapterAnswers {
     Adapter adapter;
-    bool combinationCode;     // AX=1A00h answers AL=1Ah
+    bool combinationCode;  // AX=1A00h answers AL=1Ah
     uint8_t displayCode;
-    bool egaInformation;      // AH=12h BL=10h changes BL
+    bool egaInformation;  // AH=12h BL=10h changes BL
     uint8_t mode;
     bool crtcReadsBack;
     uint16_t equipment;
@@ -64,8 +64,7 @@ TEST(VirtualPC, AnswersEachAdapterKind) {
             EXPECT_EQ(ega.bl(), 0x03);
             EXPECT_EQ(ega.bh(), 0);
         }
-        const Registers mode =
-            callFunction(bios::videoService, bios::int10::getVideoMode);
+        const Registers mode = callFunction(bios::videoService, bios::int10::getVideoMode);
         EXPECT_EQ(mode.al(), c.mode);
         EXPECT_EQ(mode.ah(), 80);
         EXPECT_EQ(mode.bh(), 0);
@@ -96,8 +95,10 @@ TEST(VirtualPC, EgaMonochromeAnswersBh1) {
     config.adapter = Adapter::ega;
     config.monochrome = true;
     VirtualPC pc(config);
-    EXPECT_EQ(callFunction(bios::videoService, bios::int10::alternateSelect,
-                           bios::int10::egaInformation).bh(), 1);
+    EXPECT_EQ(
+        callFunction(bios::videoService, bios::int10::alternateSelect, bios::int10::egaInformation)
+            .bh(),
+        1);
     EXPECT_EQ(pc.textSegment(), 0xB000);
 }
 
@@ -115,7 +116,7 @@ TEST(VirtualPC, StartsAsAModeSetLeavesIt) {
 TEST(VirtualPC, RefusesAPageThatDoesNotFit) {
     Config config;
     config.rows = 50;
-    config.page = 3;    // 8000 bytes a page, rounded to 8 KiB: page 3 ends at 32 KiB
+    config.page = 3;  // 8000 bytes a page, rounded to 8 KiB: page 3 ends at 32 KiB
     EXPECT_EQ(validate(config), "");
     config.page = 4;
     EXPECT_NE(validate(config), "");
@@ -150,7 +151,7 @@ TEST(VirtualPC, KeyboardRingHoldsFifteenAndWraps) {
     for (uint16_t i = 1; i <= 15; ++i) {
         EXPECT_TRUE(pc.typeKey(i));
     }
-    EXPECT_FALSE(pc.typeKey(16));   // one slot always stays empty
+    EXPECT_FALSE(pc.typeKey(16));  // one slot always stays empty
     EXPECT_EQ(pc.droppedKeys(), 1u);
     EXPECT_EQ(pc.waitingKeys().size(), 15u);
 
@@ -161,7 +162,7 @@ TEST(VirtualPC, KeyboardRingHoldsFifteenAndWraps) {
         EXPECT_EQ(callFunction(bios::keyboardService, bios::int16::readKeystroke).ax, i);
     }
     for (uint16_t i = 16; i <= 25; ++i) {
-        EXPECT_TRUE(pc.typeKey(i));   // the tail wraps to the start of the ring
+        EXPECT_TRUE(pc.typeKey(i));  // the tail wraps to the start of the ring
     }
     const std::vector<uint16_t> waiting = pc.waitingKeys();
     ASSERT_EQ(waiting.size(), 15u);
@@ -204,9 +205,9 @@ TEST(VirtualPC, KeyboardInterruptWaitsForInterruptsEnabled) {
     VirtualPC pc;
     pc.typeKeyAtAccess(pc.accessCount() + 2, 0x1C0D);
     platform::disableInterrupts();
-    platform::peekByte(0x40, 0);                       // the request comes here: held
+    platform::peekByte(0x40, 0);  // the request comes here: held
     EXPECT_TRUE(pc.waitingKeys().empty());
-    platform::enableInterrupts();                      // delivered as the flag comes back
+    platform::enableInterrupts();  // delivered as the flag comes back
     EXPECT_EQ(pc.waitingKeys(), std::vector<uint16_t>{0x1C0D});
 }
 
@@ -228,9 +229,9 @@ TEST(VirtualPC, MouseVectorByConfiguration) {
         uint16_t segment;
         uint8_t firstByte;
     };
-    for (const Case& c : {Case{MouseDriver::installed, 0xC7FF, 0xEB},
-                          Case{MouseDriver::iretVector, 0xF000, 0xCF},
-                          Case{MouseDriver::absent, 0x0000, 0x00}}) {
+    for (const Case& c :
+         {Case{MouseDriver::installed, 0xC7FF, 0xEB}, Case{MouseDriver::iretVector, 0xF000, 0xCF},
+          Case{MouseDriver::absent, 0x0000, 0x00}}) {
         Config config;
         config.mouse = c.driver;
         VirtualPC pc(config);
@@ -263,7 +264,7 @@ TEST(VirtualPC, MouseDriverCountsPressesAndReleases) {
     Registers r = call(bios::mouseService, bios::int33::positionAndButtons);
     EXPECT_EQ(r.bx, 1);
     EXPECT_EQ(r.cx, 10);
-    r = call(bios::mouseService, bios::int33::releaseData, 0);   // released at 30,40
+    r = call(bios::mouseService, bios::int33::releaseData, 0);  // released at 30,40
     EXPECT_EQ(r.ax, 0);
     EXPECT_EQ(r.bx, 1);
     EXPECT_EQ(r.cx, 30);
@@ -286,10 +287,10 @@ TEST(VirtualPC, GuardRecordsStoresOutsideVideoMemoryAndKeyboardWords) {
     platform::pokeWord(0x40, bios::keyBufferTail, 0x0020);
     platform::pokeWord(0x40, 0x003C, 0x1C0D);
     EXPECT_TRUE(pc.strayStores().empty());
-    platform::pokeWord(0xB800, 0x7FFF, 0x0741);        // high byte past the window
-    platform::pokeByte(0xB000, 0x0000, 0x41);          // mono window on a colour machine
+    platform::pokeWord(0xB800, 0x7FFF, 0x0741);  // high byte past the window
+    platform::pokeByte(0xB000, 0x0000, 0x41);    // mono window on a colour machine
     platform::pokeWord(0x40, bios::shiftFlags, 0);
-    platform::storeWords(0xB800, 0x7FFC, 0x0720, 3);   // last word past the window
+    platform::storeWords(0xB800, 0x7FFC, 0x0720, 3);  // last word past the window
     ASSERT_EQ(pc.strayStores().size(), 4u);
     EXPECT_EQ(pc.strayStores()[3].offset, bios::textWindowBytes);
 }
@@ -313,7 +314,7 @@ TEST(VirtualPC, UnobservedAccessesStoreWithoutRecordsAndObservingResumes) {
     pc.setObserved(false);
     platform::pokeWord(0xB800, 0, 0x1741);
     platform::storeWords(0xB800, 2, 0x1742, 3);
-    platform::pokeWord(0x40, bios::shiftFlags, 0);   // outside what the guard allows
+    platform::pokeWord(0x40, bios::shiftFlags, 0);  // outside what the guard allows
     EXPECT_EQ(pc.wordAt(0xB800, 0), 0x1741);
     EXPECT_EQ(pc.wordAt(0xB800, 6), 0x1742);
     EXPECT_EQ(pc.accessCount(), 0u);
@@ -325,16 +326,17 @@ TEST(VirtualPC, UnobservedAccessesStoreWithoutRecordsAndObservingResumes) {
     EXPECT_EQ(pc.strayStores().size(), 1u);
 }
 
-// Unobserved block stores go sixteen bytes at a time, the last store overlapping; every count and alignment must still store
-// exactly its cells, and a run that reaches the segment's end wraps to its start.
+// Unobserved block stores go sixteen bytes at a time, the last store overlapping; every count and
+// alignment must still store exactly its cells, and a run that reaches the segment's end wraps to
+// its start.
 TEST(VirtualPC, UnobservedBlockStoresWriteExactlyTheirCells) {
     struct Case {
         uint16_t offset;
         uint16_t count;
     };
-    const Case cases[] = {{0, 0},  {0, 1},      {2, 7},      {4, 8},       {2, 9},
-                          {2, 15}, {1, 16},     {0x100, 17}, {6, 24},      {6, 32},
-                          {6, 33}, {0x10, 48},  {0xFFE0, 16}, {0xFFF0, 10}, {0xFFFF, 2}};
+    const Case cases[] = {{0, 0},  {0, 1},     {2, 7},       {4, 8},       {2, 9},
+                          {2, 15}, {1, 16},    {0x100, 17},  {6, 24},      {6, 32},
+                          {6, 33}, {0x10, 48}, {0xFFE0, 16}, {0xFFF0, 10}, {0xFFFF, 2}};
     for (const Case& c : cases) {
         VirtualPC pc;
         pc.setObserved(false);
@@ -356,7 +358,7 @@ TEST(VirtualPC, UnobservedBlockStoresWriteExactlyTheirCells) {
 
 TEST(VirtualPC, UnobservingAMachineThatIsNotCurrentChangesNothing) {
     VirtualPC first;
-    VirtualPC second;   // now current
+    VirtualPC second;  // now current
     first.setObserved(false);
     platform::pokeWord(0xB800, 0, 0x0741);
     EXPECT_EQ(second.accessCount(), 1u);

@@ -15,7 +15,7 @@ namespace pcscreen::testing {
 
 struct DecodedCell {
     uint32_t character = 0;
-    int foreground = -1;   // palette index, -1 the default colour
+    int foreground = -1;  // palette index, -1 the default colour
     int background = -1;
     bool bold = false;
     bool underline = false;
@@ -95,7 +95,7 @@ private:
         if (VTERM_COLOR_IS_INDEXED(&colour)) {
             return colour.indexed.idx;
         }
-        return -2;   // an RGB colour: the presenter never sends one
+        return -2;  // an RGB colour: the presenter never sends one
     }
 
     static int onTermProp(VTermProp prop, VTermValue* value, void* user) {

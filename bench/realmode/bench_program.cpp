@@ -17,12 +17,12 @@
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow.h"
 #include "core/boxes/shadow_settings.h"
-#include "dos/kit/call_frame.h"
-#include "platform/bios_data.h"
-#include "platform/platform.h"
 #include "core/video/fill_screen.h"
 #include "core/video/text_writers.h"
 #include "core/video/video_state.h"
+#include "dos/kit/call_frame.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
 
 namespace pcscreen::realmode_bench {
 
@@ -43,7 +43,7 @@ struct Operation {
     uint16_t cells;
     void (*run)();
     void (*setup)();
-    uint16_t calls;   // a chunk
+    uint16_t calls;  // a chunk
 };
 
 // --- set-up -----------------------------------------------------------------------------------
@@ -248,7 +248,7 @@ int main() {
     startTimer();
     for (const Operation& op : operations) {
         op.setup();
-        op.run();   // first-call work (detecting the screen) is not counted
+        op.run();  // first-call work (detecting the screen) is not counted
         uint32_t counts = 0;
         for (uint16_t i = 0; i < chunks; ++i) {
             counts += chunk(op.run, op.calls);

@@ -19,14 +19,15 @@ inline uint16_t cell(uint8_t character) {
 
 void fill(uint16_t count) {
     uint16_t offset = 0;
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 "rep stosw\n\t"
-                 "popw %%es"
-                 : "+c"(count), "+D"(offset)
-                 : "a"(textCell), [segment] "r"(bios::colourTextSegment)
-                 : "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %w[segment], %%es\n\t"
+        "cld\n\t"
+        "rep stosw\n\t"
+        "popw %%es"
+        : "+c"(count), "+D"(offset)
+        : "a"(textCell), [segment] "r"(bios::colourTextSegment)
+        : "memory");
 }
 
 // Rows of a box: corner, rep stosw of the inner cells, corner; then the next row. The frame
@@ -46,92 +47,94 @@ void box(uint16_t top, uint16_t left, uint16_t width, uint16_t height) {
     uint16_t middleRows = static_cast<uint16_t>(height - 2);
     uint16_t offset = start;
     // ES is kept in DX rather than on the stack, which the memory operands are relative to.
-    asm volatile("movw %%es, %%dx\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 // top row
-                 "movw %[topLeft], %%ax\n\t"
-                 "stosw\n\t"
-                 "movw %[top], %%ax\n\t"
-                 "movw %[inner], %%cx\n\t"
-                 "rep stosw\n\t"
-                 "movw %[topRight], %%ax\n\t"
-                 "stosw\n\t"
-                 "addw %[skip], %%di\n\t"
-                 // middle rows
-                 "1:\n\t"
-                 "movw %[side], %%ax\n\t"
-                 "stosw\n\t"
-                 "movw %[fillCell], %%ax\n\t"
-                 "movw %[inner], %%cx\n\t"
-                 "rep stosw\n\t"
-                 "movw %[side], %%ax\n\t"
-                 "stosw\n\t"
-                 "addw %[skip], %%di\n\t"
-                 "decw %[rows]\n\t"
-                 "jnz 1b\n\t"
-                 // bottom row
-                 "movw %[bottomLeft], %%ax\n\t"
-                 "stosw\n\t"
-                 "movw %[top], %%ax\n\t"
-                 "movw %[inner], %%cx\n\t"
-                 "rep stosw\n\t"
-                 "movw %[bottomRight], %%ax\n\t"
-                 "stosw\n\t"
-                 "movw %%dx, %%es"
-                 : [rows] "+m"(middleRows), "+D"(offset)
-                 : [segment] "r"(bios::colourTextSegment), [inner] "m"(inner), [skip] "m"(skip),
-                   [topLeft] "m"(topLeft), [top] "m"(edge), [topRight] "m"(topRight),
-                   [side] "m"(side), [bottomRight] "m"(bottomRight),
-                   [bottomLeft] "m"(bottomLeft), [fillCell] "m"(fillCell)
-                 : "eax", "ecx", "edx", "memory");
+    asm volatile(
+        "movw %%es, %%dx\n\t"
+        "movw %w[segment], %%es\n\t"
+        "cld\n\t"
+        // top row
+        "movw %[topLeft], %%ax\n\t"
+        "stosw\n\t"
+        "movw %[top], %%ax\n\t"
+        "movw %[inner], %%cx\n\t"
+        "rep stosw\n\t"
+        "movw %[topRight], %%ax\n\t"
+        "stosw\n\t"
+        "addw %[skip], %%di\n\t"
+        // middle rows
+        "1:\n\t"
+        "movw %[side], %%ax\n\t"
+        "stosw\n\t"
+        "movw %[fillCell], %%ax\n\t"
+        "movw %[inner], %%cx\n\t"
+        "rep stosw\n\t"
+        "movw %[side], %%ax\n\t"
+        "stosw\n\t"
+        "addw %[skip], %%di\n\t"
+        "decw %[rows]\n\t"
+        "jnz 1b\n\t"
+        // bottom row
+        "movw %[bottomLeft], %%ax\n\t"
+        "stosw\n\t"
+        "movw %[top], %%ax\n\t"
+        "movw %[inner], %%cx\n\t"
+        "rep stosw\n\t"
+        "movw %[bottomRight], %%ax\n\t"
+        "stosw\n\t"
+        "movw %%dx, %%es"
+        : [rows] "+m"(middleRows), "+D"(offset)
+        : [segment] "r"(bios::colourTextSegment), [inner] "m"(inner), [skip] "m"(skip),
+          [topLeft] "m"(topLeft), [top] "m"(edge), [topRight] "m"(topRight), [side] "m"(side),
+          [bottomRight] "m"(bottomRight), [bottomLeft] "m"(bottomLeft), [fillCell] "m"(fillCell)
+        : "eax", "ecx", "edx", "memory");
 }
 
 // count attribute bytes of a row from offset on: the odd one and pair first, then four a pass
 // at fixed displacements.
 void rowAttributes(uint16_t offset, uint16_t count) {
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "shrw $1, %%cx\n\t"
-                 "jnc 1f\n\t"
-                 "movb %%al, %%es:(%%di)\n\t"
-                 "addw $2, %%di\n"
-                 "1:\n\t"
-                 "shrw $1, %%cx\n\t"
-                 "jnc 2f\n\t"
-                 "movb %%al, %%es:(%%di)\n\t"
-                 "movb %%al, %%es:2(%%di)\n\t"
-                 "addw $4, %%di\n"
-                 "2:\n\t"
-                 "jcxz 4f\n"
-                 "3:\n\t"
-                 "movb %%al, %%es:(%%di)\n\t"
-                 "movb %%al, %%es:2(%%di)\n\t"
-                 "movb %%al, %%es:4(%%di)\n\t"
-                 "movb %%al, %%es:6(%%di)\n\t"
-                 "addw $8, %%di\n\t"
-                 "loop 3b\n"
-                 "4:\n\t"
-                 "popw %%es"
-                 : "+D"(offset), "+c"(count)
-                 : [segment] "r"(bios::colourTextSegment), "a"(shadowAttribute)
-                 : "cc", "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %w[segment], %%es\n\t"
+        "shrw $1, %%cx\n\t"
+        "jnc 1f\n\t"
+        "movb %%al, %%es:(%%di)\n\t"
+        "addw $2, %%di\n"
+        "1:\n\t"
+        "shrw $1, %%cx\n\t"
+        "jnc 2f\n\t"
+        "movb %%al, %%es:(%%di)\n\t"
+        "movb %%al, %%es:2(%%di)\n\t"
+        "addw $4, %%di\n"
+        "2:\n\t"
+        "jcxz 4f\n"
+        "3:\n\t"
+        "movb %%al, %%es:(%%di)\n\t"
+        "movb %%al, %%es:2(%%di)\n\t"
+        "movb %%al, %%es:4(%%di)\n\t"
+        "movb %%al, %%es:6(%%di)\n\t"
+        "addw $8, %%di\n\t"
+        "loop 3b\n"
+        "4:\n\t"
+        "popw %%es"
+        : "+D"(offset), "+c"(count)
+        : [segment] "r"(bios::colourTextSegment), "a"(shadowAttribute)
+        : "cc", "memory");
 }
 
 // count attribute bytes from offset on, step bytes apart.
 void attributes(uint16_t offset, uint16_t count, uint16_t step) {
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 "1:\n\t"
-                 "stosb\n\t"
-                 "addw %[step], %%di\n\t"
-                 "loop 1b\n\t"
-                 "popw %%es"
-                 : "+D"(offset), "+c"(count)
-                 : [segment] "r"(bios::colourTextSegment), "a"(shadowAttribute),
-                   [step] "r"(static_cast<uint16_t>(step - 1))
-                 : "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %w[segment], %%es\n\t"
+        "cld\n\t"
+        "1:\n\t"
+        "stosb\n\t"
+        "addw %[step], %%di\n\t"
+        "loop 1b\n\t"
+        "popw %%es"
+        : "+D"(offset), "+c"(count)
+        : [segment] "r"(bios::colourTextSegment),
+          "a"(shadowAttribute), [step] "r"(static_cast<uint16_t>(step - 1))
+        : "memory");
 }
 
 }  // namespace
@@ -148,21 +151,22 @@ void limitText80() {
     const char* text = bench::text80Characters;
     uint16_t offset = 10 * rowBytes;
     uint16_t limit = 2000 - 800;
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 "movb $0x1F, %%ah\n\t"
-                 "1:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 2f\n\t"
-                 "stosw\n\t"
-                 "loop 1b\n\t"
-                 "2:\n\t"
-                 "popw %%es"
-                 : "+S"(text), "+D"(offset), "+c"(limit)
-                 : [segment] "r"(bios::colourTextSegment)
-                 : "eax", "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %w[segment], %%es\n\t"
+        "cld\n\t"
+        "movb $0x1F, %%ah\n\t"
+        "1:\n\t"
+        "lodsb\n\t"
+        "testb %%al, %%al\n\t"
+        "jz 2f\n\t"
+        "stosw\n\t"
+        "loop 1b\n\t"
+        "2:\n\t"
+        "popw %%es"
+        : "+S"(text), "+D"(offset), "+c"(limit)
+        : [segment] "r"(bios::colourTextSegment)
+        : "eax", "memory");
 }
 
 // The skip stops at the text's end; the text loop at its end or the field's; rep stosw pads.
@@ -170,30 +174,31 @@ void limitField80() {
     const char* text = bench::fieldText;
     uint16_t offset = 10 * rowBytes;
     uint16_t count = bench::fieldSkip;
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n"
-                 "1:\n\t"
-                 "cmpb $0, (%%si)\n\t"
-                 "jz 2f\n\t"
-                 "incw %%si\n\t"
-                 "loop 1b\n"
-                 "2:\n\t"
-                 "movw %[width], %%cx\n\t"
-                 "movb $0x1F, %%ah\n"
-                 "3:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 4f\n\t"
-                 "stosw\n\t"
-                 "loop 3b\n"
-                 "4:\n\t"
-                 "movb $0x20, %%al\n\t"
-                 "rep stosw\n\t"
-                 "popw %%es"
-                 : "+S"(text), "+D"(offset), "+c"(count)
-                 : [segment] "r"(bios::colourTextSegment), [width] "i"(bench::fieldWidth)
-                 : "eax", "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %w[segment], %%es\n\t"
+        "cld\n"
+        "1:\n\t"
+        "cmpb $0, (%%si)\n\t"
+        "jz 2f\n\t"
+        "incw %%si\n\t"
+        "loop 1b\n"
+        "2:\n\t"
+        "movw %[width], %%cx\n\t"
+        "movb $0x1F, %%ah\n"
+        "3:\n\t"
+        "lodsb\n\t"
+        "testb %%al, %%al\n\t"
+        "jz 4f\n\t"
+        "stosw\n\t"
+        "loop 3b\n"
+        "4:\n\t"
+        "movb $0x20, %%al\n\t"
+        "rep stosw\n\t"
+        "popw %%es"
+        : "+S"(text), "+D"(offset), "+c"(count)
+        : [segment] "r"(bios::colourTextSegment), [width] "i"(bench::fieldWidth)
+        : "eax", "memory");
 }
 
 void limitShadowStrip80() {
@@ -206,13 +211,13 @@ void limitBoxFilled80x25() {
 
 void limitBox40x10Shadow() {
     box(bench::box40Top, bench::box40Left, 40, 10);
-    const uint16_t corner = static_cast<uint16_t>((bench::box40Top + 1) * rowBytes +
-                                                  (bench::box40Right + 1) * 2 + 1);
+    const uint16_t corner =
+        static_cast<uint16_t>((bench::box40Top + 1) * rowBytes + (bench::box40Right + 1) * 2 + 1);
     attributes(corner, 10, rowBytes);
     attributes(static_cast<uint16_t>(corner + 2), 10, rowBytes);
-    rowAttributes(static_cast<uint16_t>((bench::box40Bottom + 1) * rowBytes +
-                                        (bench::box40Left + 2) * 2 + 1),
-                  bench::box40Right - bench::box40Left - 1);
+    rowAttributes(
+        static_cast<uint16_t>((bench::box40Bottom + 1) * rowBytes + (bench::box40Left + 2) * 2 + 1),
+        bench::box40Right - bench::box40Left - 1);
 }
 
 }  // namespace pcscreen::realmode_bench

@@ -20,5 +20,4 @@ void BOXTITLE();
 // BOXFRAME(text): the frame characters of later boxes; without a string it changes nothing.
 // Returns NIL.
 void BOXFRAME();
-
 }

@@ -8,5 +8,4 @@ extern "C" {
 void STANDARD();
 // ATOATTR(colourString): returns the attribute number of a colour string.
 void ATOATTR();
-
 }

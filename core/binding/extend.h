@@ -17,7 +17,6 @@ int16_t _parni(int16_t n);
 int16_t _parl(int16_t n);
 void _retni(int16_t value);
 void _retl(int16_t value);
-
 }
 
 #if __has_include("extend_inline.h")

@@ -18,5 +18,4 @@ void KEYPASS() {
 void NSTUFFSTR() {
     _retni(pcscreen::stuffString(_parc(1)));
 }
-
 }

@@ -30,5 +30,4 @@ void M_INCOL() {
 void _ISBUTTON() {
     _retl(pcscreen::testButtons(static_cast<pcscreen::ButtonMask>(_parni(1))));
 }
-
 }

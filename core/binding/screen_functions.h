@@ -10,5 +10,4 @@ void CLS();
 void PRINT();
 // SETSNOW([n]): switches the retrace wait; returns the previous setting.
 void SETSNOW();
-
 }

@@ -9,7 +9,7 @@ namespace pcscreen::binding {
 using ScriptFunction = void (*)();
 
 struct ScriptSymbol {
-    const char* name;   // upper case, as scripts call it
+    const char* name;  // upper case, as scripts call it
     ScriptFunction function;
 };
 

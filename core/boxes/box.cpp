@@ -4,11 +4,11 @@
 #include "core/boxes/screen_rect.h"
 #include "core/boxes/shadow.h"
 #include "core/boxes/shadow_settings.h"
-#include "platform/bios_data.h"
-#include "platform/platform.h"
 #include "core/video/cell.h"
 #include "core/video/screen_position.h"
 #include "core/video/video_state.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
 
 namespace pcscreen {
 
@@ -28,12 +28,15 @@ void takeFrame(const char* frameText) {
     setBoxFrame(frameText);
 }
 
-bool hasTitle() { return boxSettings.titleText[0] != 0; }
+bool hasTitle() {
+    return boxSettings.titleText[0] != 0;
+}
 
 // Whether the box's rows can be stored straight: no retrace to wait for, and the last cell
 // inside text video memory with no 16-bit wrap on the way, so that no cell needs a check.
 bool storesDirectly(const ScreenRect& r, uint16_t firstCell) {
-    const uint32_t last = firstCell + static_cast<uint32_t>(r.bottom - r.top) * videoState.rowBytes +
+    const uint32_t last = firstCell +
+                          static_cast<uint32_t>(r.bottom - r.top) * videoState.rowBytes +
                           2u * static_cast<uint32_t>(r.right - r.left);
     return videoState.snowCheck == 0 && last <= bios::textWindowLastCell;
 }
@@ -107,8 +110,8 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     const bool tall = r.bottom > r.top;
     const uint16_t width = wide ? static_cast<uint16_t>(r.right - r.left - 1) : uint16_t{0};
 
-    const uint8_t a = static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute
-                                                         : attribute);
+    const uint8_t a =
+        static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute : attribute);
     takeFrame(frameText);
     const uint8_t* f = boxSettings.frameString;
     const int16_t placement = boxSettings.titlePlacement;
@@ -117,8 +120,8 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     CellCursor at{videoState.videoSegment, rowStart};
     const bool titleOnTop = width > 0 && placement >= 0 && hasTitle();
     const bool titleBelow = tall && wide && placement <= 0 && hasTitle();
-    const uint16_t between = r.bottom > r.top + 1 ? static_cast<uint16_t>(r.bottom - r.top - 1)
-                                                  : uint16_t{0};
+    const uint16_t between =
+        r.bottom > r.top + 1 ? static_cast<uint16_t>(r.bottom - r.top - 1) : uint16_t{0};
     const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
                               tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
     platform::FramedRows framed;

@@ -1,12 +1,12 @@
 #include "core/boxes/box_cells.h"
 
 #include "core/boxes/box_settings.h"
-#include "platform/bios_data.h"
-#include "platform/platform.h"
 #include "core/video/cell.h"
 #include "core/video/retrace.h"
 #include "core/video/screen_position.h"
 #include "core/video/video_state.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
 
 namespace pcscreen {
 

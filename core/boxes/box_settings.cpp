@@ -9,7 +9,9 @@ namespace {
 // Not constexpr, so that the record is filled in at start-up instead of stored as initialised data:
 // it is mostly the zeros of the empty title, which then take no room in the real-mode program
 // image.
-BoxSettings initialBoxSettings() { return {}; }
+BoxSettings initialBoxSettings() {
+    return {};
+}
 
 }  // namespace
 
@@ -45,8 +47,8 @@ void setBoxTitle(const char* text, int16_t placement, int16_t attribute) {
     b.titleText[length] = 0;
     b.titleLength = length;
     b.titlePlacement = placement;
-    b.titleAttribute = static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute
-                                                          : attribute);
+    b.titleAttribute =
+        static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute : attribute);
 }
 
 char* getBoxTitle(char* buffer) {

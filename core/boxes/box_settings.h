@@ -15,7 +15,7 @@ constexpr unsigned bottomRight = 4;
 constexpr unsigned bottom = 5;
 constexpr unsigned bottomLeft = 6;
 constexpr unsigned left = 7;
-constexpr unsigned fill = 8;   // 0: the interior is left as it is
+constexpr unsigned fill = 8;  // 0: the interior is left as it is
 constexpr unsigned size = 9;
 }  // namespace frame
 
@@ -25,7 +25,7 @@ constexpr uint16_t maxTitleLength = titleCapacity - 1;
 struct BoxSettings {
     // Single-line frame of code page 437, no fill.
     uint8_t frameString[frame::size] = {0xDA, 0xC4, 0xBF, 0xB3, 0xD9, 0xC4, 0xC0, 0xB3, 0x00};
-    uint8_t titleText[titleCapacity] = {};   // absent when its first byte is 0
+    uint8_t titleText[titleCapacity] = {};  // absent when its first byte is 0
     uint16_t titleLength = 0;
     // 1 top centred, -1 bottom centred, 0 both left, 2 up top left, -2 down bottom left.
     int16_t titlePlacement = 1;

@@ -25,8 +25,8 @@ inline int16_t clampTo(int16_t value, int16_t last) {
 // Whether a rectangle lies on the screen in order already, as most do: then it needs no clamp.
 // Needs an initialised videoState.
 inline bool onScreenInOrder(int16_t top, int16_t left, int16_t bottom, int16_t right) {
-    return top >= 0 && top <= bottom && bottom <= videoState.maxRow && left >= 0 &&
-           left <= right && right <= videoState.maxCol;
+    return top >= 0 && top <= bottom && bottom <= videoState.maxRow && left >= 0 && left <= right &&
+           right <= videoState.maxCol;
 }
 
 // Each value clamped, then each pair put in order. Needs an initialised videoState.

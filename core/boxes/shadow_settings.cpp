@@ -19,10 +19,10 @@ void copyShadowCharacters(const char* characters) {
 void setShadowType(int16_t position, int16_t attribute, const char* characters) {
     const ShadowSettings defaults;
     ShadowSettings& s = shadowSettings;
-    s.shadowPosition = position == defaultRequest ? defaults.shadowPosition
-                                                  : static_cast<uint16_t>(position);
-    s.shadowAttribute = attribute == defaultRequest ? defaults.shadowAttribute
-                                                    : static_cast<uint16_t>(attribute);
+    s.shadowPosition =
+        position == defaultRequest ? defaults.shadowPosition : static_cast<uint16_t>(position);
+    s.shadowAttribute =
+        attribute == defaultRequest ? defaults.shadowAttribute : static_cast<uint16_t>(attribute);
     if (characters == nullptr) {
         s.shadowPosition = defaults.shadowPosition;
         s.shadowAttribute = defaults.shadowAttribute;

@@ -6,7 +6,7 @@
 namespace pcscreen {
 
 // Directions of shadowPosition, laid out like a numeric keypad: 7 8 9 / 4 5 6 / 1 2 3.
-constexpr uint16_t lastShadowPosition = 9;   // 0, 5 and 10 up draw nothing
+constexpr uint16_t lastShadowPosition = 9;  // 0, 5 and 10 up draw nothing
 
 // FFh as a shadow character: keep the character already on the screen.
 constexpr uint8_t keepScreenChar = 0xFF;
@@ -17,8 +17,8 @@ struct ShadowSettings {
     uint16_t shadowAttribute = 8;
     uint8_t horizontalChar = keepScreenChar;
     uint8_t verticalChar = keepScreenChar;
-    uint8_t doubleWidth = 0;   // non-zero: diagonal shadows two columns wide
-    int16_t shadowEnabled = 1;   // only 1 draws
+    uint8_t doubleWidth = 0;    // non-zero: diagonal shadows two columns wide
+    int16_t shadowEnabled = 1;  // only 1 draws
 };
 
 extern ShadowSettings shadowSettings;

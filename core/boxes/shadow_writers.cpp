@@ -1,8 +1,8 @@
 #include "core/boxes/shadow_writers.h"
 
-#include "platform/bios_data.h"
 #include "core/video/retrace.h"
 #include "core/video/screen_position.h"
+#include "platform/bios_data.h"
 
 namespace pcscreen {
 

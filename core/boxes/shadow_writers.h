@@ -7,10 +7,10 @@
 #include <stdint.h>
 
 #include "core/boxes/shadow_settings.h"
-#include "platform/bios_data.h"
-#include "platform/platform.h"
 #include "core/video/cell.h"
 #include "core/video/video_state.h"
+#include "platform/bios_data.h"
+#include "platform/platform.h"
 
 namespace pcscreen {
 
@@ -22,10 +22,10 @@ inline bool screenTakesStraightStrips() {
         return false;
     }
     // In 32 bits, so that a row table wrapping at 16 bits fails the test.
-    const uint32_t last = videoState.RowOffsetTable[0] +
-                          static_cast<uint32_t>(static_cast<uint16_t>(videoState.maxRow)) *
-                              videoState.rowBytes +
-                          2u * static_cast<uint16_t>(videoState.maxCol);
+    const uint32_t last =
+        videoState.RowOffsetTable[0] +
+        static_cast<uint32_t>(static_cast<uint16_t>(videoState.maxRow)) * videoState.rowBytes +
+        2u * static_cast<uint16_t>(videoState.maxCol);
     return last <= bios::textWindowLastCell;
 }
 

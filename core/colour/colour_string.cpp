@@ -24,15 +24,15 @@ int16_t parseColourHalf(const char* text, int16_t half) {
         if (c == 0) {
             break;
         }
-        if (c == 'U') {   // underline on a monochrome adapter: blue foreground
+        if (c == 'U') {  // underline on a monochrome adapter: blue foreground
             v |= 0x01;
             break;
         }
-        if (c == 'I') {   // inverse: black on white, whatever colour letters came before
+        if (c == 'I') {  // inverse: black on white, whatever colour letters came before
             v = static_cast<uint8_t>((v & 0x88) | 0x70);
             break;
         }
-        if (c == 'X') {   // blank: the half contributes nothing
+        if (c == 'X') {  // blank: the half contributes nothing
             v = 0;
             break;
         }

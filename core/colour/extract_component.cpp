@@ -25,8 +25,7 @@ char* extractComponent(const char* source, const char* separator, int16_t n, cha
         return destination;
     }
     destination[0] = 0;
-    if (source == nullptr || separator == nullptr || separator[0] == 0 || source[0] == 0 ||
-        n < 1) {
+    if (source == nullptr || separator == nullptr || separator[0] == 0 || source[0] == 0 || n < 1) {
         return destination;
     }
     const char open = separator[0];

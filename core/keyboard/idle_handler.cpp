@@ -53,7 +53,7 @@ int16_t idleStep(int16_t key) {
         }
     }
     const int16_t wasEnabled = s.idleEnabled;
-    s.idleEnabled = 0;   // a readKey inside the handler must not run it again
+    s.idleEnabled = 0;  // a readKey inside the handler must not run it again
     s.idleTimerStarted = 0;
     const SavedCursor cursor = saveCursor();
     const int16_t verdict = s.idleHandler();

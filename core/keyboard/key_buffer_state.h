@@ -7,7 +7,7 @@ namespace pcscreen {
 
 struct KeyBufferState {
     int16_t bufferReady = 0;
-    uint16_t bufferCapacity = 0;   // keystrokes the ring holds: one slot always stays empty
+    uint16_t bufferCapacity = 0;  // keystrokes the ring holds: one slot always stays empty
 };
 
 extern KeyBufferState keyBufferState;

@@ -16,7 +16,7 @@ using IdleHandler = int16_t (*)();
 using HotKeyHandler = int16_t (*)(int16_t key);
 
 struct HotKeyEntry {
-    int16_t key = 0;   // 0: free
+    int16_t key = 0;  // 0: free
     HotKeyHandler handler = nullptr;
 };
 
@@ -25,7 +25,7 @@ constexpr int16_t altC = 302;
 constexpr int16_t escapeKey = 27;
 
 struct KeyDriverState {
-    int16_t enhancedKeyboard = 0;   // non-zero: INT 16h 10h/11h; 0: DOS direct console input
+    int16_t enhancedKeyboard = 0;  // non-zero: INT 16h 10h/11h; 0: DOS direct console input
     int16_t hotKeysEnabled = 1;
     int16_t lastKey = 0;
     uint16_t lastChar = 0;
@@ -33,10 +33,10 @@ struct KeyDriverState {
     uint16_t shiftState = 0;
     int16_t idleRan = 0;
     int16_t hotKeyRan = 0;
-    int16_t abortKey = altC;        // 0: no abort key
+    int16_t abortKey = altC;  // 0: no abort key
     int16_t filterBusy = 0;
     int16_t idleEnabled = 0;
-    uint32_t idleTimeout = 0;       // BIOS timer ticks
+    uint32_t idleTimeout = 0;  // BIOS timer ticks
     uint32_t idleStart = 0;
     int16_t idleTimerStarted = 0;
     int16_t idleKey = escapeKey;

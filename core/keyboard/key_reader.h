@@ -6,9 +6,9 @@
 namespace pcscreen {
 
 struct KeyReadResult {
-    int16_t key;           // script key code; 0 when no keystroke was waiting
-    uint16_t shiftState;   // BIOS shift flags as the pass captured them
-    int16_t idleRan;       // 1 when the idle handler ran in this pass
+    int16_t key;          // script key code; 0 when no keystroke was waiting
+    uint16_t shiftState;  // BIOS shift flags as the pass captured them
+    int16_t idleRan;      // 1 when the idle handler ran in this pass
 };
 
 // Reads the next keystroke that the filter does not swallow and that is no hot key, runs the

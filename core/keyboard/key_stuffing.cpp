@@ -39,8 +39,8 @@ void initKeyBuffer() {
 
 int16_t stuffKey(int16_t character, int16_t scan) {
     ensureKeyBuffer();
-    const uint16_t word = platform::makeWord(static_cast<uint8_t>(scan),
-                                             static_cast<uint8_t>(character));
+    const uint16_t word =
+        platform::makeWord(static_cast<uint8_t>(scan), static_cast<uint8_t>(character));
     // The keyboard interrupt appends at the same tail: the full test, the store and the tail
     // update must see one ring.
     platform::disableInterrupts();

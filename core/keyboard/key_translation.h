@@ -7,8 +7,8 @@
 namespace pcscreen {
 
 struct KeyPair {
-    int16_t keyCode;      // 256 + scan code
-    int16_t scriptCode;   // what the script's key functions see
+    int16_t keyCode;     // 256 + scan code
+    int16_t scriptCode;  // what the script's key functions see
 };
 
 constexpr int16_t keyPairCount = 65;
@@ -41,27 +41,27 @@ struct KeyRun {
 
 // In search order: the first match wins, and each code occurs once in either column.
 inline constexpr KeyRun standardKeyRuns[] = {
-    {{315, 28}, 1},     // F1
-    {{316, -1}, 9},     // F2 to F10: -1 to -9
-    {{340, -10}, 30},   // Shift-F1 to Shift-F10, Ctrl-F1 to Ctrl-F10, Alt-F1 to Alt-F10: -10 to -39
-    {{389, -40}, 8},    // F11, F12, Shift-F11, Shift-F12, Ctrl-F11, Ctrl-F12, Alt-F11, Alt-F12
-    {{327, 1}, 1},      // Home
-    {{328, 5}, 1},      // Up
-    {{329, 18}, 1},     // PgUp
-    {{331, 19}, 1},     // Left
-    {{333, 4}, 1},      // Right
-    {{335, 6}, 1},      // End
-    {{336, 24}, 1},     // Down
-    {{337, 3}, 1},      // PgDn
-    {{338, 22}, 1},     // Ins
-    {{339, 7}, 1},      // Del
-    {{371, 26}, 1},     // Ctrl-Left
-    {{372, 2}, 1},      // Ctrl-Right
-    {{387, 387}, 1},    // Alt-=
-    {{373, 23}, 1},     // Ctrl-End
-    {{374, 30}, 1},     // Ctrl-PgDn
-    {{375, 29}, 1},     // Ctrl-Home
-    {{388, 31}, 1},     // Ctrl-PgUp
+    {{315, 28}, 1},    // F1
+    {{316, -1}, 9},    // F2 to F10: -1 to -9
+    {{340, -10}, 30},  // Shift-F1 to Shift-F10, Ctrl-F1 to Ctrl-F10, Alt-F1 to Alt-F10: -10 to -39
+    {{389, -40}, 8},   // F11, F12, Shift-F11, Shift-F12, Ctrl-F11, Ctrl-F12, Alt-F11, Alt-F12
+    {{327, 1}, 1},     // Home
+    {{328, 5}, 1},     // Up
+    {{329, 18}, 1},    // PgUp
+    {{331, 19}, 1},    // Left
+    {{333, 4}, 1},     // Right
+    {{335, 6}, 1},     // End
+    {{336, 24}, 1},    // Down
+    {{337, 3}, 1},     // PgDn
+    {{338, 22}, 1},    // Ins
+    {{339, 7}, 1},     // Del
+    {{371, 26}, 1},    // Ctrl-Left
+    {{372, 2}, 1},     // Ctrl-Right
+    {{387, 387}, 1},   // Alt-=
+    {{373, 23}, 1},    // Ctrl-End
+    {{374, 30}, 1},    // Ctrl-PgDn
+    {{375, 29}, 1},    // Ctrl-Home
+    {{388, 31}, 1},    // Ctrl-PgUp
 };
 
 constexpr int16_t pairsInRuns() {

@@ -10,7 +10,7 @@
 namespace pcscreen {
 
 struct MousePoll {
-    ButtonMask buttons;   // held down now
+    ButtonMask buttons;  // held down now
     uint16_t x;
     uint16_t y;
 };

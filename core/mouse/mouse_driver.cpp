@@ -1,9 +1,9 @@
 #include "core/mouse/mouse_driver.h"
 
 #include "core/mouse/mouse_state.h"
+#include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 

@@ -10,13 +10,13 @@ namespace pcscreen {
 using ButtonMask = uint16_t;
 
 struct MouseState {
-    int16_t tested = -1;          // -1 until the driver test has run, then 0
-    int16_t present = 0;          // 1 when the test found a driver
-    int16_t buttonCount = -1;     // as the last reset reported it
-    int16_t cursorVisible = 0;    // the library's own view of the driver's cursor
-    int16_t lastRow = -1;         // -1/-1: no position recorded
+    int16_t tested = -1;        // -1 until the driver test has run, then 0
+    int16_t present = 0;        // 1 when the test found a driver
+    int16_t buttonCount = -1;   // as the last reset reported it
+    int16_t cursorVisible = 0;  // the library's own view of the driver's cursor
+    int16_t lastRow = -1;       // -1/-1: no position recorded
     int16_t lastCol = -1;
-    uint16_t repeatCount = 1;     // matching polls a press test needs; 0 means 65536
+    uint16_t repeatCount = 1;  // matching polls a press test needs; 0 means 65536
 };
 
 extern MouseState mouseState;

@@ -1,9 +1,9 @@
 #include "core/video/adapter_detect.h"
 
+#include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "platform/ports.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 
@@ -25,16 +25,11 @@ struct CodeToAdapter {
 
 // Tested in this order; a code not listed is not recognised.
 constexpr CodeToAdapter combinationCodes[] = {
-    {0xFF, adapter::unrecognised},
-    {0x01, adapter::mda},
-    {0x02, adapter::cga},
-    {0x04, adapter::ega},
-    {0x07, adapter::vga},
-    {0x08, adapter::vga},
-    {0x0A, adapter::mcga},
-    {0x0B, adapter::mcga},
-    {0x0C, adapter::mcga},
-    {0x06, adapter::professionalGraphics},
+    {0xFF, adapter::unrecognised}, {0x01, adapter::mda},
+    {0x02, adapter::cga},          {0x04, adapter::ega},
+    {0x07, adapter::vga},          {0x08, adapter::vga},
+    {0x0A, adapter::mcga},         {0x0B, adapter::mcga},
+    {0x0C, adapter::mcga},         {0x06, adapter::professionalGraphics},
 };
 
 // The display code that the adapter type alone gives, from unrecognised to professional
@@ -80,7 +75,8 @@ int16_t detectAdapter() {
         }
         return adapter::unrecognised;
     }
-    if (videoCall(alternateSelect, bios::int10::egaInformation).bl() != bios::int10::egaInformation) {
+    if (videoCall(alternateSelect, bios::int10::egaInformation).bl() !=
+        bios::int10::egaInformation) {
         return adapter::ega;
     }
     if (videoCall(getVideoMode).al() == monochromeTextMode) {

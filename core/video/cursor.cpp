@@ -1,8 +1,8 @@
 #include "core/video/cursor.h"
 
+#include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen {
 

@@ -1,10 +1,10 @@
 #include "core/video/repeated_writer.h"
 
-#include "platform/platform.h"
 #include "core/video/cell.h"
 #include "core/video/retrace.h"
 #include "core/video/screen_position.h"
 #include "core/video/video_state.h"
+#include "platform/platform.h"
 
 namespace pcscreen {
 

@@ -4,8 +4,8 @@
 
 #include <stdint.h>
 
-#include "platform/bios_data.h"
 #include "core/video/video_state.h"
+#include "platform/bios_data.h"
 
 namespace pcscreen {
 

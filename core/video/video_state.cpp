@@ -1,28 +1,23 @@
 #include "core/video/video_state.h"
 
+#include "core/video/adapter_detect.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
-#include "core/video/adapter_detect.h"
 
 namespace pcscreen {
 
 namespace {
 
 struct ModeResolution {
-    uint8_t lastMode;   // rows of the ladder run up to and including this mode
+    uint8_t lastMode;  // rows of the ladder run up to and including this mode
     int16_t width;
     int16_t height;
 };
 
 // Graphics resolution by video mode, first match wins; mode 7 is tested before it.
 constexpr ModeResolution resolutionLadder[] = {
-    {0x03, 0, 0},
-    {0x0D, 320, 200},
-    {0x0E, 640, 200},
-    {0x10, 640, 350},
-    {0x12, 640, 480},
-    {0x13, 320, 200},
-    {0xFF, 0, 0},
+    {0x03, 0, 0},     {0x0D, 320, 200}, {0x0E, 640, 200}, {0x10, 640, 350},
+    {0x12, 640, 480}, {0x13, 320, 200}, {0xFF, 0, 0},
 };
 
 void setResolution(VideoState& v, uint8_t mode) {
@@ -42,7 +37,9 @@ void setResolution(VideoState& v, uint8_t mode) {
 
 // Not constexpr, so that the record is filled in at start-up instead of stored as initialised data:
 // it is mostly the zeros of the row table, which then take no room in the real-mode program image.
-VideoState initialVideoState() { return {}; }
+VideoState initialVideoState() {
+    return {};
+}
 
 }  // namespace
 
@@ -81,10 +78,12 @@ void initVideoState() {
         }
         v.maxRow = lastRow;
         v.rows = static_cast<uint8_t>(lastRow + 1);
-        v.columns = static_cast<int16_t>(platform::peekWord(bios::dataSegment, bios::screenColumns));
+        v.columns =
+            static_cast<int16_t>(platform::peekWord(bios::dataSegment, bios::screenColumns));
         v.maxCol = static_cast<int16_t>(v.columns - 1);
         v.mouseCellWidth = static_cast<uint16_t>(v.maxCol) < 79 ? 16 : 8;
-        v.charHeight = static_cast<int16_t>(platform::peekWord(bios::dataSegment, bios::characterHeight));
+        v.charHeight =
+            static_cast<int16_t>(platform::peekWord(bios::dataSegment, bios::characterHeight));
     }
 
     v.videoSegment = hasColourVideo() != 0 ? bios::colourTextSegment : bios::monoTextSegment;

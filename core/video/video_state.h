@@ -32,7 +32,7 @@ struct VideoState {
     int16_t maxRow = 0;
     int16_t maxCol = 0;
     uint16_t rowBytes = 0;
-    uint16_t lastCellOffset = 0;   // the end-of-screen bound of every writer
+    uint16_t lastCellOffset = 0;  // the end-of-screen bound of every writer
     int16_t activePage = 0;
     int16_t charHeight = 0;
     int16_t graphicsHeight = 0;

@@ -7,9 +7,9 @@
 namespace pcscreen::demo {
 
 enum class DemoSignal : uint8_t {
-    none,     // go on as before
-    redraw,   // the screen changed size: lay out and draw everything again
-    stop,     // leave the demo as it stands (a scripted run has typed all it had)
+    none,    // go on as before
+    redraw,  // the screen changed size: lay out and draw everything again
+    stop,    // leave the demo as it stands (a scripted run has typed all it had)
 };
 
 // Asked before each pass of the key reader while the demo waits for input.

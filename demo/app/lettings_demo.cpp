@@ -12,7 +12,7 @@ namespace {
 // The clock first shows after about 3 seconds without keys, then moves on every second.
 constexpr uint16_t idleTicks = 55;
 constexpr uint16_t clockTicks = 18;
-constexpr int16_t clockWidth = 10;   // " hh:mm:ss "
+constexpr int16_t clockWidth = 10;  // " hh:mm:ss "
 
 const char* const menuEntries[] = {"Properties", "Landlords", "Agencies",
                                    "Lettings",   "Reports",   "Quit"};
@@ -154,7 +154,7 @@ LettingsDemo* activeDemo = nullptr;
 
 int16_t onIdle() {
     activeDemo->showClock();
-    return 1;   // keep the pass's key
+    return 1;  // keep the pass's key
 }
 
 int16_t onHelpKey(int16_t) {
@@ -221,8 +221,8 @@ void LettingsDemo::drawBrowseRow(int16_t record) {
     const int16_t attribute = record == record_ ? c_.browseBar : c_.browse;
     const int16_t width = browse_.right - browse_.left - 3;
     field(row, static_cast<int16_t>(browse_.left + 2), "", attribute, 1);
-    field(row, static_cast<int16_t>(browse_.left + 3), sampleTables[table_].rows[record],
-          attribute, static_cast<int16_t>(width - 1));
+    field(row, static_cast<int16_t>(browse_.left + 3), sampleTables[table_].rows[record], attribute,
+          static_cast<int16_t>(width - 1));
 }
 
 void LettingsDemo::drawBrowseCount() {
@@ -315,11 +315,11 @@ void LettingsDemo::showHelp() {
     for (;;) {
         const DemoSignal signal = demoSignal();
         if (signal == DemoSignal::stop) {
-            stopped_ = true;   // leaving the help on the screen
+            stopped_ = true;  // leaving the help on the screen
             break;
         }
         if (signal == DemoSignal::redraw || readKeyPass().key != 0 || clicked()) {
-            redraw_ = true;   // the help goes; what was under it comes back
+            redraw_ = true;  // the help goes; what was under it comes back
             break;
         }
     }
@@ -437,10 +437,10 @@ void LettingsDemo::run() {
     setHotKey(key::f1, onHelpKey);
     setIdleHandler(idleTicks, onIdle, key::esc);
     mouse_ = mousePresent() != 0;
-    setCursor(static_cast<int16_t>(screenGeometry().rows), 0);   // parked below the screen
+    setCursor(static_cast<int16_t>(screenGeometry().rows), 0);  // parked below the screen
     drawCurrent();
     if (mouse_) {
-        showMouseCursor();   // only once the screen under it is drawn
+        showMouseCursor();  // only once the screen under it is drawn
     }
     bool going = true;
     while (going && !stopped_) {

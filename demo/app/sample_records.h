@@ -6,8 +6,8 @@ namespace pcscreen::demo {
 constexpr int recordsPerTable = 12;
 
 struct SampleTable {
-    const char* title;    // the box title
-    const char* header;   // column headings, laid out like the rows
+    const char* title;   // the box title
+    const char* header;  // column headings, laid out like the rows
     const char* rows[recordsPerTable];
 };
 

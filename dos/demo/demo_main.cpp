@@ -1,6 +1,6 @@
 // DEMO.COM: the lettings-office demo as a DOS program. Run without arguments it is the demo on
-// the machine's own screen, keyboard and mouse; given a key steps file (dos/runner/key_steps.h) it types
-// those steps in, stops once they are taken, and reports the machine as `pcscreen demo --on
+// the machine's own screen, keyboard and mouse; given a key steps file (dos/runner/key_steps.h) it
+// types those steps in, stops once they are taken, and reports the machine as `pcscreen demo --on
 // dosbox` reads it.
 #include <pcscreen/dos/program.h>
 

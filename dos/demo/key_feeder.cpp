@@ -16,7 +16,7 @@ uint8_t modifiers = 0;
 bool keyPending = false;
 uint16_t pendingWord = 0;
 uint32_t waitTicks = 0;
-bool settling = false;   // a key was stuffed: one poll before the next step
+bool settling = false;  // a key was stuffed: one poll before the next step
 
 uint16_t wordAt(uint16_t at) {
     return platform::makeWord(stepBytes[at + 1], stepBytes[at]);
@@ -39,8 +39,7 @@ void passTick() {
     const uint32_t ticks = readBiosTicks() + 1;
     platform::disableInterrupts();
     platform::pokeWord(bios::dataSegment, bios::timerTicksLow, static_cast<uint16_t>(ticks));
-    platform::pokeWord(bios::dataSegment, bios::timerTicksHigh,
-                       static_cast<uint16_t>(ticks >> 16));
+    platform::pokeWord(bios::dataSegment, bios::timerTicksHigh, static_cast<uint16_t>(ticks >> 16));
     platform::enableInterrupts();
 }
 

@@ -63,7 +63,7 @@ uint16_t near(void (*handler)()) {
 
 void resetMachine(uint32_t ticks) {
     platform::Registers r;
-    r.ax = platform::makeWord(bios::int10::setMode, 3);   // 80x25 colour text, cleared
+    r.ax = platform::makeWord(bios::int10::setMode, 3);  // 80x25 colour text, cleared
     platform::callInterrupt(bios::videoService, r);
     const uint16_t d = bios::dataSegment;
     platform::disableInterrupts();

@@ -14,7 +14,7 @@ struct CallFrame {
     // The caller's values, copied as the call begins so that each slot has a fixed address;
     // those from count on are NIL.
     Value parameters[maxParameters];
-    Value result;   // nil until the function gives one
+    Value result;  // nil until the function gives one
 };
 
 extern CallFrame callFrame;

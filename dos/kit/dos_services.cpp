@@ -15,11 +15,12 @@ struct DosResult {
 
 DosResult dosCall(uint16_t ax, uint16_t bx, uint16_t cx, const void* dx) {
     bool carry;
-    asm volatile("int %[service]"
-                 : "+a"(ax), "+b"(bx), "+c"(cx), "=@ccc"(carry)
-                 : "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(dx))),
-                   [service] "i"(bios::dosService)
-                 : "esi", "edi", "memory");
+    asm volatile(
+        "int %[service]"
+        : "+a"(ax), "+b"(bx), "+c"(cx), "=@ccc"(carry)
+        : "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(dx))), [service] "i"(
+                                                                           bios::dosService)
+        : "esi", "edi", "memory");
     return {ax, carry};
 }
 
@@ -52,10 +53,11 @@ void closeFile(uint16_t handle) {
 }
 
 void exitProcess(uint8_t errorLevel) {
-    asm volatile("int %[service]"
-                 :
-                 : "a"(platform::makeWord(bios::int21::terminate, errorLevel)),
-                   [service] "i"(bios::dosService));
+    asm volatile(
+        "int %[service]"
+        :
+        : "a"(platform::makeWord(bios::int21::terminate, errorLevel)), [service] "i"(
+                                                                           bios::dosService));
     __builtin_unreachable();
 }
 

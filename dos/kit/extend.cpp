@@ -77,5 +77,4 @@ void _retni(int16_t value) {
 void _retl(int16_t value) {
     callFrame.result = Value(value != 0);
 }
-
 }

@@ -51,5 +51,4 @@ extern "C" {
     const pcscreen::dos::Value& value = pcscreen::dos::valueAt(n);
     return value.kind == pcscreen::dos::ValueKind::logicalTrue ? 1 : 0;
 }
-
 }

@@ -3,11 +3,11 @@
 #include "pcscreen/dos/program.h"
 
 #include "core/mouse/mouse_driver.h"
+#include "core/video/cursor.h"
+#include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "platform/process_exit.h"
-#include "core/video/cursor.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen::dos {
 

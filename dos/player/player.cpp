@@ -3,15 +3,15 @@
 // the library's script functions and reports each result, then dumps the BIOS data area, the text
 // video window and the static records.
 #include "core/binding/script_functions.h"
-#include "dos/runner/call_list.h"
+#include "core/keyboard/key_driver_state.h"
+#include "core/video/adapter_detect.h"
 #include "dos/kit/call_frame.h"
+#include "dos/runner/call_list.h"
 #include "dos/runner/machine_dump.h"
 #include "dos/runner/report.h"
-#include "core/keyboard/key_driver_state.h"
 #include "pcscreen/dos/program.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
-#include "core/video/adapter_detect.h"
 
 namespace pcscreen::dos {
 
@@ -167,8 +167,7 @@ void runCall() {
     for (uint8_t i = 0; i < count; ++i) {
         parameters[i] = readArgument();
     }
-    const Value result =
-        runFunction(binding::scriptSymbols[function].function, parameters, count);
+    const Value result = runFunction(binding::scriptSymbols[function].function, parameters, count);
     results[callCount++] = result;
     reportResult(result);
 }

@@ -9,9 +9,9 @@ int main() {
     drawBox(8, 20, 14, 59, doubleFrameFilled, colourToAttribute("W+/R"));
     writeText(11, 27, "pcscreen on real-mode DOS", colourToAttribute("W+/R"));
     writeField(24, 0, " Press any key", colourToAttribute("N/W"), 80, 0, 1);
-    setCursor(25, 0);   // parked below the screen: no cursor
+    setCursor(25, 0);  // parked below the screen: no cursor
     while (readKeyPass().key == 0) {
     }
-    setCursor(24, 0);   // DOS's prompt comes back on the last line
+    setCursor(24, 0);  // DOS's prompt comes back on the last line
     return 0;
 }

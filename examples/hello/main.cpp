@@ -13,7 +13,7 @@ int main() {
         return 2;
     }
     for (SessionEvent event = SessionEvent::resized;; event = session->poll()) {
-        if (event == SessionEvent::resized) {   // at the start, and when the terminal is resized
+        if (event == SessionEvent::resized) {  // at the start, and when the terminal is resized
             const ScreenGeometry g = screenGeometry();
             const int16_t row = g.maxRow / 2, column = g.maxCol / 2;
             fillScreen(colourToAttribute("B/N"), "\xB1");

@@ -22,9 +22,8 @@ using namespace pcscreen;
 constexpr std::size_t longestColours = 20;
 
 // The eight shadow directions as the numeric keypad lays them out, 5 the box itself.
-const char* const directionNames[] = {"",      "below left", "below",      "below right",
-                                      "left",  "",           "right",      "above left",
-                                      "above", "above right"};
+const char* const directionNames[] = {"", "below left", "below",      "below right", "left",
+                                      "", "right",      "above left", "above",       "above right"};
 
 class Workbench {
 public:
@@ -74,13 +73,13 @@ bool Workbench::onKey(int16_t key) {
 
 // One step across the keypad's rows (7 8 9 at the top) and columns, over the middle.
 void Workbench::moveShadow(int rowStep, int columnStep) {
-    int row = 2 - (direction_ - 1) / 3;   // 0 top
+    int row = 2 - (direction_ - 1) / 3;  // 0 top
     int column = (direction_ - 1) % 3;
     for (int step = 0; step < 2; ++step) {
         row += rowStep;
         column += columnStep;
         if (row < 0 || row > 2 || column < 0 || column > 2) {
-            return;   // at the edge: it stays
+            return;  // at the edge: it stays
         }
         if (row != 1 || column != 1) {
             direction_ = static_cast<int16_t>((2 - row) * 3 + column + 1);
@@ -111,15 +110,15 @@ void Workbench::draw() {
     drawBox(top, left, top + 7, left + 32, singleFrameFilled, attribute_);
     writeText(top + 3, left + 4, "The quick brown fox jumps", attribute_);
     writeText(top + 4, left + 4, "over the lazy dog.", attribute_);
-    writeField(g.maxRow, 0, " Type a colour  Backspace Erase  \x18\x19\x1B\x1A Shadow  Esc Leave", bar,
-               g.columns, 0, 1);
+    writeField(g.maxRow, 0, " Type a colour  Backspace Erase  \x18\x19\x1B\x1A Shadow  Esc Leave",
+               bar, g.columns, 0, 1);
     setCursor(2, static_cast<int16_t>(17 + colours_.size()));
 }
 
 int run(Session& session, Workbench& bench) {
     bench.draw();
     if (mousePresent() != 0) {
-        showMouseCursor();   // once the screen under it is drawn; draw() hides it while it draws
+        showMouseCursor();  // once the screen under it is drawn; draw() hides it while it draws
     }
     for (;;) {
         switch (session.poll()) {

@@ -36,7 +36,8 @@ std::string AsciicastRecorder::open(const std::string& path, int columns, int ro
         return "cannot create " + path + ": " + std::strerror(errno);
     }
     last_ = 0;
-    std::fprintf(file_, "{\"version\": 2, \"width\": %d, \"height\": %d, \"env\": {\"TERM\": %s}}\n",
+    std::fprintf(file_,
+                 "{\"version\": 2, \"width\": %d, \"height\": %d, \"env\": {\"TERM\": %s}}\n",
                  columns, rows, jsonString(term).c_str());
     return "";
 }

@@ -31,7 +31,7 @@ private:
     void event(double seconds, const char* code, const std::string& data);
 
     std::FILE* file_ = nullptr;
-    double last_ = 0;   // times never go back, so that players keep the order
+    double last_ = 0;  // times never go back, so that players keep the order
 };
 
 }  // namespace pcscreen::host

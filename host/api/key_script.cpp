@@ -17,17 +17,14 @@ struct NamedKey {
 };
 
 constexpr NamedKey extendedNames[] = {
-    {"up", ExtendedKey::up},       {"down", ExtendedKey::down},
-    {"left", ExtendedKey::left},   {"right", ExtendedKey::right},
-    {"home", ExtendedKey::home},   {"end", ExtendedKey::end},
-    {"pgup", ExtendedKey::pageUp}, {"pgdn", ExtendedKey::pageDown},
-    {"ins", ExtendedKey::insert},  {"del", ExtendedKey::del},
-    {"f1", ExtendedKey::f1},       {"f2", ExtendedKey::f2},
-    {"f3", ExtendedKey::f3},       {"f4", ExtendedKey::f4},
-    {"f5", ExtendedKey::f5},       {"f6", ExtendedKey::f6},
-    {"f7", ExtendedKey::f7},       {"f8", ExtendedKey::f8},
-    {"f9", ExtendedKey::f9},       {"f10", ExtendedKey::f10},
-    {"f11", ExtendedKey::f11},     {"f12", ExtendedKey::f12},
+    {"up", ExtendedKey::up},       {"down", ExtendedKey::down},     {"left", ExtendedKey::left},
+    {"right", ExtendedKey::right}, {"home", ExtendedKey::home},     {"end", ExtendedKey::end},
+    {"pgup", ExtendedKey::pageUp}, {"pgdn", ExtendedKey::pageDown}, {"ins", ExtendedKey::insert},
+    {"del", ExtendedKey::del},     {"f1", ExtendedKey::f1},         {"f2", ExtendedKey::f2},
+    {"f3", ExtendedKey::f3},       {"f4", ExtendedKey::f4},         {"f5", ExtendedKey::f5},
+    {"f6", ExtendedKey::f6},       {"f7", ExtendedKey::f7},         {"f8", ExtendedKey::f8},
+    {"f9", ExtendedKey::f9},       {"f10", ExtendedKey::f10},       {"f11", ExtendedKey::f11},
+    {"f12", ExtendedKey::f12},
 };
 
 struct NamedCharacter {
@@ -36,8 +33,8 @@ struct NamedCharacter {
 };
 
 constexpr NamedCharacter characterNames[] = {
-    {"enter", '\r'}, {"esc", 0x1B}, {"tab", '\t'}, {"backspace", 0x7F},
-    {"space", ' '},  {"comma", ','},
+    {"enter", '\r'},     {"esc", 0x1B},  {"tab", '\t'},
+    {"backspace", 0x7F}, {"space", ' '}, {"comma", ','},
 };
 
 constexpr uint16_t shiftTabWord = 0x0F00;
@@ -146,7 +143,7 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
         at = end + 1;
         if (step.empty()) {
             if (end == keys.size() && !steps.empty()) {
-                break;   // a trailing comma
+                break;  // a trailing comma
             }
             return "--keys: an empty step (a comma is typed as Comma)";
         }
@@ -186,8 +183,8 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
             s.column = static_cast<uint16_t>(*columns);
         } else if (name.size() > 2 && name.rfind("0x", 0) == 0) {
             uint32_t word = 0;
-            const auto [end2, error] = std::from_chars(name.data() + 2, name.data() + name.size(),
-                                                       word, 16);
+            const auto [end2, error] =
+                std::from_chars(name.data() + 2, name.data() + name.size(), word, 16);
             if (error != std::errc() || end2 != name.data() + name.size() || word > 0xFFFF) {
                 return "--keys: '" + std::string(step) + "' is not a keystroke word";
             }

@@ -28,8 +28,8 @@ struct KeyStep {
     enum class Kind : uint8_t { key, click, wait, resize };
     Kind kind = Kind::key;
     terminal::KeyStroke key;
-    uint16_t row = 0;      // of a click; of a resize, the rows
-    uint16_t column = 0;   // of a click; of a resize, the columns
+    uint16_t row = 0;     // of a click; of a resize, the rows
+    uint16_t column = 0;  // of a click; of a resize, the columns
     uint32_t ticks = 0;   // of a wait
 
     bool operator==(const KeyStep&) const = default;

@@ -36,8 +36,8 @@ private:
     size_t next_ = 0;
     bool releasePending_ = false;
     std::optional<uint16_t> pendingKey_;
-    uint32_t waitTicks_ = 0;   // of a wait, still to pass
-    bool settling_ = false;    // a key was typed: one poll before the next step
+    uint32_t waitTicks_ = 0;  // of a wait, still to pass
+    bool settling_ = false;   // a key was typed: one poll before the next step
 };
 
 }  // namespace pcscreen::host

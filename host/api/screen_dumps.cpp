@@ -1,8 +1,8 @@
 #include "host/api/screen_dumps.h"
 
-#include "platform/virtual_pc/virtual_pc.h"
-#include "host/screen/cp437.h"
 #include "core/video/video_state.h"
+#include "host/screen/cp437.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::host {
 
@@ -24,7 +24,8 @@ uint16_t cellOffset(const ScreenGeometry& screen, const screen::ScreenSize& show
 ScreenGeometry libraryScreenGeometry() {
     const VideoState saved = videoState;
     ensureVideoState();
-    const ScreenGeometry geometry{videoState.videoSegment, videoState.pageOffset,
+    const ScreenGeometry geometry{videoState.videoSegment,
+                                  videoState.pageOffset,
                                   {count(videoState.rows), count(videoState.columns)}};
     videoState = saved;
     return geometry;
@@ -55,8 +56,8 @@ std::string textDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
     std::string out;
     for (uint32_t row = 0; row < shown.rows; ++row) {
         for (uint32_t column = 0; column < shown.columns; ++column) {
-            screen::appendCp437AsUtf8(out, pc.byteAt(screen.segment,
-                                                      cellOffset(screen, shown, row, column)));
+            screen::appendCp437AsUtf8(
+                out, pc.byteAt(screen.segment, cellOffset(screen, shown, row, column)));
         }
         out += '\n';
     }

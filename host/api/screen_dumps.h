@@ -17,8 +17,8 @@ namespace pcscreen::host {
 
 struct ScreenGeometry {
     uint16_t segment = 0;
-    uint16_t firstCell = 0;     // offset of row 0, column 0: the active page's first cell
-    screen::ScreenSize size;    // as the library finds it, before the cut to the text window
+    uint16_t firstCell = 0;   // offset of row 0, column 0: the active page's first cell
+    screen::ScreenSize size;  // as the library finds it, before the cut to the text window
 };
 
 // The library's own geometry: VideoState as the script left it, or as initVideoState finds it

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
-#include "core/video/video_state.h"
 
 namespace pcscreen::host {
 
 namespace {
 
-constexpr int mostColumns = 255;    // the columns word of a mode set: AH of INT 10h 0Fh
-constexpr int mostRows = 256;       // the rows byte holds rows - 1
-constexpr int mostCells = 16384;    // 32 KiB of text video memory, two bytes a cell
+constexpr int mostColumns = 255;  // the columns word of a mode set: AH of INT 10h 0Fh
+constexpr int mostRows = 256;     // the rows byte holds rows - 1
+constexpr int mostCells = 16384;  // 32 KiB of text video memory, two bytes a cell
 
 }  // namespace
 

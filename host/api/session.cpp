@@ -9,14 +9,14 @@
 #include "host/api/key_script_player.h"
 #include "host/api/screen_dumps.h"
 #include "host/api/screen_fit.h"
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/png/screenshot.h"
+#include "host/runtime/process_exit.h"
 #include "host/screen/screen_snapshot.h"
 #include "host/terminal/frame_writer.h"
 #include "host/terminal/terminal_caps.h"
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
-#include "host/runtime/process_exit.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
 
@@ -120,7 +120,7 @@ void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
         writer->invalidate();
     }
     host::resizeScreen(*pc, size);
-    resized = true;   // a resize to the same size asks for a redraw all the same
+    resized = true;  // a resize to the same size asks for a redraw all the same
 }
 
 void Session::Impl::recordFrame() {
@@ -191,7 +191,7 @@ std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std:
     }
     impl->presenter->attach();
     impl->presenter->present(true);
-    impl->resized = false;   // the first look at the terminal's size, not a change
+    impl->resized = false;  // the first look at the terminal's size, not a change
     return std::unique_ptr<Session>(new Session(std::move(impl)));
 }
 

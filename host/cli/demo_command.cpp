@@ -4,11 +4,11 @@
 
 #include <iostream>
 
+#include "demo/host/demo_on_session.h"
 #include "host/cli/demo_command_line.h"
 #include "host/cli/demo_on_dosbox.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/shown_text.h"
-#include "demo/host/demo_on_session.h"
 
 namespace pcscreen::cli {
 

@@ -60,8 +60,8 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
                 line.on = std::string(*value);
             }
         } else {
-            line.error = "unknown option '" + shownText(argument) +
-                         "' (pcscreen demo --help lists them)";
+            line.error =
+                "unknown option '" + shownText(argument) + "' (pcscreen demo --help lists them)";
         }
     }
     if (line.error.empty() && !line.keys && (!line.dumps.empty() || line.png)) {

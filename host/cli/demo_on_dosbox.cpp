@@ -6,25 +6,24 @@
 
 #include <iostream>
 
-#include "host/api/key_script.h"
-#include "host/api/screen_dumps.h"
-#include "host/cli/exit_status.h"
-#include "host/cli/shown_text.h"
 #include "dosbox/demo_run.h"
 #include "dosbox/dosbox_target.h"
 #include "dosbox/key_steps_file.h"
 #include "dosbox/machine_image.h"
-#include "platform/virtual_pc/virtual_pc.h"
+#include "host/api/key_script.h"
+#include "host/api/screen_dumps.h"
+#include "host/cli/exit_status.h"
+#include "host/cli/shown_text.h"
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::cli {
 
 namespace {
 
 // The clock of `pcscreen demo --keys` at the start: 09:00:00, as BIOS ticks.
-constexpr auto scriptedStartTicks =
-    static_cast<uint32_t>(uint64_t{9 * 3600} * 1193182u / 65536u);
+constexpr auto scriptedStartTicks = static_cast<uint32_t>(uint64_t{9 * 3600} * 1193182u / 65536u);
 
 int fail(const std::string& message) {
     std::cerr << "pcscreen: demo: " << message << '\n';
@@ -46,8 +45,9 @@ int demoOnDosbox(const DemoCommandLine& line) {
         }
     }
     if (!line.keys) {
-        return fail("--on dosbox needs --keys (DOSBox's own window runs DEMO.COM: "
-                    "dosbox build/dos/DEMO.COM)");
+        return fail(
+            "--on dosbox needs --keys (DOSBox's own window runs DEMO.COM: "
+            "dosbox build/dos/DEMO.COM)");
     }
     if (line.record) {
         return fail("--record cannot be honoured on DOSBox: it records a terminal's frames");
@@ -72,8 +72,7 @@ int demoOnDosbox(const DemoCommandLine& line) {
     vpc::Config config;
     config.adapter = *adapter;
     vpc::VirtualPC pc(config);
-    if (const std::string imageError = dosbox::loadMachineImage(*report, pc);
-        !imageError.empty()) {
+    if (const std::string imageError = dosbox::loadMachineImage(*report, pc); !imageError.empty()) {
         return fail("--on dosbox: " + imageError);
     }
     for (const DumpKind kind : line.dumps) {

@@ -5,14 +5,14 @@
 // comes from the same code as on the virtual PC.
 #include <iostream>
 
-#include "host/cli/executor.h"
-#include "host/cli/exit_status.h"
-#include "host/cli/final_output.h"
-#include "host/cli/shown_text.h"
 #include "dosbox/call_list_compiler.h"
 #include "dosbox/dosbox_target.h"
 #include "dosbox/machine_image.h"
 #include "dosbox/player_run.h"
+#include "host/cli/executor.h"
+#include "host/cli/exit_status.h"
+#include "host/cli/final_output.h"
+#include "host/cli/shown_text.h"
 #include "host/runtime/interpreter.h"
 #include "host/runtime/script_parser.h"
 #include "host/runtime/symbol_table.h"
@@ -37,7 +37,8 @@ std::string chooseMachine(const std::string& on, vpc::Config& config) {
     const std::optional<vpc::Adapter> adapter =
         on.starts_with(prefix) ? dosbox::adapterOfTarget(on.substr(prefix.size())) : std::nullopt;
     if (!adapter) {
-        return "--on: '" + shownText(on) + "' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga "
+        return "--on: '" + shownText(on) +
+               "' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga "
                "or dosbox:mda";
     }
     if (config.adapter != vpc::Adapter::vga && config.adapter != *adapter) {
@@ -77,8 +78,7 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
     std::vector<uint8_t> body = plan.steps;
     body.insert(body.end(), compiled.calls.begin(), compiled.calls.end());
     std::string error;
-    const std::optional<dosbox::PlayerReport> report =
-        dosbox::runPlayer(plan.machine, body, error);
+    const std::optional<dosbox::PlayerReport> report = dosbox::runPlayer(plan.machine, body, error);
     if (!report) {
         return fail("--on dosbox: " + error);
     }
@@ -91,8 +91,7 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
         return exitFailure;
     }
     vpc::VirtualPC pc(run.machine);
-    if (std::string imageError = dosbox::loadMachineImage(*report, pc);
-        !imageError.empty()) {
+    if (std::string imageError = dosbox::loadMachineImage(*report, pc); !imageError.empty()) {
         return fail("--on dosbox: " + imageError);
     }
     return printFinalOutput(options.dumps, options.png, pc);

@@ -21,7 +21,7 @@ public:
     // An integer field: signed types signed, a char as the unsigned byte it holds, an enum as
     // its number, a bool as true or false.
     template <typename T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
     void add(std::string_view name, T value) {
         key(name);
         out_ += number(value);
@@ -29,13 +29,11 @@ public:
 
     // A fixed array of integers, such as a byte buffer or a table of offsets.
     template <typename T, size_t N>
-        requires std::is_integral_v<T>
-    void add(std::string_view name, const T (&values)[N]) {
-        addArray(name, values, N);
-    }
+    requires std::is_integral_v<T>
+    void add(std::string_view name, const T (&values)[N]) { addArray(name, values, N); }
 
     template <typename T>
-        requires std::is_integral_v<T>
+    requires std::is_integral_v<T>
     void add(std::string_view name, const std::vector<T>& values) {
         addArray(name, values.data(), values.size());
     }

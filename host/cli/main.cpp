@@ -33,7 +33,8 @@ static int commandMain(int argc, char** argv) {
     if (command == "demo") {
         return demoCommand(std::span(arguments).subspan(1));
     }
-    std::cerr << "pcscreen: unknown command '" << shownText(command) << "' (pcscreen --help lists them)\n";
+    std::cerr << "pcscreen: unknown command '" << shownText(command)
+              << "' (pcscreen --help lists them)\n";
     return exitFailure;
 }
 

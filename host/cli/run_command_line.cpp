@@ -20,9 +20,9 @@ struct OptionError {
 uint32_t number(std::string_view option, std::string_view text, uint32_t least, uint32_t most) {
     const std::optional<uint32_t> value = parseNumber(text, most);
     if (!value || *value < least) {
-        throw OptionError{std::string(option) + ": '" + shownText(text) + "' is not a number from " +
-                          std::to_string(least) + " to " + std::to_string(most) +
-                          " (decimal, or hex with 0x)"};
+        throw OptionError{std::string(option) + ": '" + shownText(text) +
+                          "' is not a number from " + std::to_string(least) + " to " +
+                          std::to_string(most) + " (decimal, or hex with 0x)"};
     }
     return *value;
 }
@@ -72,8 +72,8 @@ vpc::MemoryPoke poke(std::string_view option, std::string_view text, bool word) 
     const uint32_t most = word ? 0xFFFF : 0xFF;
     const std::optional<uint32_t> number = parseNumber(value, most);
     if (!number) {
-        throw wrong("value", value, "a number from 0 to " + std::to_string(most) +
-                                        " (decimal, or hex with 0x)");
+        throw wrong("value", value,
+                    "a number from 0 to " + std::to_string(most) + " (decimal, or hex with 0x)");
     }
     vpc::MemoryPoke result;
     result.word = word;
@@ -108,9 +108,8 @@ void checkGeometry(const RunCommandLine& line) {
                           rowsReason(config, reading) + ")"};
     }
     if (line.columnsGiven && reading.columns != config.columns) {
-        throw OptionError{"--cols " + std::to_string(config.columns) +
-                          ": the library would read " + std::to_string(reading.columns) +
-                          " columns on this machine"};
+        throw OptionError{"--cols " + std::to_string(config.columns) + ": the library would read " +
+                          std::to_string(reading.columns) + " columns on this machine"};
     }
 }
 
@@ -140,9 +139,18 @@ vpc::Config& machine(RunCommandLine& line) {
 }
 
 const Option options[] = {
-    {"--help", false, [](std::string_view, RunCommandLine& l) { l.help = true; }},
-    {"-h", false, [](std::string_view, RunCommandLine& l) { l.help = true; }},
-    {"--functions", false, [](std::string_view, RunCommandLine& l) { l.functions = true; }},
+    {"--help", false,
+     [](std::string_view, RunCommandLine& l) {
+         l.help = true;
+     }},
+    {"-h", false,
+     [](std::string_view, RunCommandLine& l) {
+         l.help = true;
+     }},
+    {"--functions", false,
+     [](std::string_view, RunCommandLine& l) {
+         l.functions = true;
+     }},
     {"--adapter", true,
      [](std::string_view v, RunCommandLine& l) {
          const std::optional<vpc::Adapter> adapter = vpc::adapterFromName(std::string(v));
@@ -174,9 +182,14 @@ const Option options[] = {
      [](std::string_view v, RunCommandLine& l) {
          machine(l).page = static_cast<uint8_t>(number("--page", v, 7));
      }},
-    {"--mono", false, [](std::string_view, RunCommandLine& l) { machine(l).monochrome = true; }},
+    {"--mono", false,
+     [](std::string_view, RunCommandLine& l) {
+         machine(l).monochrome = true;
+     }},
     {"--colour", false,
-     [](std::string_view, RunCommandLine& l) { machine(l).monochrome = false; }},
+     [](std::string_view, RunCommandLine& l) {
+         machine(l).monochrome = false;
+     }},
     {"--key", true,
      [](std::string_view v, RunCommandLine& l) {
          if (machine(l).keys.size() == keyBufferCapacity) {
@@ -186,12 +199,17 @@ const Option options[] = {
          machine(l).keys.push_back(static_cast<uint16_t>(number("--key", v, 0xFFFF)));
      }},
     {"--no-mouse", false,
-     [](std::string_view, RunCommandLine& l) { machine(l).mouse = vpc::MouseDriver::absent; }},
+     [](std::string_view, RunCommandLine& l) {
+         machine(l).mouse = vpc::MouseDriver::absent;
+     }},
     {"--mouse-iret", false,
      [](std::string_view, RunCommandLine& l) {
          machine(l).mouse = vpc::MouseDriver::iretVector;
      }},
-    {"--mouse", true, [](std::string_view v, RunCommandLine& l) { mousePosition(v, machine(l)); }},
+    {"--mouse", true,
+     [](std::string_view v, RunCommandLine& l) {
+         mousePosition(v, machine(l));
+     }},
     {"--ticks", true,
      [](std::string_view v, RunCommandLine& l) {
          machine(l).ticks = number("--ticks", v, 0xFFFFFFFF);
@@ -204,9 +222,14 @@ const Option options[] = {
      [](std::string_view v, RunCommandLine& l) {
          machine(l).pokes.push_back(poke("--pokew", v, true));
      }},
-    {"--on", true, [](std::string_view v, RunCommandLine& l) { l.options.on = std::string(v); }},
+    {"--on", true,
+     [](std::string_view v, RunCommandLine& l) {
+         l.options.on = std::string(v);
+     }},
     {"--dump", true,
-     [](std::string_view v, RunCommandLine& l) { l.options.dumps.push_back(dumpKind(v)); }},
+     [](std::string_view v, RunCommandLine& l) {
+         l.options.dumps.push_back(dumpKind(v));
+     }},
     {"--png", true,
      [](std::string_view v, RunCommandLine& l) {
          if (v.empty()) {

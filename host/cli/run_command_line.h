@@ -12,10 +12,10 @@ namespace pcscreen::cli {
 struct RunCommandLine {
     RunOptions options;
     bool help = false;
-    bool functions = false;   // --functions: list the script functions
+    bool functions = false;  // --functions: list the script functions
     bool rowsGiven = false;
     bool columnsGiven = false;
-    std::string error;   // one line, empty when the command line is good
+    std::string error;  // one line, empty when the command line is good
 };
 
 // The arguments after "run". Options and the script may come in any order; "--" ends the

@@ -13,11 +13,11 @@ namespace pcscreen::cli {
 enum class DumpKind { hex, text, state };
 
 struct RunOptions {
-    std::string script;               // a path, or "-" for standard input
+    std::string script;  // a path, or "-" for standard input
     vpc::Config machine;
-    std::vector<DumpKind> dumps;      // printed after the script, in the order given
-    std::optional<std::string> png;   // picture of the screen
-    std::string on;                   // --on: empty for the virtual PC, else dosbox[:MACHINE]
+    std::vector<DumpKind> dumps;     // printed after the script, in the order given
+    std::optional<std::string> png;  // picture of the screen
+    std::string on;                  // --on: empty for the virtual PC, else dosbox[:MACHINE]
 };
 
 }  // namespace pcscreen::cli

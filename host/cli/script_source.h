@@ -7,7 +7,7 @@
 namespace pcscreen::cli {
 
 struct ScriptSource {
-    std::string name;   // the path as messages show it (shown_text.h), or "<stdin>"
+    std::string name;  // the path as messages show it (shown_text.h), or "<stdin>"
     std::string text;
 };
 

@@ -24,8 +24,8 @@ void onPngWarning(png_structp, png_const_charp) {}
 // The image as PNG to file; an empty string, or why it failed.
 std::string writeImage(FILE* file, const Image& image) {
     std::string error;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError,
-                                              onPngWarning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, nullptr);

@@ -13,7 +13,7 @@ constexpr uint8_t psf1Magic0 = 0x36;
 constexpr uint8_t psf1Magic1 = 0x04;
 constexpr uint8_t psf1Mode512 = 0x01;
 constexpr uint8_t psf1ModeHasTable = 0x02;
-constexpr uint16_t psf1Separator = 0xFFFF;    // ends a glyph's entries in the Unicode table
+constexpr uint16_t psf1Separator = 0xFFFF;  // ends a glyph's entries in the Unicode table
 constexpr uint16_t psf1SequenceStart = 0xFFFE;
 constexpr size_t maxFontBytes = 1 << 20;
 

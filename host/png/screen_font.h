@@ -13,9 +13,9 @@ namespace pcscreen::png {
 constexpr char defaultFontPath[] = "/usr/share/consolefonts/default8x16.psf.gz";
 
 struct ScreenFont {
-    int height = 0;                               // scan lines per glyph
-    std::vector<uint8_t> glyphs;                  // 256 x height rows, bit 7 the leftmost pixel
-    std::vector<std::vector<char32_t>> unicode;   // per glyph; empty without a Unicode table
+    int height = 0;                              // scan lines per glyph
+    std::vector<uint8_t> glyphs;                 // 256 x height rows, bit 7 the leftmost pixel
+    std::vector<std::vector<char32_t>> unicode;  // per glyph; empty without a Unicode table
 
     uint8_t row(uint8_t code, int line) const { return glyphs[code * height + line]; }
 };

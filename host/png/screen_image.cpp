@@ -42,7 +42,8 @@ Image drawScreen(const screen::ScreenSnapshot& screen, const ScreenFont& font) {
         for (int c = 0; c < screen.columns; ++c) {
             const uint16_t cell = screen.cell(static_cast<uint16_t>(r), static_cast<uint16_t>(c));
             const auto code = static_cast<uint8_t>(cell);
-            const CellColours colours = coloursOf(static_cast<uint8_t>(cell >> 8), screen.monochrome);
+            const CellColours colours =
+                coloursOf(static_cast<uint8_t>(cell >> 8), screen.monochrome);
             const Rgb fg = vgaPalette[colours.foreground];
             const Rgb bg = vgaPalette[colours.background];
             const bool wide = code >= lineGraphicsFirst && code <= lineGraphicsLast;
@@ -56,8 +57,8 @@ Image drawScreen(const screen::ScreenSnapshot& screen, const ScreenFont& font) {
                 for (int x = 0; x < 8; ++x) {
                     out[x] = (bits & (0x80 >> x)) != 0 ? fg : bg;
                 }
-                const bool ninth = (wide || (colours.underline && line == underlineLine)) &&
-                                   (bits & 0x01) != 0;
+                const bool ninth =
+                    (wide || (colours.underline && line == underlineLine)) && (bits & 0x01) != 0;
                 out[8] = ninth ? fg : bg;
             }
         }

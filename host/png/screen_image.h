@@ -19,7 +19,7 @@ constexpr int cellWidth = 9;
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> pixels;   // row by row
+    std::vector<Rgb> pixels;  // row by row
 
     Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

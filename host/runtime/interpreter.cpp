@@ -20,12 +20,12 @@ Value character(const Expression& e) {
     const Value code = evaluate(e.operands[0]);
     const double* number = std::get_if<double>(&code);
     if (number == nullptr) {
-        throw EvaluationFailure{e.column, std::string("CHR needs a number from 0 to 255, not ") +
-                                              describeType(code)};
+        throw EvaluationFailure{
+            e.column, std::string("CHR needs a number from 0 to 255, not ") + describeType(code)};
     }
     if (!(*number >= 0 && *number <= 255 && *number == std::trunc(*number))) {
-        throw EvaluationFailure{e.column, "CHR needs a whole number from 0 to 255, not " +
-                                              formatValue(code)};
+        throw EvaluationFailure{e.column,
+                                "CHR needs a whole number from 0 to 255, not " + formatValue(code)};
     }
     return std::string(1, static_cast<char>(static_cast<unsigned char>(*number)));
 }
@@ -41,9 +41,9 @@ Value sum(const Expression& e) {
                    number != nullptr && std::holds_alternative<double>(next)) {
             *number += std::get<double>(next);
         } else {
-            throw EvaluationFailure{e.operatorColumns[i - 1], std::string("cannot add ") +
-                                                                  describeType(total) + " and " +
-                                                                  describeType(next)};
+            throw EvaluationFailure{
+                e.operatorColumns[i - 1],
+                std::string("cannot add ") + describeType(total) + " and " + describeType(next)};
         }
     }
     return total;
@@ -81,12 +81,12 @@ void Interpreter::setStatementHook(std::function<void(size_t line)> hook) {
 // Read twice, one statement at a time: first only to check it, so that nothing runs when a line
 // does not parse, then to run each statement as it is read. Only one statement's tree is held.
 std::optional<ScriptError> Interpreter::run(std::string_view source) const {
-    if (std::optional<ScriptError> error =
-            readStatements(source, symbols_, [](Statement&) { return std::optional<ScriptError>(); })) {
+    if (std::optional<ScriptError> error = readStatements(
+            source, symbols_, [](Statement&) { return std::optional<ScriptError>(); })) {
         return error;
     }
-    std::optional<ScriptError> error =
-        readStatements(source, symbols_, [this](Statement& statement) { return runStatement(statement); });
+    std::optional<ScriptError> error = readStatements(
+        source, symbols_, [this](Statement& statement) { return runStatement(statement); });
     output_.flush();
     return error;
 }

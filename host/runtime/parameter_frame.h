@@ -48,15 +48,19 @@ public:
 #endif
     }
 
-    void setResult(Value result) { result_ = std::move(result); }
-    Value takeResult() { return std::move(result_); }
+    void setResult(Value result) {
+        result_ = std::move(result);
+    }
+    Value takeResult() {
+        return std::move(result_);
+    }
 
 private:
     friend class FrameScope;
 
     const Value* parameters_;
     size_t count_;
-    ParameterFrame* outer_ = nullptr;   // the frame of the call this one runs inside
+    ParameterFrame* outer_ = nullptr;  // the frame of the call this one runs inside
 #ifdef PCSCREEN_CHECKED_STRINGS
     const char* checkedCharacters(int n);
 

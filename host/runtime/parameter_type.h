@@ -8,7 +8,7 @@
 
 namespace pcscreen::runtime {
 
-constexpr int16_t parameterNil = 0;         // NIL, or beyond the count
+constexpr int16_t parameterNil = 0;  // NIL, or beyond the count
 constexpr int16_t parameterCharacter = 1;
 constexpr int16_t parameterNumeric = 2;
 constexpr int16_t parameterLogical = 4;

@@ -59,8 +59,7 @@ bool isSkipped(std::string_view line) {
         ++i;
     }
     const std::string_view rest = line.substr(i);
-    return rest.empty() || rest.starts_with("//") || rest.starts_with('*') ||
-           rest.starts_with('#');
+    return rest.empty() || rest.starts_with("//") || rest.starts_with('*') || rest.starts_with('#');
 }
 
 class LineParser {
@@ -365,9 +364,7 @@ private:
         }
     }
 
-    [[noreturn]] void unexpected() const {
-        fail(pos_, "unexpected " + shownByte(peek()));
-    }
+    [[noreturn]] void unexpected() const { fail(pos_, "unexpected " + shownByte(peek())); }
 
     [[noreturn]] void fail(size_t at, std::string message) const {
         throw ParseFailure{column(at), std::move(message)};

@@ -9,13 +9,13 @@ namespace {
 
 std::string formatNumber(double number) {
     if (number == 0) {
-        return "0";   // -0 too: scripts have no use for a signed zero
+        return "0";  // -0 too: scripts have no use for a signed zero
     }
-    char text[400];   // the longest fixed form of an integral double has 309 digits and a sign
+    char text[400];  // the longest fixed form of an integral double has 309 digits and a sign
     const bool integral = std::isfinite(number) && number == std::trunc(number);
-    const auto result = integral ? std::to_chars(text, text + sizeof text, number,
-                                                 std::chars_format::fixed)
-                                 : std::to_chars(text, text + sizeof text, number);
+    const auto result =
+        integral ? std::to_chars(text, text + sizeof text, number, std::chars_format::fixed)
+                 : std::to_chars(text, text + sizeof text, number);
     return std::string(text, result.ptr);
 }
 

@@ -9,9 +9,15 @@
 
 namespace pcscreen::screen {
 
-constexpr uint8_t foregroundOf(uint8_t attribute) { return attribute & 0x0F; }
-constexpr uint8_t backgroundOf(uint8_t attribute) { return (attribute >> 4) & 0x07; }
-constexpr bool blinks(uint8_t attribute) { return (attribute & 0x80) != 0; }
+constexpr uint8_t foregroundOf(uint8_t attribute) {
+    return attribute & 0x0F;
+}
+constexpr uint8_t backgroundOf(uint8_t attribute) {
+    return (attribute >> 4) & 0x07;
+}
+constexpr bool blinks(uint8_t attribute) {
+    return (attribute & 0x80) != 0;
+}
 
 struct MonoLook {
     bool intense = false;

@@ -17,9 +17,9 @@ namespace pcscreen::screen {
 struct ScreenSnapshot {
     uint16_t rows = 0;
     uint16_t columns = 0;
-    std::vector<uint16_t> cells;   // row by row; low byte the character, high byte the attribute
-    bool monochrome = false;       // video memory at B000h: attributes as an MDA shows them
-    bool cursorShown = false;      // false when INT 10h parked the cursor off the screen
+    std::vector<uint16_t> cells;  // row by row; low byte the character, high byte the attribute
+    bool monochrome = false;      // video memory at B000h: attributes as an MDA shows them
+    bool cursorShown = false;     // false when INT 10h parked the cursor off the screen
     uint16_t cursorRow = 0;
     uint16_t cursorCol = 0;
 

@@ -90,8 +90,8 @@ EscapeTemplate EscapeTemplate::learn(const std::function<std::string(int, int)>&
         t.textLength_[i] = static_cast<uint8_t>(n);
     }
     t.parameters_ = static_cast<uint8_t>(parameters);
-    const unsigned samples[][2] = {{0, 0}, {1, 9}, {9, 10}, {10, 99}, {99, 100}, {254, 255},
-                                   {999, 3}, {3, 1000}};
+    const unsigned samples[][2] = {{0, 0},    {1, 9},     {9, 10},  {10, 99},
+                                   {99, 100}, {254, 255}, {999, 3}, {3, 1000}};
     char out[64];
     for (const auto& s : samples) {
         const size_t n = static_cast<size_t>(t.write(out, s[0], s[1]) - out);

@@ -123,8 +123,8 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
         // and nothing else: no underline, no reverse. Bold and blink do not show on a blank.
         for (int mono = 0; mono < 2; ++mono) {
             const Pen& pen = pens_[mono][a];
-            erasable_[mono][a] = !pen.underline && !pen.reverse &&
-                                 (caps_.backColourErase || pen.background < 0);
+            erasable_[mono][a] =
+                !pen.underline && !pen.reverse && (caps_.backColourErase || pen.background < 0);
         }
         std::string utf8;
         screen::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
@@ -145,8 +145,7 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
         shortestErase_ =
             std::min(shortestErase_, caps_.eraseCells.length(1) + caps_.right.length(1));
     }
-    cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes +
-                 std::max(erase, sizeof(Glyph));
+    cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes + std::max(erase, sizeof(Glyph));
 }
 
 char* FrameWriter::grow(char* p, size_t bytes) {
@@ -421,10 +420,10 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
             }
             const int attribute = cell >> 8;
             bool toLineEnd = false;
-            const uint16_t run = isBlank(cell) && c + 1 < columns && now[c + 1] == cell &&
-                                         erasable[attribute]
-                                     ? erasableRun(now, c, toLineEnd)
-                                     : 0;
+            const uint16_t run =
+                isBlank(cell) && c + 1 < columns && now[c + 1] == cell && erasable[attribute]
+                    ? erasableRun(now, c, toLineEnd)
+                    : 0;
             if (c != cursorCol) {
                 if (cursorRow_ == r) {
                     cursorCol_ = cursorCol;

@@ -83,13 +83,13 @@ private:
     uint16_t erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const;
 
     TerminalCaps caps_;
-    Pen pens_[2][256];         // by attribute: [0] colour screens, [1] monochrome
-    bool erasable_[2][256];    // a blank in this attribute looks like an erased cell
+    Pen pens_[2][256];       // by attribute: [0] colour screens, [1] monochrome
+    bool erasable_[2][256];  // a blank in this attribute looks like an erased cell
     Glyph glyphs_[256];
-    size_t cellBytes_ = 0;     // the most one cell can need: a move, an SGR and a glyph
-    size_t rowBytes_ = 0;      // and a row of them
-    size_t shortestErase_ = 0; // runs of blanks up to this long are written, not erased
-    std::unique_ptr<char[]> buffer_;   // the frame's output, not cleared between frames
+    size_t cellBytes_ = 0;            // the most one cell can need: a move, an SGR and a glyph
+    size_t rowBytes_ = 0;             // and a row of them
+    size_t shortestErase_ = 0;        // runs of blanks up to this long are written, not erased
+    std::unique_ptr<char[]> buffer_;  // the frame's output, not cleared between frames
     char* end_ = nullptr;
 
     bool valid_ = false;
@@ -98,9 +98,9 @@ private:
     uint16_t columns_ = 0;
     std::vector<uint16_t> cells_;
     Pen pen_;
-    int penAttribute_ = -1;     // the attribute pen_ shows in the current looks; -1 none
-    bool monochrome_ = false;   // the looks pens were last taken from
-    int cursorRow_ = -1;   // where the terminal's cursor is; -1 when unknown
+    int penAttribute_ = -1;    // the attribute pen_ shows in the current looks; -1 none
+    bool monochrome_ = false;  // the looks pens were last taken from
+    int cursorRow_ = -1;       // where the terminal's cursor is; -1 when unknown
     int cursorCol_ = -1;
     bool cursorVisible_ = true;
 };

@@ -54,17 +54,28 @@ constexpr TildeKey tildeKeys[] = {
 // Final letters of CSI and SS3 sequences that name a key.
 std::optional<ExtendedKey> letterKey(char final) {
     switch (final) {
-    case 'A': return ExtendedKey::up;
-    case 'B': return ExtendedKey::down;
-    case 'C': return ExtendedKey::right;
-    case 'D': return ExtendedKey::left;
-    case 'H': return ExtendedKey::home;
-    case 'F': return ExtendedKey::end;
-    case 'P': return ExtendedKey::f1;
-    case 'Q': return ExtendedKey::f2;
-    case 'R': return ExtendedKey::f3;
-    case 'S': return ExtendedKey::f4;
-    default: return std::nullopt;
+    case 'A':
+        return ExtendedKey::up;
+    case 'B':
+        return ExtendedKey::down;
+    case 'C':
+        return ExtendedKey::right;
+    case 'D':
+        return ExtendedKey::left;
+    case 'H':
+        return ExtendedKey::home;
+    case 'F':
+        return ExtendedKey::end;
+    case 'P':
+        return ExtendedKey::f1;
+    case 'Q':
+        return ExtendedKey::f2;
+    case 'R':
+        return ExtendedKey::f3;
+    case 'S':
+        return ExtendedKey::f4;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -92,10 +103,14 @@ std::optional<uint8_t> cp437Code(char32_t codePoint) {
 }
 
 size_t utf8Length(uint8_t lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
     return 0;
 }
 
@@ -158,7 +173,7 @@ void InputDecoder::emitKey(const KeyStroke& key, std::vector<InputEvent>& out) {
 void InputDecoder::emitMouse(unsigned code, unsigned x, unsigned y, bool press,
                              std::vector<InputEvent>& out) {
     if (code & 64) {
-        return;   // wheel: the INT 33h model has none
+        return;  // wheel: the INT 33h model has none
     }
     // Terminal buttons 0 left, 1 middle, 2 right; 3 is no button (motion only).
     static constexpr uint16_t pcButton[] = {0x1, 0x4, 0x2, 0x0};
@@ -178,8 +193,7 @@ void InputDecoder::emitMouse(unsigned code, unsigned x, unsigned y, bool press,
     out.push_back(e);
 }
 
-InputDecoder::Step InputDecoder::decodeOne(bool flush, std::vector<InputEvent>& out,
-                                           size_t& used) {
+InputDecoder::Step InputDecoder::decodeOne(bool flush, std::vector<InputEvent>& out, size_t& used) {
     if (pending_[0] == esc) {
         return decodeEscape(flush, out, used);
     }
@@ -211,8 +225,7 @@ InputDecoder::Step InputDecoder::decodeEscape(bool flush, std::vector<InputEvent
     }
 }
 
-InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& out,
-                                           size_t& used) {
+InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& out, size_t& used) {
     // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
     if (pending_.size() >= 3 && pending_[2] == '[') {
         if (pending_.size() < 4) {
@@ -224,8 +237,9 @@ InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& 
         }
         const char f = pending_[3];
         if (f >= 'A' && f <= 'E') {
-            emitKey(extendedKey(static_cast<ExtendedKey>(static_cast<int>(ExtendedKey::f1) +
-                                                         (f - 'A')), 0), out);
+            emitKey(extendedKey(
+                        static_cast<ExtendedKey>(static_cast<int>(ExtendedKey::f1) + (f - 'A')), 0),
+                    out);
         }
         used = 4;
         return Step::done;
@@ -239,17 +253,17 @@ InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& 
             return Step::needMore;
         }
         if (pending_.size() == 2) {
-            emitKey(altKey('['), out);   // Alt-[ alone
+            emitKey(altKey('['), out);  // Alt-[ alone
             used = 2;
         } else {
-            used = pending_.size();      // an unfinished sequence: dropped
+            used = pending_.size();  // an unfinished sequence: dropped
         }
         return Step::done;
     }
     used = i + 1;
     const char final = pending_[i];
     if (final < 0x40 || final > 0x7E) {
-        used = i;   // broken sequence: drop what came before the stray byte
+        used = i;  // broken sequence: drop what came before the stray byte
         return Step::done;
     }
     const std::string_view body(pending_.data() + 2, i - 2);
@@ -263,22 +277,23 @@ InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& 
         return Step::done;
     }
     if (!body.empty() && (body[0] < '0' || body[0] > ';')) {
-        return Step::done;   // private sequences (replies, focus) carry no keys
+        return Step::done;  // private sequences (replies, focus) carry no keys
     }
     const std::vector<unsigned> p = parameters(body);
     const uint8_t mods = modifiersFromParameter(p.size() >= 2 ? p[1] : 0);
     if (final == '~') {
         for (const TildeKey& t : tildeKeys) {
             if (t.number == p[0]) {
-                emitKey(extendedKey(t.key, t.shifted ? static_cast<uint8_t>(mods | leftShiftFlag)
-                                                     : mods), out);
+                emitKey(extendedKey(t.key,
+                                    t.shifted ? static_cast<uint8_t>(mods | leftShiftFlag) : mods),
+                        out);
                 break;
             }
         }
         return Step::done;
     }
     if (final == 'Z') {
-        emitKey({0x0F00, leftShiftFlag}, out);   // Shift-Tab
+        emitKey({0x0F00, leftShiftFlag}, out);  // Shift-Tab
         return Step::done;
     }
     if (const std::optional<ExtendedKey> key = letterKey(final)) {
@@ -287,8 +302,7 @@ InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& 
     return Step::done;
 }
 
-InputDecoder::Step InputDecoder::decodeSs3(bool flush, std::vector<InputEvent>& out,
-                                           size_t& used) {
+InputDecoder::Step InputDecoder::decodeSs3(bool flush, std::vector<InputEvent>& out, size_t& used) {
     size_t i = 2;
     while (i < pending_.size() && pending_[i] >= '0' && pending_[i] <= '9') {
         ++i;
@@ -307,10 +321,10 @@ InputDecoder::Step InputDecoder::decodeSs3(bool flush, std::vector<InputEvent>& 
     }
     used = i + 1;
     const char final = pending_[i];
-    const uint8_t mods = modifiersFromParameter(
-        parameters(std::string_view(pending_.data() + 2, i - 2))[0]);
+    const uint8_t mods =
+        modifiersFromParameter(parameters(std::string_view(pending_.data() + 2, i - 2))[0]);
     if (final == 'M') {
-        emitKey(plainKey(0x0D), out);   // keypad Enter
+        emitKey(plainKey(0x0D), out);  // keypad Enter
     } else if (const std::optional<ExtendedKey> key = letterKey(final)) {
         emitKey(extendedKey(*key, mods), out);
     }
@@ -327,7 +341,7 @@ InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush
     }
     const size_t length = utf8Length(lead);
     if (length == 0) {
-        used = at + 1;   // not a lead byte: dropped
+        used = at + 1;  // not a lead byte: dropped
         return Step::done;
     }
     if (pending_.size() < at + length) {
@@ -341,7 +355,7 @@ InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush
     for (size_t k = 1; k < length; ++k) {
         const auto b = static_cast<uint8_t>(pending_[at + k]);
         if ((b & 0xC0) != 0x80) {
-            used = at + k;   // broken sequence: dropped up to the byte that broke it
+            used = at + k;  // broken sequence: dropped up to the byte that broke it
             return Step::done;
         }
         c = (c << 6) | (b & 0x3F);

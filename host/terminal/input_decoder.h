@@ -17,14 +17,14 @@ namespace pcscreen::terminal {
 
 struct InputEvent {
     enum class Kind : uint8_t {
-        key,                 // a keystroke: key
-        mouse,               // the mouse after a report: buttons, row, column
-        modifiersReleased,   // no key for a while: Shift, Ctrl and Alt count as let go
+        key,                // a keystroke: key
+        mouse,              // the mouse after a report: buttons, row, column
+        modifiersReleased,  // no key for a while: Shift, Ctrl and Alt count as let go
     };
     Kind kind = Kind::key;
     KeyStroke key;
-    uint16_t buttons = 0;    // bit 0 left, bit 1 right, bit 2 middle, as INT 33h reports them
-    uint16_t row = 0;        // zero-based cell
+    uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle, as INT 33h reports them
+    uint16_t row = 0;      // zero-based cell
     uint16_t column = 0;
 
     bool operator==(const InputEvent&) const = default;

@@ -12,18 +12,38 @@ namespace pcscreen::terminal {
 constexpr uint8_t leftShiftFlag = 0x02;
 constexpr uint8_t ctrlFlag = 0x04;
 constexpr uint8_t altFlag = 0x08;
-constexpr uint8_t modifierFlags = 0x0F;   // both Shifts, Ctrl, Alt; the locks are above
+constexpr uint8_t modifierFlags = 0x0F;  // both Shifts, Ctrl, Alt; the locks are above
 
 struct KeyStroke {
     uint16_t word = 0;
-    uint8_t modifiers = 0;   // shift-flags bits
+    uint8_t modifiers = 0;  // shift-flags bits
 
     bool operator==(const KeyStroke&) const = default;
 };
 
 enum class ExtendedKey : uint8_t {
-    up, down, left, right, home, end, pageUp, pageDown, insert, del,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    pageUp,
+    pageDown,
+    insert,
+    del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
 };
 
 // A byte typed on its own: printable ASCII, the control characters, DEL as Backspace.

@@ -11,27 +11,27 @@
 namespace pcscreen::terminal {
 
 struct TerminalCaps {
-    int colours = 0;                // terminfo "colors": 0 for a monochrome terminal
-    std::string cursorAddress;      // "cup", filled in by moveCursor
-    EscapeTemplate cursorTo;        // "cup" taken apart, when it has the usual shape
+    int colours = 0;            // terminfo "colors": 0 for a monochrome terminal
+    std::string cursorAddress;  // "cup", filled in by moveCursor
+    EscapeTemplate cursorTo;    // "cup" taken apart, when it has the usual shape
     // Shorter moves, each usable only where terminfo has it in the usual shape.
-    std::string carriageReturn;     // "cr"
-    EscapeTemplate right;           // "cuf": n columns right
-    EscapeTemplate left;            // "cub"
-    EscapeTemplate down;            // "cud": n rows down
-    EscapeTemplate up;              // "cuu"
-    EscapeTemplate toColumn;        // "hpa": to a column of the same row
-    EscapeTemplate toRow;           // "vpa": to a row, same column
-    std::string clearScreen;        // "clear": also homes the cursor
-    bool backColourErase = false;   // "bce": erased cells take the pen's background colour
-    std::string clearToLineEnd;     // "el"
-    EscapeTemplate eraseCells;      // "ech": n cells from the cursor on, which stays
-    std::string showCursor;         // "cnorm"
-    std::string hideCursor;         // "civis"
-    std::string enterFullScreen;    // "smcup": the alternate screen
-    std::string exitFullScreen;     // "rmcup"
-    std::string keypadOn;           // "smkx"
-    std::string keypadOff;          // "rmkx"
+    std::string carriageReturn;    // "cr"
+    EscapeTemplate right;          // "cuf": n columns right
+    EscapeTemplate left;           // "cub"
+    EscapeTemplate down;           // "cud": n rows down
+    EscapeTemplate up;             // "cuu"
+    EscapeTemplate toColumn;       // "hpa": to a column of the same row
+    EscapeTemplate toRow;          // "vpa": to a row, same column
+    std::string clearScreen;       // "clear": also homes the cursor
+    bool backColourErase = false;  // "bce": erased cells take the pen's background colour
+    std::string clearToLineEnd;    // "el"
+    EscapeTemplate eraseCells;     // "ech": n cells from the cursor on, which stays
+    std::string showCursor;        // "cnorm"
+    std::string hideCursor;        // "civis"
+    std::string enterFullScreen;   // "smcup": the alternate screen
+    std::string exitFullScreen;    // "rmcup"
+    std::string keypadOn;          // "smkx"
+    std::string keypadOff;         // "rmkx"
 
     bool brightColours() const { return colours >= 16; }
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/virtual_pc/virtual_pc.h"
 #include "host/screen/screen_snapshot.h"
+#include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::terminal {
 
@@ -20,8 +20,11 @@ uint32_t ticksIn(uint64_t ms) {
 }  // namespace
 
 TerminalPresenter::TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& session)
-    : pc_(pc), session_(session), writer_(session.caps()),
-      start_(std::chrono::steady_clock::now()), startTicks_(pc.ticks()) {}
+    : pc_(pc),
+      session_(session),
+      writer_(session.caps()),
+      start_(std::chrono::steady_clock::now()),
+      startTicks_(pc.ticks()) {}
 
 TerminalPresenter::~TerminalPresenter() {
     if (attached_) {
@@ -36,7 +39,8 @@ void TerminalPresenter::attach() {
 
 uint64_t TerminalPresenter::nowMs() const {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - start_).count());
+                                     std::chrono::steady_clock::now() - start_)
+                                     .count());
 }
 
 void TerminalPresenter::setMinimumSize(int rows, int columns) {
@@ -146,7 +150,7 @@ void TerminalPresenter::feedKeys() {
         const KeyStroke& key = keys_.front();
         if ((flags & modifierFlags) != key.modifiers) {
             if (pc_.keyWaiting()) {
-                return;   // the keys before it were typed with the flags as they are
+                return;  // the keys before it were typed with the flags as they are
             }
             pc_.setShiftFlags(static_cast<uint8_t>((flags & ~modifierFlags) | key.modifiers));
             return;

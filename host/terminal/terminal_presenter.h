@@ -67,7 +67,7 @@ private:
     TerminalSession& session_;
     FrameWriter writer_;
     InputDecoder decoder_;
-    std::deque<KeyStroke> keys_;   // typed but not yet in the BIOS ring, which holds 15
+    std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver
     std::chrono::steady_clock::time_point start_;
     uint32_t startTicks_ = 0;
@@ -76,7 +76,7 @@ private:
     bool attached_ = false;
     int minimumRows_ = 0;
     int minimumColumns_ = 0;
-    int terminalRows_ = -1;   // as last looked at; -1 before the first frame
+    int terminalRows_ = -1;  // as last looked at; -1 before the first frame
     int terminalColumns_ = -1;
     bool tooSmall_ = false;
     std::function<void(int, int)> sizeHandler_;

@@ -37,10 +37,10 @@ struct RestoreRecord {
     size_t outputLength = 0;
     char takeOutput[512] = {};
     size_t takeOutputLength = 0;
-    struct sigaction previous[caughtCount]{};
-    struct sigaction previousWinch{};
-    struct sigaction previousStop{};
-    struct sigaction previousContinue{};
+    struct sigaction previous[caughtCount] {};
+    struct sigaction previousWinch {};
+    struct sigaction previousStop {};
+    struct sigaction previousContinue {};
 };
 
 RestoreRecord restoreRecord;
@@ -195,8 +195,8 @@ std::string TerminalSession::start(int inFd, int outFd) {
     }
     const std::string leave = std::string(mouseOff) + "\x1B[0m" + caps_.showCursor +
                               caps_.keypadOff + caps_.exitFullScreen;
-    const std::string take = caps_.enterFullScreen + caps_.keypadOn + mouseOn + caps_.hideCursor +
-                             caps_.clearScreen;
+    const std::string take =
+        caps_.enterFullScreen + caps_.keypadOn + mouseOn + caps_.hideCursor + caps_.clearScreen;
     if (leave.size() > sizeof restoreRecord.output ||
         take.size() > sizeof restoreRecord.takeOutput) {
         return "the terminal's escapes are too long";
@@ -238,8 +238,8 @@ std::string TerminalSession::start(int inFd, int outFd) {
     termios raw = saved;
     // No echo, no line editing, no signals from keys: Ctrl-C, Ctrl-S and the rest reach the
     // application as keystrokes, as on the PC.
-    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                          ICRNL | IXON);
+    raw.c_iflag &=
+        ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);

@@ -24,10 +24,10 @@ namespace pcscreen {
 // ---- The screen ---------------------------------------------------------------------------
 
 struct ScreenGeometry {
-    int16_t rows;      // 25 on a standard colour screen
-    int16_t columns;   // 80
-    int16_t maxRow;    // rows - 1: the last row's number
-    int16_t maxCol;    // columns - 1
+    int16_t rows;     // 25 on a standard colour screen
+    int16_t columns;  // 80
+    int16_t maxRow;   // rows - 1: the last row's number
+    int16_t maxCol;   // columns - 1
 };
 
 // The geometry that every screen routine works with. Found once and kept; a host session that
@@ -144,17 +144,17 @@ constexpr int16_t f1 = 28;
 constexpr int16_t ctrlHome = 29;
 constexpr int16_t ctrlPageDown = 30;
 constexpr int16_t ctrlPageUp = 31;
-constexpr int16_t f2 = -1;   // F2 to F10 count down: F10 is -9
+constexpr int16_t f2 = -1;  // F2 to F10 count down: F10 is -9
 constexpr int16_t f10 = -9;
 constexpr int16_t f11 = -40;
 constexpr int16_t f12 = -41;
-constexpr int16_t altC = 302;   // the abort key
+constexpr int16_t altC = 302;  // the abort key
 }  // namespace key
 
 struct KeyPass {
-    int16_t key;           // the key, or 0 when none was waiting
-    uint16_t shiftState;   // the BIOS shift flags as the pass found them
-    int16_t idleRan;       // 1 when the idle handler ran in this pass
+    int16_t key;          // the key, or 0 when none was waiting
+    uint16_t shiftState;  // the BIOS shift flags as the pass found them
+    int16_t idleRan;      // 1 when the idle handler ran in this pass
 };
 
 // One pass of the key reader; it never waits. The key filter sees every key first, hot keys run

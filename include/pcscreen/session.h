@@ -49,8 +49,8 @@ struct SessionOptions {
 
 enum class SessionEvent : uint8_t {
     none,
-    resized,    // the screen changed size: lay out and draw everything again
-    finished,   // headless: every step of the key script was typed and taken
+    resized,   // the screen changed size: lay out and draw everything again
+    finished,  // headless: every step of the key script was typed and taken
 };
 
 class Session {
@@ -70,7 +70,7 @@ public:
     // What happened since the last call; ask between two passes of the key reader.
     SessionEvent poll();
 
-    struct Impl;   // the session's insides, defined by the library
+    struct Impl;  // the session's insides, defined by the library
 
     // The screen as the library addresses it, one line a row: each cell as four upper-case hex
     // digits (attribute, then character) separated by spaces, or its character as UTF-8.

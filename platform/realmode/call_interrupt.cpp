@@ -15,37 +15,38 @@ void callInterrupt(uint8_t number, Registers& registers) {
     uint16_t dx = registers.dx;
     uint16_t served = number;
     bool zero;
-    asm volatile("pushl %%ebp\n\t"
-                 "pushw %%es\n\t"
-                 "cmpw %[video], %5\n\t"
-                 "je 1f\n\t"
-                 "cmpw %[equipment], %5\n\t"
-                 "je 2f\n\t"
-                 "cmpw %[keyboard], %5\n\t"
-                 "je 3f\n\t"
-                 "cmpw %[dos], %5\n\t"
-                 "je 4f\n\t"
-                 "cmpw %[mouse], %5\n\t"
-                 "je 5f\n\t"
-                 "xorw %5, %5\n\t"
-                 "jmp 7f\n"
-                 "1:\tint %[video]\n\t"
-                 "jmp 6f\n"
-                 "2:\tint %[equipment]\n\t"
-                 "jmp 6f\n"
-                 "3:\tint %[keyboard]\n\t"
-                 "jmp 6f\n"
-                 "4:\tint %[dos]\n\t"
-                 "jmp 6f\n"
-                 "5:\tint %[mouse]\n"
-                 "6:\tmovw $1, %5\n"
-                 "7:\tpopw %%es\n\t"
-                 "popl %%ebp"
-                 : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx), "=@ccz"(zero), "+S"(served)
-                 : [video] "i"(bios::videoService), [equipment] "i"(bios::equipmentService),
-                   [keyboard] "i"(bios::keyboardService), [dos] "i"(bios::dosService),
-                   [mouse] "i"(bios::mouseService)
-                 : "edi", "memory");
+    asm volatile(
+        "pushl %%ebp\n\t"
+        "pushw %%es\n\t"
+        "cmpw %[video], %5\n\t"
+        "je 1f\n\t"
+        "cmpw %[equipment], %5\n\t"
+        "je 2f\n\t"
+        "cmpw %[keyboard], %5\n\t"
+        "je 3f\n\t"
+        "cmpw %[dos], %5\n\t"
+        "je 4f\n\t"
+        "cmpw %[mouse], %5\n\t"
+        "je 5f\n\t"
+        "xorw %5, %5\n\t"
+        "jmp 7f\n"
+        "1:\tint %[video]\n\t"
+        "jmp 6f\n"
+        "2:\tint %[equipment]\n\t"
+        "jmp 6f\n"
+        "3:\tint %[keyboard]\n\t"
+        "jmp 6f\n"
+        "4:\tint %[dos]\n\t"
+        "jmp 6f\n"
+        "5:\tint %[mouse]\n"
+        "6:\tmovw $1, %5\n"
+        "7:\tpopw %%es\n\t"
+        "popl %%ebp"
+        : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx), "=@ccz"(zero), "+S"(served)
+        : [video] "i"(bios::videoService), [equipment] "i"(bios::equipmentService),
+          [keyboard] "i"(bios::keyboardService), [dos] "i"(bios::dosService),
+          [mouse] "i"(bios::mouseService)
+        : "edi", "memory");
     if (served == 0) {
         return;
     }

@@ -62,14 +62,15 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         }
         return;
     }
-    asm volatile("pushw %%es\n\t"
-                 "movw %0, %%es\n\t"
-                 "cld\n\t"
-                 "rep stosw\n\t"
-                 "popw %%es"
-                 : "+r"(segment), "+D"(offset), "+c"(count)
-                 : "a"(value)
-                 : "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %0, %%es\n\t"
+        "cld\n\t"
+        "rep stosw\n\t"
+        "popw %%es"
+        : "+r"(segment), "+D"(offset), "+c"(count)
+        : "a"(value)
+        : "memory");
 }
 
 // Stores through FS, each attribute byte one past its cell's offset (the sum wraps inside the
@@ -79,56 +80,58 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
 // prologue for each strip.
 inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
                             uint8_t attribute) {
-    asm volatile("movw %w[segment], %%fs\n\t"
-                 "cmpw $2, %[step]\n\t"
-                 "jne 4f\n\t"
-                 "shrw $1, %%cx\n\t"
-                 "jnc 1f\n\t"
-                 "movb %%al, %%fs:1(%%di)\n\t"
-                 "addw $2, %%di\n"
-                 "1:\n\t"
-                 "shrw $1, %%cx\n\t"
-                 "jnc 2f\n\t"
-                 "movb %%al, %%fs:1(%%di)\n\t"
-                 "movb %%al, %%fs:3(%%di)\n\t"
-                 "addw $4, %%di\n"
-                 "2:\n\t"
-                 "jcxz 6f\n"
-                 "3:\n\t"
-                 "movb %%al, %%fs:1(%%di)\n\t"
-                 "movb %%al, %%fs:3(%%di)\n\t"
-                 "movb %%al, %%fs:5(%%di)\n\t"
-                 "movb %%al, %%fs:7(%%di)\n\t"
-                 "addw $8, %%di\n\t"
-                 "loop 3b\n\t"
-                 "jmp 6f\n"
-                 "4:\n\t"
-                 "jcxz 6f\n"
-                 "5:\n\t"
-                 "movb %%al, %%fs:1(%%di)\n\t"
-                 "addw %[step], %%di\n\t"
-                 "loop 5b\n"
-                 "6:"
-                 : "+D"(offset), "+c"(count)
-                 : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
-                 : "cc", "memory");
+    asm volatile(
+        "movw %w[segment], %%fs\n\t"
+        "cmpw $2, %[step]\n\t"
+        "jne 4f\n\t"
+        "shrw $1, %%cx\n\t"
+        "jnc 1f\n\t"
+        "movb %%al, %%fs:1(%%di)\n\t"
+        "addw $2, %%di\n"
+        "1:\n\t"
+        "shrw $1, %%cx\n\t"
+        "jnc 2f\n\t"
+        "movb %%al, %%fs:1(%%di)\n\t"
+        "movb %%al, %%fs:3(%%di)\n\t"
+        "addw $4, %%di\n"
+        "2:\n\t"
+        "jcxz 6f\n"
+        "3:\n\t"
+        "movb %%al, %%fs:1(%%di)\n\t"
+        "movb %%al, %%fs:3(%%di)\n\t"
+        "movb %%al, %%fs:5(%%di)\n\t"
+        "movb %%al, %%fs:7(%%di)\n\t"
+        "addw $8, %%di\n\t"
+        "loop 3b\n\t"
+        "jmp 6f\n"
+        "4:\n\t"
+        "jcxz 6f\n"
+        "5:\n\t"
+        "movb %%al, %%fs:1(%%di)\n\t"
+        "addw %[step], %%di\n\t"
+        "loop 5b\n"
+        "6:"
+        : "+D"(offset), "+c"(count)
+        : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
+        : "cc", "memory");
 }
 
 // Both attribute bytes of each row at fixed displacements, through FS as above; with no
 // observer, the order of the columns does not show.
-inline void storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t step,
-                                  uint16_t count, bool, uint8_t attribute) {
-    asm volatile("movw %w[segment], %%fs\n\t"
-                 "jcxz 2f\n"
-                 "1:\n\t"
-                 "movb %%al, %%fs:1(%%di)\n\t"
-                 "movb %%al, %%fs:3(%%di)\n\t"
-                 "addw %[step], %%di\n\t"
-                 "loop 1b\n"
-                 "2:"
-                 : "+D"(offset), "+c"(count)
-                 : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
-                 : "cc", "memory");
+inline void storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+                                  bool, uint8_t attribute) {
+    asm volatile(
+        "movw %w[segment], %%fs\n\t"
+        "jcxz 2f\n"
+        "1:\n\t"
+        "movb %%al, %%fs:1(%%di)\n\t"
+        "movb %%al, %%fs:3(%%di)\n\t"
+        "addw %[step], %%di\n\t"
+        "loop 1b\n"
+        "2:"
+        : "+D"(offset), "+c"(count)
+        : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
+        : "cc", "memory");
 }
 
 // A string loop with ES on the video segment. An odd offset, which only BIOS data can give,
@@ -139,32 +142,33 @@ inline void storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t st
                                                  const uint8_t* text, uint16_t count,
                                                  uint8_t attribute) {
     uint16_t left = count;
-    asm volatile("pushw %%es\n\t"
-                 "movw %w[segment], %%es\n\t"
-                 "cld\n\t"
-                 "jcxz 3f\n\t"
-                 "testw $1, %%di\n\t"
-                 "jnz 2f\n"
-                 "1:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 3f\n\t"
-                 "stosw\n\t"
-                 "loop 1b\n\t"
-                 "jmp 3f\n"
-                 "2:\n\t"
-                 "lodsb\n\t"
-                 "testb %%al, %%al\n\t"
-                 "jz 3f\n\t"
-                 "stosb\n\t"
-                 "movb %%ah, %%al\n\t"
-                 "stosb\n\t"
-                 "loop 2b\n"
-                 "3:\n\t"
-                 "popw %%es"
-                 : "+S"(text), "+D"(offset), "+c"(left)
-                 : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
-                 : "memory");
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %w[segment], %%es\n\t"
+        "cld\n\t"
+        "jcxz 3f\n\t"
+        "testw $1, %%di\n\t"
+        "jnz 2f\n"
+        "1:\n\t"
+        "lodsb\n\t"
+        "testb %%al, %%al\n\t"
+        "jz 3f\n\t"
+        "stosw\n\t"
+        "loop 1b\n\t"
+        "jmp 3f\n"
+        "2:\n\t"
+        "lodsb\n\t"
+        "testb %%al, %%al\n\t"
+        "jz 3f\n\t"
+        "stosb\n\t"
+        "movb %%ah, %%al\n\t"
+        "stosb\n\t"
+        "loop 2b\n"
+        "3:\n\t"
+        "popw %%es"
+        : "+S"(text), "+D"(offset), "+c"(left)
+        : [segment] "r"(segment), "a"(static_cast<uint16_t>(attribute << 8))
+        : "memory");
     return static_cast<uint16_t>(count - left);
 }
 

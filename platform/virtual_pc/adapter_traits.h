@@ -11,9 +11,9 @@ namespace pcscreen::vpc {
 
 struct AdapterTraits {
     const char* name;
-    std::optional<uint8_t> displayCode;   // answer of INT 10h AX=1A00h, colour display
-    bool egaInfo;                          // answers INT 10h AH=12h BL=10h
-    bool crtcReadsBack;                    // register 0Fh of the CRT controller reads back
+    std::optional<uint8_t> displayCode;  // answer of INT 10h AX=1A00h, colour display
+    bool egaInfo;                        // answers INT 10h AH=12h BL=10h
+    bool crtcReadsBack;                  // register 0Fh of the CRT controller reads back
     uint16_t characterHeight;
 };
 

@@ -67,18 +67,18 @@ const FramedRowsStore framedRowsUnrolled[unrolledFramedBlocks] = {
 
 void storeWideFramedRows(uint8_t* row, const FramedRows& r, uint32_t blocks) {
     switch (blocks % 4u) {
-        case 0:
-            storeFramedBlocks<0>(row, r, blocks / 4u);
-            break;
-        case 1:
-            storeFramedBlocks<1>(row, r, blocks / 4u);
-            break;
-        case 2:
-            storeFramedBlocks<2>(row, r, blocks / 4u);
-            break;
-        default:
-            storeFramedBlocks<3>(row, r, blocks / 4u);
-            break;
+    case 0:
+        storeFramedBlocks<0>(row, r, blocks / 4u);
+        break;
+    case 1:
+        storeFramedBlocks<1>(row, r, blocks / 4u);
+        break;
+    case 2:
+        storeFramedBlocks<2>(row, r, blocks / 4u);
+        break;
+    default:
+        storeFramedBlocks<3>(row, r, blocks / 4u);
+        break;
     }
 }
 

@@ -1,8 +1,8 @@
 // The virtual PC's I/O ports: the CRT controller's index and data ports and the status port.
 #include "platform/virtual_pc/virtual_pc.h"
 
-#include "platform/virtual_pc/adapter_traits.h"
 #include "platform/ports.h"
+#include "platform/virtual_pc/adapter_traits.h"
 
 namespace pcscreen::vpc {
 

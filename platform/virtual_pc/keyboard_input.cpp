@@ -18,7 +18,7 @@ bool VirtualPC::typeKey(uint16_t word) {
         next = start;
     }
     if (next == wordAt(d, bios::keyBufferHead)) {
-        ++dropped_;   // a real BIOS beeps and forgets the key
+        ++dropped_;  // a real BIOS beeps and forgets the key
         return false;
     }
     setWord(d, tail, word);
@@ -95,7 +95,7 @@ uint32_t VirtualPC::ticks() const {
 namespace {
 
 constexpr uint8_t fillInCharacter = 0xF0;
-constexpr uint8_t keypadScan = 0xE0;   // an enhanced keyboard's keypad Enter and /
+constexpr uint8_t keypadScan = 0xE0;  // an enhanced keyboard's keypad Enter and /
 
 bool isFillIn(uint8_t character, uint8_t scan) {
     return character == fillInCharacter && scan != 0;
@@ -150,8 +150,8 @@ void VirtualPC::keyboard(Registers& r) {
         pollTick();
         r.zeroFlag = !keyWaiting();
         if (!r.zeroFlag) {
-            r.ax = present(wordAt(bios::dataSegment,
-                                  wordAt(bios::dataSegment, bios::keyBufferHead)));
+            r.ax =
+                present(wordAt(bios::dataSegment, wordAt(bios::dataSegment, bios::keyBufferHead)));
         }
         break;
     case bios::int16::shiftFlags:

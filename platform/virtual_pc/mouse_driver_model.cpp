@@ -32,7 +32,8 @@ MouseStep VirtualPC::insideScreen(MouseStep step) const {
     const uint16_t d = bios::dataSegment;
     const uint32_t columns = std::max<uint16_t>(wordAt(d, bios::screenColumns), 1);
     const uint32_t rows = byteAt(d, bios::screenRowsMinusOne) + 1u;
-    step.x = static_cast<uint16_t>(std::min<uint32_t>(step.x, columns * mouseCellWidth(columns) - 1));
+    step.x =
+        static_cast<uint16_t>(std::min<uint32_t>(step.x, columns * mouseCellWidth(columns) - 1));
     step.y = static_cast<uint16_t>(std::min<uint32_t>(step.y, rows * mouseCellHeight - 1));
     return step;
 }
@@ -51,7 +52,8 @@ void VirtualPC::drawMouseCursor() {
     cursorSegment_ = textSegment();
     cursorOffset_ = static_cast<uint16_t>(offset);
     cellUnderCursor_ = wordAt(cursorSegment_, cursorOffset_);
-    setWord(cursorSegment_, cursorOffset_, static_cast<uint16_t>((cellUnderCursor_ & 0x77FF) ^ 0x7700));
+    setWord(cursorSegment_, cursorOffset_,
+            static_cast<uint16_t>((cellUnderCursor_ & 0x77FF) ^ 0x7700));
     cursorDrawn_ = true;
 }
 
@@ -100,7 +102,7 @@ void VirtualPC::applyNextMouseStep() {
 
 void VirtualPC::mouseDriver(Registers& r) {
     switch (r.ax) {
-    case bios::int33::reset:   // hides the cursor and forgets presses and releases
+    case bios::int33::reset:  // hides the cursor and forgets presses and releases
         r.ax = bios::int33::driverInstalled;
         r.bx = config_.mouseButtons;
         eraseMouseCursor();
@@ -127,8 +129,8 @@ void VirtualPC::mouseDriver(Registers& r) {
     case bios::int33::setPosition:
         setMouse({mouse_.buttons, r.cx, r.dx});
         break;
-    case bios::int33::pressData:     // of button BX
-    case bios::int33::releaseData: { // of button BX
+    case bios::int33::pressData:      // of button BX
+    case bios::int33::releaseData: {  // of button BX
         applyNextMouseStep();
         ButtonRecord& record = buttons_[buttonIndex(r.bx)];
         const bool press = r.ax == bios::int33::pressData;

@@ -23,8 +23,8 @@ void storeAttributesObserved(uint16_t segment, uint16_t offset, uint16_t step, u
     }
 }
 
-void storeAttributeColumnsObserved(uint16_t segment, uint16_t offset, uint16_t step,
-                                   uint16_t count, bool rightFirst, uint8_t attribute) {
+void storeAttributeColumnsObserved(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
+                                   bool rightFirst, uint8_t attribute) {
     const uint16_t right = static_cast<uint16_t>(offset + 2);
     storeAttributesObserved(segment, rightFirst ? right : offset, step, count, attribute);
     storeAttributesObserved(segment, rightFirst ? offset : right, step, count, attribute);

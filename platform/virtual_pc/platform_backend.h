@@ -81,10 +81,9 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void storeAttributesObserved(uint16_t segment, uint16_t offset,
                                                           uint16_t step, uint16_t count,
                                                           uint8_t attribute);
-[[gnu::noinline, gnu::cold]] void storeAttributeColumnsObserved(uint16_t segment,
-                                                                uint16_t offset, uint16_t step,
-                                                                uint16_t count, bool rightFirst,
-                                                                uint8_t attribute);
+[[gnu::noinline, gnu::cold]] void storeAttributeColumnsObserved(uint16_t segment, uint16_t offset,
+                                                                uint16_t step, uint16_t count,
+                                                                bool rightFirst, uint8_t attribute);
 
 inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t value = 0) {
     if (__builtin_expect(observer != nullptr, 0)) {
@@ -94,7 +93,8 @@ inline void notify(Access kind, uint16_t segment, uint16_t offset, uint16_t valu
 
 // A word at offset FFFFh takes its high byte from offset 0 of the same segment. Any other word
 // is one little-endian access, as on the PC.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the host back end stores words as the PC does");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the host back end stores words as the PC does");
 inline uint16_t loadWord(uint16_t segment, uint16_t offset) {
     if (offset != 0xFFFF) {
         uint16_t word;
@@ -193,10 +193,10 @@ using SixteenBytes = uint8_t __attribute__((vector_size(16)));
 inline void storeSixteen(uint8_t* cell, const uint8_t* text, SixteenBytes attributes) {
     SixteenBytes characters;
     __builtin_memcpy(&characters, text, 16);
-    const SixteenBytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18,
-                                                     3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-    const SixteenBytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10,
-                                                      26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    const SixteenBytes low = __builtin_shufflevector(characters, attributes, 0, 16, 1, 17, 2, 18, 3,
+                                                     19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const SixteenBytes high = __builtin_shufflevector(characters, attributes, 8, 24, 9, 25, 10, 26,
+                                                      11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
     __builtin_memcpy(cell, &low, 16);
     __builtin_memcpy(cell + 16, &high, 16);
 }
@@ -276,7 +276,7 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
 }
 
 [[gnu::always_inline]] inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step,
-                                                  uint16_t count, uint8_t attribute) {
+                                                   uint16_t count, uint8_t attribute) {
     if (__builtin_expect(host::observer != nullptr, 0)) {
         host::storeAttributesObserved(segment, offset, step, count, attribute);
         return;
@@ -349,8 +349,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
 
 // Two rows a pass at fixed displacements where the last stays inside the segment.
 [[gnu::always_inline]] inline void storeAttributeColumns(uint16_t segment, uint16_t offset,
-                                                        uint16_t step, uint16_t count,
-                                                        bool rightFirst, uint8_t attribute) {
+                                                         uint16_t step, uint16_t count,
+                                                         bool rightFirst, uint8_t attribute) {
     if (__builtin_expect(host::observer != nullptr, 0)) {
         host::storeAttributeColumnsObserved(segment, offset, step, count, rightFirst, attribute);
         return;

@@ -17,7 +17,7 @@ void VirtualPC::video(Registers& r) {
         setWord(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page), r.dx);
         break;
     }
-    case bios::int10::readCursorPosition: {   // and the cursor's shape
+    case bios::int10::readCursorPosition: {  // and the cursor's shape
         const uint8_t page = r.bh() & 7;
         r.dx = wordAt(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page));
         r.cx = 0x0607;
@@ -41,8 +41,8 @@ void VirtualPC::video(Registers& r) {
         std::optional<uint8_t> code = config_.displayCode;
         if (!code && t.displayCode) {
             // A VGA or MCGA driving a monochrome display reports the code one below.
-            code = static_cast<uint8_t>(*t.displayCode - (isMonochrome(config_) &&
-                                                          config_.adapter != Adapter::pgc));
+            code = static_cast<uint8_t>(*t.displayCode -
+                                        (isMonochrome(config_) && config_.adapter != Adapter::pgc));
         }
         if (code) {
             r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | bios::int10::displayCombination);
@@ -56,7 +56,8 @@ void VirtualPC::video(Registers& r) {
 }
 
 uint8_t VirtualPC::cursorRow(uint8_t page) const {
-    return byteAt(bios::dataSegment, static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7) + 1));
+    return byteAt(bios::dataSegment,
+                  static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7) + 1));
 }
 
 uint8_t VirtualPC::cursorCol(uint8_t page) const {

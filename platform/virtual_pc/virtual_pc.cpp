@@ -5,8 +5,8 @@
 #include <new>
 
 #include "platform/bios_data.h"
-#include "platform/virtual_pc/adapter_traits.h"
 #include "platform/ports.h"
+#include "platform/virtual_pc/adapter_traits.h"
 
 namespace pcscreen::platform::host {
 
@@ -43,8 +43,8 @@ constexpr uint32_t videoMemoryStart = 0xB0000;
 constexpr uint32_t videoMemoryEnd = 0xC0000;
 constexpr uint16_t blankCell = 0x0720;
 
-constexpr uint16_t equipmentColour = 0xD426;     // 80x25 colour, as DOSBox reports
-constexpr uint16_t equipmentMono = 0xD436;       // 80x25 monochrome
+constexpr uint16_t equipmentColour = 0xD426;  // 80x25 colour, as DOSBox reports
+constexpr uint16_t equipmentMono = 0xD436;    // 80x25 monochrome
 
 // Where the vectors point: the first byte tells the library whether a driver is there.
 constexpr uint16_t mouseHandlerSegment = 0xC7FF;
@@ -67,9 +67,9 @@ uint8_t defaultMode(const Config& config) {
 // 43 rows on an EGA or VGA and 50 rows on a VGA are what the BIOS gives after loading its 8x8
 // font (INT 10h AX=1112h), which sets the character height word to 8.
 uint16_t characterHeight(const Config& config) {
-    const bool eightByEight = (config.adapter == Adapter::vga &&
-                               (config.rows == 43 || config.rows == 50)) ||
-                              (config.adapter == Adapter::ega && config.rows == 43);
+    const bool eightByEight =
+        (config.adapter == Adapter::vga && (config.rows == 43 || config.rows == 50)) ||
+        (config.adapter == Adapter::ega && config.rows == 43);
     return eightByEight ? 8 : traits(config.adapter).characterHeight;
 }
 
@@ -142,7 +142,7 @@ struct WrittenBlocks {
     }
 };
 static_assert(videoMemoryStart % WrittenBlocks::blockBytes == 0 &&
-              videoMemoryEnd % WrittenBlocks::blockBytes == 0,
+                  videoMemoryEnd % WrittenBlocks::blockBytes == 0,
               "a block lies wholly inside video memory or wholly outside it");
 
 WrittenBlocks writtenBlocks;
@@ -253,7 +253,7 @@ VirtualPC::~VirtualPC() {
 // rest; only the access log keeps its buffer, which a logging fuzzer would otherwise grow anew
 // for every input.
 void VirtualPC::reset(const Config& config) {
-    const Config copy = config;   // config may be this machine's own
+    const Config copy = config;  // config may be this machine's own
     const MemoryReset memory = writtenBlocks.owner == this && currentMachine == this
                                    ? MemoryReset::written
                                    : MemoryReset::whole;
@@ -276,8 +276,7 @@ uint16_t VirtualPC::wordAt(uint16_t segment, uint16_t offset) const {
     return host::loadWord(segment, offset);
 }
 
-void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out,
-                          size_t count) const {
+void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out, size_t count) const {
     // The words that end at or before offset FFFFh are one block copy; the rest wrap.
     const size_t straight = std::min<size_t>(count, (0x10000u - offset) / 2u);
     std::memcpy(out, &host::memory[lin(segment, offset)], straight * 2u);
@@ -317,7 +316,7 @@ void VirtualPC::setObserved(bool on) {
         host::observer = on ? this : nullptr;
     }
     if (!on && writtenBlocks.owner == this) {
-        writtenBlocks.owner = nullptr;   // stores are no longer seen
+        writtenBlocks.owner = nullptr;  // stores are no longer seen
     }
 }
 

@@ -40,20 +40,20 @@ struct MemoryPoke {
 
 struct Config {
     Adapter adapter = Adapter::vga;
-    std::optional<uint8_t> displayCode;   // --dcc: AX=1A00h answers with this code, any adapter
-    std::optional<uint8_t> mode;          // default 3, or 7 on mda
+    std::optional<uint8_t> displayCode;  // --dcc: AX=1A00h answers with this code, any adapter
+    std::optional<uint8_t> mode;         // default 3, or 7 on mda
     uint16_t columns = 80;
     uint16_t rows = 25;
     uint8_t page = 0;
-    std::optional<bool> monochrome;       // equipment word bits 4-5; default: mda only
-    std::vector<uint16_t> keys;           // keystroke words waiting in the BIOS buffer
+    std::optional<bool> monochrome;  // equipment word bits 4-5; default: mda only
+    std::vector<uint16_t> keys;      // keystroke words waiting in the BIOS buffer
     MouseDriver mouse = MouseDriver::installed;
-    uint16_t mouseButtons = 2;            // what function 0 reports
+    uint16_t mouseButtons = 2;  // what function 0 reports
     uint16_t mouseX = 0;
     uint16_t mouseY = 0;
     uint16_t mouseButtonsDown = 0;
     uint32_t ticks = 0;
-    std::vector<MemoryPoke> pokes;        // applied last
+    std::vector<MemoryPoke> pokes;  // applied last
 };
 
 // An empty string when the configuration can be set up, else a one-line reason.
@@ -63,8 +63,8 @@ std::string validate(const Config& config);
 struct AccessRecord {
     platform::Access kind;
     uint16_t segment;
-    uint16_t offset;    // memory offset, port, or interrupt number
-    uint16_t value;     // value written, or AX of a service call
+    uint16_t offset;  // memory offset, port, or interrupt number
+    uint16_t value;   // value written, or AX of a service call
     bool interruptsEnabled;
 };
 
@@ -108,7 +108,9 @@ public:
 
     // Counts of service calls by interrupt number and AH (AX for INT 33h).
     unsigned serviceCalls(uint8_t interrupt, uint16_t function) const;
-    unsigned mouseCalls(uint16_t function) const { return serviceCalls(bios::mouseService, function); }
+    unsigned mouseCalls(uint16_t function) const {
+        return serviceCalls(bios::mouseService, function);
+    }
     unsigned portReads(platform::Port port) const;
 
     // Access log: off by default; every primitive access while on.
@@ -130,8 +132,8 @@ public:
     // for them to be enabled again, as the 8259 holds a pending request.
     bool typeKey(uint16_t word);
     void typeKeyAtAccess(uint64_t n, uint16_t word);
-    std::vector<uint16_t> waitingKeys() const;   // oldest first
-    bool keyWaiting() const;                     // the ring's head and tail differ
+    std::vector<uint16_t> waitingKeys() const;  // oldest first
+    bool keyWaiting() const;                    // the ring's head and tail differ
     unsigned droppedKeys() const { return dropped_; }
     void setShiftFlags(uint8_t flags);
     uint8_t shiftFlags() const;
