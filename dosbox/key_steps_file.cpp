@@ -7,8 +7,8 @@ namespace pcscreen::dosbox {
 
 namespace {
 
+using api::KeyStep;
 using dos::KeyStepKind;
-using host::KeyStep;
 
 void putWord(std::string& out, uint16_t word) {
     out.push_back(static_cast<char>(word));

@@ -17,6 +17,6 @@ struct KeyStepsFile {
 };
 
 // startTicks: the BIOS clock at the start.
-KeyStepsFile makeKeyStepsFile(const std::vector<host::KeyStep>& steps, uint32_t startTicks);
+KeyStepsFile makeKeyStepsFile(const std::vector<api::KeyStep>& steps, uint32_t startTicks);
 
 }  // namespace pcscreen::dosbox

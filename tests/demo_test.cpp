@@ -11,9 +11,9 @@
 namespace pcscreen {
 namespace {
 
+using api::KeyStep;
 using cli_test::ProcessResult;
 using cli_test::runPcscreen;
-using host::KeyStep;
 
 ProcessResult demoWith(const std::string& keys, const std::string& dump = "text") {
     return runPcscreen({"demo", "--keys", keys, "--dump", dump});
@@ -149,22 +149,22 @@ TEST(KeyScript, StepsBecomeTheWordsTheTerminalWouldGive) {
     };
     for (const Case& c : cases) {
         std::vector<KeyStep> steps;
-        ASSERT_EQ(host::parseKeyScript(c.keys, steps), "") << c.keys;
+        ASSERT_EQ(api::parseKeyScript(c.keys, steps), "") << c.keys;
         ASSERT_EQ(steps.size(), 1u);
         EXPECT_EQ(steps[0].kind, KeyStep::Kind::key) << c.keys;
         EXPECT_EQ(steps[0].key.word, c.word) << c.keys;
         EXPECT_EQ(steps[0].key.modifiers, c.modifiers) << c.keys;
     }
     std::vector<KeyStep> steps;
-    ASSERT_EQ(host::parseKeyScript("Click:3:4,Wait:5,Down,", steps), "");
+    ASSERT_EQ(api::parseKeyScript("Click:3:4,Wait:5,Down,", steps), "");
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].kind, KeyStep::Kind::click);
     EXPECT_EQ(steps[0].row, 3);
     EXPECT_EQ(steps[0].column, 4);
     EXPECT_EQ(steps[1].kind, KeyStep::Kind::wait);
     EXPECT_EQ(steps[1].ticks, 92u);  // 5 s of 18.2 ticks, rounded up
-    EXPECT_NE(host::parseKeyScript("Ctrl-1", steps), "");
-    ASSERT_EQ(host::parseKeyScript("Shift-x,Alt-Shift-c", steps), "");
+    EXPECT_NE(api::parseKeyScript("Ctrl-1", steps), "");
+    ASSERT_EQ(api::parseKeyScript("Shift-x,Alt-Shift-c", steps), "");
     EXPECT_EQ(steps[0].key, (terminal::KeyStroke{0x2D58, 0x02}));
     EXPECT_EQ(steps[1].key, (terminal::KeyStroke{0x2E00, 0x0A}));
 }

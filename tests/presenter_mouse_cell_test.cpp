@@ -47,11 +47,11 @@ TEST(PresenterMouseCell, TheDriversCellWidthFollowsTheColumns) {
 
 TEST(PresenterMouseCell, AKeyScriptClickOnACgaIn40Columns) {
     vpc::VirtualPC pc(cgaIn40Columns());
-    host::KeyStep click;
-    click.kind = host::KeyStep::Kind::click;
+    api::KeyStep click;
+    click.kind = api::KeyStep::Kind::click;
     click.row = 4;
     click.column = 30;
-    host::KeyScriptPlayer player(pc, {click}, [](uint16_t, uint16_t) {});
+    api::KeyScriptPlayer player(pc, {click}, [](uint16_t, uint16_t) {});
     player.onKeyboardPoll();
     EXPECT_EQ(pc.mouse().x, 30 * 16);
     EXPECT_EQ(pc.mouse().y, 4 * 8);

@@ -237,7 +237,7 @@ TEST(Recording, WaitsAreTimedByTheBiosClock) {
 }
 
 TEST(Recording, JsonStringsEscapeControlsAndKeepUtf8) {
-    EXPECT_EQ(host::jsonString("a\x1B[0m\"\\\n\xE2\x96\x91"),
+    EXPECT_EQ(api::jsonString("a\x1B[0m\"\\\n\xE2\x96\x91"),
               "\"a\\u001b[0m\\\"\\\\\\u000a\xE2\x96\x91\"");
 }
 

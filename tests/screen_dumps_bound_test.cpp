@@ -27,16 +27,16 @@ TEST(ScreenDumps, AScreenLargerThanTextVideoMemoryIsCutToWholeRowsOfIt) {
     vpc::VirtualPC pc;
     pc.setWord(0x40, 0x4A, 100);  // columns
     pc.setByte(0x40, 0x84, 200);  // rows less one: 201 rows, 20100 cells
-    const std::vector<std::string> hex = lines(host::hexDump(pc));
+    const std::vector<std::string> hex = lines(api::hexDump(pc));
     ASSERT_EQ(hex.size(), 163u) << "16384 cells of 100 columns: 163 whole rows";
     EXPECT_EQ(hex[0].size(), 100u * 5 - 1);
-    EXPECT_EQ(lines(host::textDump(pc)).size(), 163u);
+    EXPECT_EQ(lines(api::textDump(pc)).size(), 163u);
 }
 
 TEST(ScreenDumps, AScreenThatFitsIsShownWhole) {
     videoState = VideoState{};
     vpc::VirtualPC pc;
-    const std::vector<std::string> hex = lines(host::hexDump(pc));
+    const std::vector<std::string> hex = lines(api::hexDump(pc));
     ASSERT_EQ(hex.size(), 25u);
     EXPECT_EQ(hex[0].size(), 80u * 5 - 1);
 }

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 std::string jsonString(const std::string& text) {
     static constexpr char digits[] = "0123456789abcdef";
@@ -68,4 +68,4 @@ void AsciicastRecorder::close() {
     }
 }
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 // The text as a JSON string, quotes included: UTF-8 as it is, control characters escaped.
 std::string jsonString(const std::string& text);
@@ -34,4 +34,4 @@ private:
     double last_ = 0;  // times never go back, so that players keep the order
 };
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

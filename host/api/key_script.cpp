@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 namespace {
 
@@ -199,4 +199,4 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
     return "";
 }
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

@@ -22,7 +22,7 @@
 
 #include "host/terminal/key_words.h"
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 struct KeyStep {
     enum class Kind : uint8_t { key, click, wait, resize };
@@ -38,4 +38,4 @@ struct KeyStep {
 // An empty string on success, else a one-line reason naming the step.
 std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps);
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

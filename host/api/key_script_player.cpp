@@ -2,7 +2,7 @@
 
 #include "platform/virtual_pc/virtual_pc.h"
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 namespace {
 
@@ -80,4 +80,4 @@ void KeyScriptPlayer::onKeyboardPoll() {
     }
 }
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

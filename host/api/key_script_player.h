@@ -15,7 +15,7 @@ namespace pcscreen::vpc {
 class VirtualPC;
 }
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 class KeyScriptPlayer {
 public:
@@ -40,4 +40,4 @@ private:
     bool settling_ = false;   // a key was typed: one poll before the next step
 };
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

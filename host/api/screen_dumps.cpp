@@ -4,7 +4,7 @@
 #include "host/screen/cp437.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 namespace {
 
@@ -14,24 +14,24 @@ uint32_t count(int16_t value) {
 
 // Cells run on from row to row, as the library addresses them; the offset wraps inside the
 // segment as a 16-bit address does.
-uint16_t cellOffset(const ScreenGeometry& screen, const screen::ScreenSize& shown, uint32_t row,
+uint16_t cellOffset(const ScreenArea& screen, const screen::ScreenSize& shown, uint32_t row,
                     uint32_t column) {
     return static_cast<uint16_t>(screen.firstCell + 2u * (row * shown.columns + column));
 }
 
 }  // namespace
 
-ScreenGeometry libraryScreenGeometry() {
+ScreenArea libraryScreenArea() {
     const VideoState saved = videoState;
     ensureVideoState();
-    const ScreenGeometry geometry{videoState.videoSegment,
-                                  videoState.pageOffset,
-                                  {count(videoState.rows), count(videoState.columns)}};
+    const ScreenArea area{videoState.videoSegment,
+                          videoState.pageOffset,
+                          {count(videoState.rows), count(videoState.columns)}};
     videoState = saved;
-    return geometry;
+    return area;
 }
 
-std::string hexDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
+std::string hexDump(const vpc::VirtualPC& pc, const ScreenArea& screen) {
     static constexpr char digits[] = "0123456789ABCDEF";
     const screen::ScreenSize shown = screen::shownSize(screen.size);
     std::string out;
@@ -51,7 +51,7 @@ std::string hexDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
     return out;
 }
 
-std::string textDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
+std::string textDump(const vpc::VirtualPC& pc, const ScreenArea& screen) {
     const screen::ScreenSize shown = screen::shownSize(screen.size);
     std::string out;
     for (uint32_t row = 0; row < shown.rows; ++row) {
@@ -65,11 +65,11 @@ std::string textDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen) {
 }
 
 std::string hexDump(const vpc::VirtualPC& pc) {
-    return hexDump(pc, libraryScreenGeometry());
+    return hexDump(pc, libraryScreenArea());
 }
 
 std::string textDump(const vpc::VirtualPC& pc) {
-    return textDump(pc, libraryScreenGeometry());
+    return textDump(pc, libraryScreenArea());
 }
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

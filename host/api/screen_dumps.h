@@ -13,26 +13,28 @@ namespace pcscreen::vpc {
 class VirtualPC;
 }
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
-struct ScreenGeometry {
+// Where the screen lies in memory and how large it is.
+struct ScreenArea {
     uint16_t segment = 0;
     uint16_t firstCell = 0;   // offset of row 0, column 0: the active page's first cell
     screen::ScreenSize size;  // as the library finds it, before the cut to the text window
 };
 
-// The library's own geometry: VideoState as the script left it, or as initVideoState finds it
-// when the script never touched the screen. VideoState itself is left as it was.
-ScreenGeometry libraryScreenGeometry();
+// The screen of the library's own geometry: VideoState as the script left it, or as
+// initVideoState finds it when the script never touched the screen. VideoState itself is left as
+// it was.
+ScreenArea libraryScreenArea();
 
 // One line a row, each cell as four upper-case hex digits (attribute, then character), cells
 // separated by one space.
-std::string hexDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen);
+std::string hexDump(const vpc::VirtualPC& pc, const ScreenArea& screen);
 // One line a row, each character as its code page 437 glyph in UTF-8.
-std::string textDump(const vpc::VirtualPC& pc, const ScreenGeometry& screen);
+std::string textDump(const vpc::VirtualPC& pc, const ScreenArea& screen);
 
 // The same with the library's own geometry.
 std::string hexDump(const vpc::VirtualPC& pc);
 std::string textDump(const vpc::VirtualPC& pc);
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

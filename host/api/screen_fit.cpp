@@ -6,7 +6,7 @@
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool resizeScreen(vpc::VirtualPC& pc, ScreenSize size) {
     return true;
 }
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

@@ -8,7 +8,7 @@ namespace pcscreen::vpc {
 class VirtualPC;
 }
 
-namespace pcscreen::host {
+namespace pcscreen::api {
 
 struct ScreenSize {
     int rows = 0;
@@ -27,4 +27,4 @@ ScreenSize screenSize(const vpc::VirtualPC& pc);
 // were. False when it already had that size (and nothing changed).
 bool resizeScreen(vpc::VirtualPC& pc, ScreenSize size);
 
-}  // namespace pcscreen::host
+}  // namespace pcscreen::api

@@ -22,7 +22,7 @@ namespace pcscreen {
 
 namespace {
 
-constexpr host::ScreenSize minimumTerminal{24, 80};
+constexpr api::ScreenSize minimumTerminal{24, 80};
 // What a headless recording is made for.
 constexpr char recordedTerminal[] = "xterm-256color";
 
@@ -44,7 +44,7 @@ uint32_t startTicks(const SessionOptions& options) {
                                              : localSeconds());
 }
 
-vpc::Config machine(const SessionOptions& options, host::ScreenSize size) {
+vpc::Config machine(const SessionOptions& options, api::ScreenSize size) {
     vpc::Config config;
     config.rows = static_cast<uint16_t>(size.rows);
     config.columns = static_cast<uint16_t>(size.columns);
@@ -59,8 +59,8 @@ struct Session::Impl {
     std::unique_ptr<vpc::VirtualPC> pc;
     std::unique_ptr<terminal::TerminalSession> terminal;
     std::unique_ptr<terminal::TerminalPresenter> presenter;
-    std::unique_ptr<host::KeyScriptPlayer> player;
-    host::AsciicastRecorder recorder;
+    std::unique_ptr<api::KeyScriptPlayer> player;
+    api::AsciicastRecorder recorder;
     // Headless recording: the frames a terminal of the screen's size would have been sent.
     std::unique_ptr<terminal::FrameWriter> writer;
     uint32_t firstTicks = 0;
@@ -107,19 +107,19 @@ void Session::Impl::onTerminalSize(int rows, int columns) {
     if (recorder.isOpen()) {
         recorder.resize(seconds(), columns, rows);
     }
-    if (host::resizeScreen(*pc, host::fittedSize({rows, columns}, minimumTerminal))) {
+    if (api::resizeScreen(*pc, api::fittedSize({rows, columns}, minimumTerminal))) {
         resized = true;
     }
 }
 
 void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
-    const host::ScreenSize size = host::fittedSize({rows, columns}, {1, 1});
+    const api::ScreenSize size = api::fittedSize({rows, columns}, {1, 1});
     if (recorder.isOpen()) {
         recordFrame();
         recorder.resize(seconds(), size.columns, size.rows);
         writer->invalidate();
     }
-    host::resizeScreen(*pc, size);
+    api::resizeScreen(*pc, size);
     resized = true;  // a resize to the same size asks for a redraw all the same
 }
 
@@ -180,7 +180,7 @@ std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std:
         }
     }
     impl->pc = std::make_unique<vpc::VirtualPC>(
-        machine(options, host::fittedSize({rows, columns}, minimumTerminal)));
+        machine(options, api::fittedSize({rows, columns}, minimumTerminal)));
     impl->presenter = std::make_unique<terminal::TerminalPresenter>(*impl->pc, *impl->terminal);
     Impl* self = impl.get();
     impl->presenter->setMinimumSize(minimumTerminal.rows, minimumTerminal.columns);
@@ -196,8 +196,8 @@ std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std:
 }
 
 std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::string& error) {
-    std::vector<host::KeyStep> steps;
-    error = host::parseKeyScript(options.keys, steps);
+    std::vector<api::KeyStep> steps;
+    error = api::parseKeyScript(options.keys, steps);
     if (!error.empty()) {
         return nullptr;
     }
@@ -227,7 +227,7 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
     impl->pc = std::make_unique<vpc::VirtualPC>(config);
     impl->firstTicks = impl->pc->ticks();
     Impl* self = impl.get();
-    impl->player = std::make_unique<host::KeyScriptPlayer>(
+    impl->player = std::make_unique<api::KeyScriptPlayer>(
         *impl->pc, std::move(steps), [self](uint16_t r, uint16_t c) { self->onResizeStep(r, c); });
     impl->pc->setPollHook([self] {
         if (self->writer) {
@@ -250,11 +250,11 @@ SessionEvent Session::poll() {
 }
 
 std::string Session::hexDump() const {
-    return host::hexDump(*impl_->pc);
+    return api::hexDump(*impl_->pc);
 }
 
 std::string Session::textDump() const {
-    return host::textDump(*impl_->pc);
+    return api::textDump(*impl_->pc);
 }
 
 std::string Session::savePng(const std::string& path) const {

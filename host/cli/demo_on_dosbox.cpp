@@ -52,8 +52,8 @@ int demoOnDosbox(const DemoCommandLine& line) {
     if (line.record) {
         return fail("--record cannot be honoured on DOSBox: it records a terminal's frames");
     }
-    std::vector<host::KeyStep> steps;
-    if (const std::string error = host::parseKeyScript(*line.keys, steps); !error.empty()) {
+    std::vector<api::KeyStep> steps;
+    if (const std::string error = api::parseKeyScript(*line.keys, steps); !error.empty()) {
         return fail(error);
     }
     const dosbox::KeyStepsFile file = dosbox::makeKeyStepsFile(steps, scriptedStartTicks);
@@ -76,7 +76,7 @@ int demoOnDosbox(const DemoCommandLine& line) {
         return fail("--on dosbox: " + imageError);
     }
     for (const DumpKind kind : line.dumps) {
-        std::cout << (kind == DumpKind::hex ? host::hexDump(pc) : host::textDump(pc));
+        std::cout << (kind == DumpKind::hex ? api::hexDump(pc) : api::textDump(pc));
     }
     std::cout.flush();
     if (line.png) {

@@ -34,9 +34,9 @@ std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& no
     if (kind == DumpKind::state) {
         return stateDump(pc);
     }
-    const host::ScreenGeometry screen = host::libraryScreenGeometry();
+    const api::ScreenArea screen = api::libraryScreenArea();
     noteCut("--dump", screen.size, screen::shownSize(screen.size), notes);
-    return kind == DumpKind::hex ? host::hexDump(pc, screen) : host::textDump(pc, screen);
+    return kind == DumpKind::hex ? api::hexDump(pc, screen) : api::textDump(pc, screen);
 }
 
 int printFinalOutput(const std::vector<DumpKind>& dumps, const std::optional<std::string>& png,
