@@ -94,7 +94,7 @@ struct Model {
     bool enhanced = false;
     bool originalKeyboard = false;  // DOS reads through the original services (CGA, MDA)
     uint32_t idleTimeout = 0;
-    int16_t idleKey = escapeKey;
+    int16_t idleKey = key::esc;
     bool idleStarted = false;
     uint32_t idleStart = 0;
     unsigned idleRunsWithoutKey = 0;

@@ -26,7 +26,7 @@ namespace {
 std::vector<int16_t> roundTripCodes() {
     std::vector<int16_t> codes = {'A', 'z', ' ', 13, 27, 8};
     for (const KeyPair& pair : standardKeyPairs) {
-        if (pair.scriptCode != altC && pair.keyCode != altC) {
+        if (pair.scriptCode != key::altC && pair.keyCode != key::altC) {
             codes.push_back(pair.scriptCode);
         }
     }

@@ -152,9 +152,9 @@ int16_t ignoreKey(int16_t) {
 TEST_F(ReaderTest, AbortKeyEndsTheProcessWhateverIsInstalled) {
     machine({0x1E41, altCWord, 0x1E41});
     setKeyFilter(swallowEverything);
-    setHotKey(altC, ignoreKey);
+    setHotKey(key::altC, ignoreKey);
     setIdleHandler(
-        0, [] { return int16_t{0}; }, altC);
+        0, [] { return int16_t{0}; }, key::altC);
     EXPECT_EXIT(
         {
             readKey();
@@ -167,7 +167,7 @@ TEST_F(ReaderTest, AbortKeyEndsTheProcessWhateverIsInstalled) {
 TEST_F(ReaderTest, AbortKeyOffReturnsAltC) {
     machine({altCWord});
     keyDriverState.abortKey = 0;
-    EXPECT_EQ(readKey().key, altC);
+    EXPECT_EQ(readKey().key, key::altC);
 }
 
 // --- key filter -----------------------------------------------------------------------------

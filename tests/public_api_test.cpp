@@ -1,9 +1,15 @@
-// The public native header against the core: every routine it declares is the core's own, with
-// the same signature (a mismatch would make an overload and fail the static_asserts), and the
-// two entry points of its own give what the core holds.
+// The public native header against the core: its routines keep the signatures that programs are
+// built against, each name it declares is declared in no other header (the core's headers include
+// it instead), and the two entry points of its own give what the core holds.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/boxes/box.h"
 #include "core/boxes/box_settings.h"
@@ -62,7 +68,89 @@ static_assert(std::is_same_v<decltype(&testButtons), int16_t (*)(ButtonMask)>);
 static_assert(std::is_same_v<decltype(&anyButtonDown), int16_t (*)()>);
 static_assert(std::is_same_v<decltype(&mouseRow), int16_t (*)()>);
 static_assert(std::is_same_v<decltype(&mouseCol), int16_t (*)()>);
-static_assert(key::altC == altC && key::esc == escapeKey);
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The name that a line of a header declares at namespace scope: a function (return type, name,
+// opening parenthesis, on a line that does not start indented), a type alias or a struct or class;
+// empty for any other line. Read by hand: <regex> brings compiler warnings of its own into the
+// sanitizer build.
+std::string declaredName(const std::string& line) {
+    if (line.empty() || !isNameCharacter(line[0])) {
+        return {};
+    }
+    for (const std::string keyword : {"using ", "struct ", "class "}) {
+        if (line.rfind(keyword, 0) == 0 && line.rfind("using namespace", 0) != 0) {
+            size_t end = keyword.size();
+            while (end < line.size() && isNameCharacter(line[end])) {
+                ++end;
+            }
+            return line.substr(keyword.size(), end - keyword.size());
+        }
+    }
+    const size_t open = line.find('(');
+    if (open == std::string::npos || line.rfind("return", 0) == 0) {
+        return {};
+    }
+    size_t begin = open;
+    while (begin > 0 && isNameCharacter(line[begin - 1])) {
+        --begin;
+    }
+    const std::string before = line.substr(0, begin);
+    const bool typeBefore =
+        !before.empty() && (before.back() == ' ' || before.back() == '*' || before.back() == '&');
+    if (begin == open || !typeBefore || before.find_first_of("=(;{}") != std::string::npos) {
+        return {};
+    }
+    return line.substr(begin, open - begin);
+}
+
+std::vector<std::string> declaredNames(const std::filesystem::path& header) {
+    std::ifstream in(header);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (const std::string name = declaredName(line); !name.empty()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+TEST(PublicHeader, DeclarationsAreReadAsWritten) {
+    EXPECT_EQ(declaredName("int16_t setHotKey(int16_t key, HotKeyHandler handler);"), "setHotKey");
+    EXPECT_EQ(declaredName("char* getBoxFrame(char* buffer);"), "getBoxFrame");
+    EXPECT_EQ(declaredName("using KeyFilter = int16_t (*)(int16_t key);"), "KeyFilter");
+    EXPECT_EQ(declaredName("struct KeyPass {"), "KeyPass");
+    EXPECT_EQ(declaredName("    void reset();"), "");
+    EXPECT_EQ(declaredName("constexpr int16_t home = 1;"), "");
+    EXPECT_EQ(declaredName("// Installs filter(null removes it)"), "");
+    EXPECT_EQ(declaredName("inline uint16_t x = f(1);"), "");
+}
+
+// One declaration of each public name: a second copy in a core header could drift from the one
+// that programs compile against.
+TEST(PublicHeader, EachNameIsDeclaredInItAlone) {
+    namespace fs = std::filesystem;
+    const fs::path root = PCSCREEN_SOURCE_DIR;
+    const fs::path publicHeader = root / "include/pcscreen/pcscreen.h";
+    const std::vector<std::string> publicNames = declaredNames(publicHeader);
+    ASSERT_GE(publicNames.size(), 30u);
+    const std::set<std::string> names(publicNames.begin(), publicNames.end());
+    EXPECT_EQ(names.size(), publicNames.size()) << "a name declared twice in the public header";
+    for (const char* part : {"core", "platform", "host", "dos", "demo", "include"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / part)) {
+            if (entry.path().extension() != ".h" || entry.path() == publicHeader) {
+                continue;
+            }
+            for (const std::string& name : declaredNames(entry.path())) {
+                EXPECT_EQ(names.count(name), 0u) << fs::relative(entry.path(), root).string()
+                                                 << " declares " << name << " again";
+            }
+        }
+    }
+}
 
 // The library's records back to their initial values for each case.
 class PublicApi : public ::testing::Test {

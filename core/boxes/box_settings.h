@@ -1,7 +1,10 @@
-// The frame, fill and title that every box is drawn with, kept from one BOX call to the next.
+// The frame, fill and title that every box is drawn with, kept from one BOX call to the next;
+// setBoxFrame and setBoxTitle, which set them, are declared in the public header.
 #pragma once
 
 #include <stdint.h>
+
+#include "include/pcscreen/pcscreen.h"
 
 namespace pcscreen {
 
@@ -45,15 +48,9 @@ void visitFields(BoxSettings& r, Visitor& v) {
     v.field("titleAttribute", r.titleAttribute);
 }
 
-// Copies up to 9 characters of the string into the frame from position 1 on; no terminator is
-// written and later positions stay. A null frame changes nothing.
-void setBoxFrame(const char* frame);
 // The nine frame bytes and a terminating zero (10 bytes); returns the buffer.
 char* getBoxFrame(char* buffer);
 
-// Sets the title (its first 130 characters), its placement and its attribute; a negative
-// attribute takes the standard attribute of this moment. A null text changes nothing.
-void setBoxTitle(const char* text, int16_t placement, int16_t attribute);
 // The title and a terminating zero (at most 131 bytes); returns the buffer.
 char* getBoxTitle(char* buffer);
 

@@ -1,7 +1,10 @@
-// How drop shadows look and whether they are drawn, shared by the shadow engine and BOX.
+// How drop shadows look and whether they are drawn, shared by the shadow engine and BOX;
+// setShadowType and setShadowEnabled, which set them, are declared in the public header.
 #pragma once
 
 #include <stdint.h>
+
+#include "include/pcscreen/pcscreen.h"
 
 namespace pcscreen {
 
@@ -34,13 +37,6 @@ void visitFields(ShadowSettings& r, Visitor& v) {
     v.field("doubleWidth", r.doubleWidth);
     v.field("shadowEnabled", r.shadowEnabled);
 }
-
-// Sets position and attribute (-2 for either: its default) and the three character bytes from
-// the start of the string; a null string resets position, attribute and characters instead.
-void setShadowType(int16_t position, int16_t attribute, const char* characters);
-
-// Stores the value unless it is -2; returns the value shadowEnabled had before.
-int16_t setShadowEnabled(int16_t value);
 
 // horizontalChar, verticalChar and doubleWidth from the first three bytes of a string, reading
 // nothing past its terminating zero: bytes past it count as 0.

@@ -1,11 +1,5 @@
+// The standard attribute that a negative attribute stands for: setStandardAttribute, declared
+// with the other entry points in the public header.
 #pragma once
 
-#include <stdint.h>
-
-namespace pcscreen {
-
-// Replaces standardAttribute with value when value is 0 or more (stored whole, unmasked);
-// a negative value only reads it. Returns the value held before the call.
-int16_t setStandardAttribute(int16_t value);
-
-}  // namespace pcscreen
+#include "include/pcscreen/pcscreen.h"

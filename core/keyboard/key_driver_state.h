@@ -1,19 +1,14 @@
 // The key reader's one record: how keystrokes are read, what the latest pass saw, and the
-// installed filter, idle handler and hot keys.
+// installed filter, idle handler and hot keys. The handler types and the key codes are the
+// public header's.
 #pragma once
 
 #include <stdint.h>
 
 #include "core/keyboard/key_translation.h"
+#include "include/pcscreen/pcscreen.h"
 
 namespace pcscreen {
-
-// Non-zero swallows the key; 0 lets it pass on.
-using KeyFilter = int16_t (*)(int16_t key);
-// 1 keeps the key of the pass; anything else makes the pass return the replacement key.
-using IdleHandler = int16_t (*)();
-// The result is ignored.
-using HotKeyHandler = int16_t (*)(int16_t key);
 
 struct HotKeyEntry {
     int16_t key = 0;  // 0: free
@@ -21,8 +16,6 @@ struct HotKeyEntry {
 };
 
 constexpr int16_t hotKeyCapacity = 32;
-constexpr int16_t altC = 302;
-constexpr int16_t escapeKey = 27;
 
 struct KeyDriverState {
     int16_t enhancedKeyboard = 0;  // non-zero: INT 16h 10h/11h; 0: DOS direct console input
@@ -33,13 +26,13 @@ struct KeyDriverState {
     uint16_t shiftState = 0;
     int16_t idleRan = 0;
     int16_t hotKeyRan = 0;
-    int16_t abortKey = altC;  // 0: no abort key
+    int16_t abortKey = key::altC;  // 0: no abort key
     int16_t filterBusy = 0;
     int16_t idleEnabled = 0;
     uint32_t idleTimeout = 0;  // BIOS timer ticks
     uint32_t idleStart = 0;
     int16_t idleTimerStarted = 0;
-    int16_t idleKey = escapeKey;
+    int16_t idleKey = key::esc;
     KeyFilter keyFilter = nullptr;
     IdleHandler idleHandler = nullptr;
     HotKeyEntry HotKeyTable[hotKeyCapacity] = {};

@@ -1,7 +1,10 @@
-// The last mouse position, in text rows and columns.
+// The last mouse position, in text rows and columns; mouseRow and mouseCol, which read it, are
+// declared in the public header.
 #pragma once
 
 #include <stdint.h>
+
+#include "include/pcscreen/pcscreen.h"
 
 namespace pcscreen {
 
@@ -10,8 +13,5 @@ namespace pcscreen {
 void recordPosition(uint16_t x, uint16_t y);
 // Forgets the position: both read -1.
 void clearPosition();
-
-int16_t mouseRow();
-int16_t mouseCol();
 
 }  // namespace pcscreen

@@ -1,13 +1,13 @@
 // The mouse's own record: whether the driver was looked for and found, the cursor flag, the last
-// position in text cells and the repeat count of the button tests.
+// position in text cells and the repeat count of the button tests. Its button masks are the
+// public header's ButtonMask.
 #pragma once
 
 #include <stdint.h>
 
-namespace pcscreen {
+#include "include/pcscreen/pcscreen.h"
 
-// A set of mouse buttons as the driver reports them: bit 0 left, bit 1 right, bit 2 middle.
-using ButtonMask = uint16_t;
+namespace pcscreen {
 
 struct MouseState {
     int16_t tested = -1;        // -1 until the driver test has run, then 0

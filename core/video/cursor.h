@@ -1,10 +1,4 @@
+// The hardware cursor: setCursor, declared with the other entry points in the public header.
 #pragma once
 
-#include <stdint.h>
-
-namespace pcscreen {
-
-// Moves the hardware cursor of the active page; only the low 8 bits of each argument count.
-void setCursor(int16_t row, int16_t column);
-
-}  // namespace pcscreen
+#include "include/pcscreen/pcscreen.h"

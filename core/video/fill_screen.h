@@ -1,13 +1,5 @@
+// The screen fill behind CLS: fillScreen, declared with the other entry points in the public
+// header. A null or empty text fills with videoState.fillChar.
 #pragma once
 
-#include <stdint.h>
-
-namespace pcscreen {
-
-// Fills every cell of the active page. A text of one character fills with that character, a
-// longer one is laid down repeatedly from the first cell, a null or empty one fills with
-// fillChar. Only -2 stands for standardAttribute on the single-character fill; the repeated
-// fill maps any negative attribute to it.
-void fillScreen(int16_t attribute, const char* text);
-
-}  // namespace pcscreen
+#include "include/pcscreen/pcscreen.h"

@@ -35,38 +35,46 @@ struct ScreenGeometry {
 // resize event read it here again before laying out the next screen.
 ScreenGeometry screenGeometry();
 
-// Fills the whole screen. A text of one character fills with that character, a longer one is
-// laid down repeatedly from the top-left cell, a null or empty one fills with spaces. On the
-// one-character fill only -2 stands for the standard attribute.
+// Fills every cell of the active page. A text of one character fills with that character, a
+// longer one is laid down repeatedly from the top-left cell, a null or empty one fills with
+// spaces. On the one-character fill only -2 stands for the standard attribute; the repeated fill
+// takes any negative attribute for it.
 void fillScreen(int16_t attribute, const char* text);
 
 // Writes text from (row, column) on. Text runs on past the right edge into the next row and is
-// cut only at the end of the screen.
+// cut only at the end of the screen; a column past the right edge starts in a later row, a
+// negative one in an earlier row. A start beyond the end of the screen, or a null text, writes
+// nothing.
 void writeText(int16_t row, int16_t column, const char* text, int16_t attribute);
 
-// Writes text into a field of width cells, leaving out its first skip characters; when pad is
-// non-zero the rest of the field is filled with spaces.
+// Writes text into a field of width cells from (row, column), cut at the end of the screen as
+// writeText is, leaving out its first skip characters (a negative skip counts as 0). When pad is
+// non-zero the rest of the field is filled with spaces, and a width below 1 writes nothing; pad 0
+// sets no width (65535 cells at most) and fills nothing.
 void writeField(int16_t row, int16_t column, const char* text, int16_t attribute, int16_t width,
                 int16_t skip, int16_t pad);
 
-// Moves the hardware cursor; a row below the last one parks it off the screen (no cursor).
+// Moves the hardware cursor of the active page; only the low 8 bits of each argument count. A row
+// below the last one parks it off the screen (no cursor).
 void setCursor(int16_t row, int16_t column);
 
 // Switches the wait for horizontal retrace before each video memory access, which CGA adapters
-// need against snow; returns the previous setting. A negative value only reads it.
+// need against snow; returns the previous setting. A negative value only reads it, and a
+// monochrome adapter (no snow) refuses the switch.
 int16_t setSnowCheck(int16_t value);
 
 // ---- Colours ------------------------------------------------------------------------------
 
-// The attribute of a colour string: foreground letters, a slash, background letters, as in
-// "W/B" (white on blue), "GR+/R" (yellow on red), "N/BG" (black on cyan), "W*/B" (blinking).
+// The attribute, 0-255, of a colour string: foreground letters, a slash, background letters, as
+// in "W/B" (white on blue), "GR+/R" (yellow on red), "N/BG" (black on cyan), "W*/B" (blinking).
 // Letters: N black, B blue, G green, BG cyan, R red, RB magenta, GR brown, W white; "+" bright,
-// "*" blink; "U" underline (blue on colour screens), "I" inverse, "X" blank. A null or empty
-// string gives 0.
+// "*" blink; "U" underline (blue on colour screens), "I" inverse, "X" blank. What follows a
+// second slash is ignored. A null or empty string gives 0.
 int16_t colourToAttribute(const char* text);
 
 // Sets the standard attribute, used where a call gives a negative one, when value is 0 or more
-// (a negative value only reads it); returns the one held before. Initially 7 (white on black).
+// (a negative value only reads it; the value is kept whole); returns the one held before.
+// Initially 7 (white on black).
 int16_t setStandardAttribute(int16_t value);
 
 // ---- Boxes and shadows --------------------------------------------------------------------
@@ -78,13 +86,15 @@ inline constexpr char doubleFrame[] = "\xC9\xCD\xBB\xBA\xBC\xCD\xC8\xBA";
 inline constexpr char singleFrameFilled[] = "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xB3 ";
 inline constexpr char doubleFrameFilled[] = "\xC9\xCD\xBB\xBA\xBC\xCD\xC8\xBA ";
 
-// Draws a framed box over the rectangle, clamped to the screen, then its drop shadow while
-// shadows are on. A frame string (null keeps the last one) is kept for later boxes; the title
-// set with setBoxTitle goes into the border.
+// Draws a framed box over the rectangle, clamped to the screen and put in order, then its drop
+// shadow while shadows are on. A frame string (null keeps the last one) is kept for later boxes,
+// as setBoxFrame keeps it; the title set with setBoxTitle goes into the border.
 void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* frame,
              int16_t attribute);
 
-// Sets the frame that later boxes are drawn with (see drawBox); null changes nothing.
+// Sets the frame that later boxes are drawn with (see drawBox): up to nine characters replace
+// the frame's positions from the top-left corner on, and positions past a shorter string stay as
+// they were. Null changes nothing.
 void setBoxFrame(const char* frame);
 
 // Sets the title of later boxes (up to 130 characters; "" for none), where it goes (1 top
@@ -112,10 +122,12 @@ void setShadowType(int16_t position, int16_t attribute, const char* characters);
 // Shadow characters that keep what the screen shows, in the shadow's attribute.
 inline constexpr char keepCharacters[] = "\xFF\xFF";
 
-// Switches shadows on (1) or off (0) for drawBox; -2 only reads. Returns the previous setting.
+// Switches shadows on (1) or off (0) for drawBox; -2 only reads, any other value is kept and
+// only 1 draws. Returns the previous setting.
 int16_t setShadowEnabled(int16_t value);
 
-// Draws a shadow beside the rectangle, as drawBox does.
+// Draws a shadow beside the rectangle (clamped to the screen and put in order), as drawBox does,
+// while shadows are on.
 void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right);
 
 // ---- Keys ---------------------------------------------------------------------------------
@@ -173,14 +185,18 @@ using HotKeyHandler = int16_t (*)(int16_t key);
 KeyFilter setKeyFilter(KeyFilter filter);
 
 // Installs the idle handler (null removes it): it runs when no key came for timeoutTicks BIOS
-// timer ticks (18.2 a second), and again each time-out after. Returns the handler installed.
+// timer ticks (18.2 a second), and again each time-out after; a handler that does not return 1
+// makes that pass return replacementKey. An idle period already running keeps its start. Returns
+// the handler installed.
 IdleHandler setIdleHandler(uint16_t timeoutTicks, IdleHandler handler, int16_t replacementKey);
 
-// Registers handler for a key code (null removes it), up to 32 keys; 1 on success, 0 when the
-// key is new and the table is full. The cursor is put back after the handler.
+// Registers handler for a key code, replacing an earlier one (null removes it), up to 32 keys;
+// 1 on success, 0 when the key is new and the table is full. The cursor is put back after the
+// handler.
 int16_t setHotKey(int16_t key, HotKeyHandler handler);
 
-// The BIOS timer tick count since midnight (18.2 a second, 1573040 a day).
+// The BIOS timer tick count since midnight (18.2 a second, 1573040 a day), both halves read at
+// the same moment.
 uint32_t readBiosTicks();
 
 // ---- Putting keys in the keyboard buffer --------------------------------------------------
@@ -188,10 +204,12 @@ uint32_t readBiosTicks();
 // A keystroke as the BIOS keyboard buffer holds it: low byte character, high byte scan code.
 using BiosKeyWord = uint16_t;
 
-// Appends a keystroke to the BIOS keyboard buffer, as if typed; 1 when stored, 0 when full.
+// Appends a keystroke (the low bytes of character and scan) to the BIOS keyboard buffer, as if
+// typed; 1 when stored, 0 when the buffer is full or its head and tail words do not point into it.
 int16_t stuffKey(int16_t character, int16_t scan);
 int16_t stuffWord(BiosKeyWord word);
 // Appends each character (scan code 0) until the text ends or the buffer fills; the count stored.
+// A null text stores nothing.
 int16_t stuffString(const char* text);
 // The keystroke word of a key code (as readKeyPass returns them), to stuff with stuffWord.
 BiosKeyWord toBiosWord(int16_t code);
@@ -207,17 +225,21 @@ constexpr ButtonMask middleButton = 4;
 // 1 when a mouse driver is installed. Looks once and keeps the answer.
 int16_t mousePresent();
 
-// Show and hide the mouse pointer; 1 with a driver. The driver saves the cell under the pointer
-// and puts it back when the pointer moves or hides, so draw only while it is hidden (see
-// MousePointerHidden), or what was drawn under it comes back as it was.
+// Show and hide the mouse pointer; 1 with a driver, 0 without. The driver is called only when
+// the pointer's state changes, so repeated calls never pile up in its show/hide counter. The
+// driver saves the cell under the pointer and puts it back when the pointer moves or hides, so
+// draw only while it is hidden (see MousePointerHidden), or what was drawn under it comes back as
+// it was.
 int16_t showMouseCursor();
 int16_t hideMouseCursor();
 // 1 while the library has the pointer shown.
 int16_t mouseCursorVisible();
 
 // 1 when exactly the buttons of mask are down; records the pointer's cell (mouseRow, mouseCol).
+// Without a driver the recorded cell is forgotten.
 int16_t testButtons(ButtonMask mask);
-// The buttons down now, recording the pointer's cell, or 0.
+// The buttons down now, recording the pointer's cell, or 0; without a driver the cell is
+// forgotten.
 int16_t anyButtonDown();
 
 // The cell recorded by the last button test: row and column, -1 when none was.
