@@ -1,5 +1,5 @@
 // The same operations called by name through the script-callable functions, as an application
-// calls them with values it holds: a fresh parameter frame per call over those values, the
+// calls them with values it holds: fresh call parameters per call over those values, the
 // parameters fetched through the run time's parameter interface. The difference to pcscreen/...
 // is the cost of that interface.
 #include <string>
@@ -9,7 +9,7 @@
 #include "bench/operation.h"
 #include "bench/workload.h"
 #include "core/binding/script_functions.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/symbol_table.h"
 #include "host/runtime/value.h"
 

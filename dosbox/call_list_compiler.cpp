@@ -7,8 +7,8 @@
 
 #include "core/binding/script_functions.h"
 #include "dos/runner/call_list.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/integer_conversion.h"
-#include "host/runtime/parameter_frame.h"
 #include "host/runtime/script_parser.h"
 #include "platform/process_exit.h"
 
@@ -34,10 +34,10 @@ void replayCall() {
     pendingResults.pop_front();
     switch (r.kind) {
     case CallResult::Kind::number:
-        runtime::currentFrame()->setResult(static_cast<double>(r.value));
+        runtime::currentCall()->setResult(static_cast<double>(r.value));
         break;
     case CallResult::Kind::logical:
-        runtime::currentFrame()->setResult(r.value != 0);
+        runtime::currentCall()->setResult(r.value != 0);
         break;
     case CallResult::Kind::nil:
         break;

@@ -16,7 +16,7 @@
 #include "core/binding/script_functions.h"
 #include "fresh_machine.h"
 #include "fuzz_bytes.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/value.h"
 #include "library_records.h"
 #include "machine_choice.h"

@@ -20,7 +20,7 @@
 #include "core/keyboard/key_buffer_state.h"
 #include "core/keyboard/key_driver_state.h"
 #include "core/video/video_state.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
 #include "screen_store_bounds.h"

@@ -9,7 +9,7 @@
 #include "core/binding/box_functions.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 
 namespace pcscreen {
 namespace {

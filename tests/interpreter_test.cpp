@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/binding/extend.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/interpreter.h"
-#include "host/runtime/parameter_frame.h"
 #include "host/runtime/script_parser.h"
 
 namespace {
@@ -20,14 +20,14 @@ using pcscreen::runtime::ScriptError;
 using pcscreen::runtime::SymbolTable;
 using pcscreen::runtime::Value;
 
-// The parameters of the last ARGS call, as its frame held them.
+// The parameters of the last ARGS call, as it received them.
 std::vector<Value> lastArgs;
 
 void args() {
     lastArgs.clear();
-    const pcscreen::runtime::ParameterFrame* frame = pcscreen::runtime::currentFrame();
-    for (int n = 1; n <= frame->count(); ++n) {
-        lastArgs.push_back(*frame->parameter(n));
+    const pcscreen::runtime::CallParameters* call = pcscreen::runtime::currentCall();
+    for (int n = 1; n <= call->count(); ++n) {
+        lastArgs.push_back(*call->parameter(n));
     }
 }
 

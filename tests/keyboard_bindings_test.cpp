@@ -8,7 +8,7 @@
 
 #include "cli_process.h"
 #include "core/binding/keyboard_functions.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/process_exit.h"
 #include "keyboard_fixture.h"
 

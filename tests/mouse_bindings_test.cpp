@@ -9,7 +9,7 @@
 #include "core/binding/mouse_functions.h"
 #include "core/mouse/mouse_state.h"
 #include "core/video/video_state.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/value.h"
 #include "mouse_fixture.h"
 #include "platform/virtual_pc/virtual_pc.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/binding/extend.h"
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/parameter_type.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST(ExtendInterface, EachAccessorGivesZeroOrNullForMissingAndOtherTypes) {
     EXPECT_EQ(seen.logical[2], 0);
     EXPECT_EQ(seen.integer[1], 0);
     EXPECT_FALSE(seen.hasCharacters[1]);
-    EXPECT_EQ(_parinfo(0), 0) << "no frame stays behind after a call";
+    EXPECT_EQ(_parinfo(0), 0) << "no call's parameters stay behind after it";
 }
 
 TEST(ExtendInterface, ParinfoOfAPositionGivesItsType) {
@@ -127,7 +127,7 @@ TEST(ExtendInterface, ResultIsNilUnlessSet) {
     EXPECT_EQ(callScriptFunction([] { _retl(0); }, {}), Value(false));
 }
 
-TEST(ExtendInterface, NestedCallsEachSeeTheirOwnFrame) {
+TEST(ExtendInterface, NestedCallsEachSeeTheirOwnParameters) {
     static int16_t outerAfterInner = 0;
     static Value inner;
     const Value outer = callScriptFunction(

@@ -20,7 +20,7 @@
 #include "core/video/fill_screen.h"
 #include "core/video/text_writers.h"
 #include "core/video/video_state.h"
-#include "dos/kit/call_frame.h"
+#include "dos/kit/call_parameters.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 
@@ -85,7 +85,7 @@ void strip() {
 
 // --- the script functions, called as the player calls them ---------------------------------
 
-// The call a script row makes: its values, loaded into the call frame and run over by the
+// The call a script row makes: its values, loaded into the call parameters and run over by the
 // function inside the measured calls, as every call of the player and of a kit program is.
 struct ScriptCall {
     binding::ScriptFunction function;

@@ -1,12 +1,12 @@
-// The kit's call frame: the caller's values, copied as the call begins into slots that the inline
-// accessors of extend_inline.h read with the answers the library relies on for missing
+// The kit's call parameters: the caller's values, copied as the call begins into slots that the
+// inline accessors of extend_inline.h read with the answers the library relies on for missing
 // parameters and parameters of another type, as the host run time gives them; and the results.
 #include "core/binding/extend.h"
-#include "dos/kit/call_frame.h"
+#include "dos/kit/call_parameters.h"
 
 namespace pcscreen::dos {
 
-CallFrame callFrame;
+CallParameters callParameters;
 
 namespace {
 
@@ -40,18 +40,18 @@ Value runFunction(binding::ScriptFunction function, const Value* parameters, uin
     // one string store over the slots that the last call filled beyond them (the direction
     // flag is clear, as the compiled code has it).
     static_assert(sizeof(Value) % 4 == 0);
-    const uint8_t last = callFrame.count;
-    callFrame.count = count;
-    Value* slot = callFrame.parameters;
+    const uint8_t last = callParameters.count;
+    callParameters.count = count;
+    Value* slot = callParameters.parameters;
     uint16_t words = static_cast<uint16_t>(count * (sizeof(Value) / 4));
     asm volatile("rep movsl" : "+D"(slot), "+S"(parameters), "+c"(words) : : "memory");
     if (last > count) {
         words = static_cast<uint16_t>((last - count) * (sizeof(Value) / 4));
         asm volatile("rep stosl" : "+D"(slot), "+c"(words) : "a"(0) : "memory");
     }
-    callFrame.result = Value();
+    callParameters.result = Value();
     function();
-    return callFrame.result;
+    return callParameters.result;
 }
 
 int16_t hasFunction(const char* name) {
@@ -65,16 +65,16 @@ Value callFunction(const char* name, const Value* parameters, uint8_t count) {
 
 }  // namespace pcscreen::dos
 
-using pcscreen::dos::callFrame;
+using pcscreen::dos::callParameters;
 using pcscreen::dos::Value;
 
 extern "C" {
 
 void _retni(int16_t value) {
-    callFrame.result = Value(static_cast<int>(value));
+    callParameters.result = Value(static_cast<int>(value));
 }
 
 void _retl(int16_t value) {
-    callFrame.result = Value(value != 0);
+    callParameters.result = Value(value != 0);
 }
 }

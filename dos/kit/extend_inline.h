@@ -1,12 +1,12 @@
-// The parameter interface of core/binding/extend.h, inline over the kit's call frame. Each accessor
-// answers from the value in its slot: for the constant positions that the script functions
-// pass, a test of the kind at a fixed address and one load, where decoding every parameter as
-// the call begins would cost each call a loop over all of them.
+// The parameter interface of core/binding/extend.h, inline over the kit's call parameters. Each
+// accessor answers from the value in its slot: for the constant positions that the script
+// functions pass, a test of the kind at a fixed address and one load, where decoding every
+// parameter as the call begins would cost each call a loop over all of them.
 #pragma once
 
 #include <stdint.h>
 
-#include "dos/kit/call_frame.h"
+#include "dos/kit/call_parameters.h"
 
 namespace pcscreen::dos {
 
@@ -22,7 +22,7 @@ static_assert(static_cast<uint8_t>(ValueKind::nil) == 0 &&
 // Slots from the count on are NIL already; positions of 0 and below wrap to beyond them all.
 [[gnu::always_inline]] inline const Value& valueAt(int16_t n) {
     const uint16_t index = static_cast<uint16_t>(n - 1);
-    return index < maxParameters ? callFrame.parameters[index] : nil;
+    return index < maxParameters ? callParameters.parameters[index] : nil;
 }
 
 }  // namespace pcscreen::dos
@@ -31,7 +31,7 @@ extern "C" {
 
 [[gnu::always_inline]] inline int16_t _parinfo(int16_t n) {
     if (n == 0) {
-        return pcscreen::dos::callFrame.count;
+        return pcscreen::dos::callParameters.count;
     }
     const uint8_t kind = static_cast<uint8_t>(pcscreen::dos::valueAt(n).kind);
     return kind < sizeof pcscreen::dos::parameterTypes ? pcscreen::dos::parameterTypes[kind] : 0;

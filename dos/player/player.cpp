@@ -5,7 +5,7 @@
 #include "core/binding/script_functions.h"
 #include "core/keyboard/key_driver_state.h"
 #include "core/video/adapter_detect.h"
-#include "dos/kit/call_frame.h"
+#include "dos/kit/call_parameters.h"
 #include "dos/runner/call_list.h"
 #include "dos/runner/machine_dump.h"
 #include "dos/runner/report.h"
@@ -23,7 +23,7 @@ uint8_t program[maxCallListBytes];
 uint16_t programSize = 0;
 uint16_t position = 0;
 
-static_assert(maxArguments == maxParameters, "a call list call fits the call frame");
+static_assert(maxArguments == maxParameters, "a call list call fits the call parameters");
 
 Value results[maxCalls];
 uint16_t callCount = 0;

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/integer_conversion.h"
-#include "host/runtime/parameter_frame.h"
 #include "host/runtime/symbol_table.h"
 
 namespace pcscreen {

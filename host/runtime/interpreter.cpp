@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 #include "host/runtime/script_parser.h"
 
 namespace pcscreen::runtime {

@@ -1,5 +1,5 @@
 // The parameters and the result of one script function call. Calls nest (a function's argument
-// may be another call, and a host function may call another), so the frames form a stack; the
+// may be another call, and a host function may call another), so they form a stack; the
 // parameter interface always works on the innermost one.
 #pragma once
 
@@ -15,10 +15,10 @@
 
 namespace pcscreen::runtime {
 
-class ParameterFrame {
+class CallParameters {
 public:
-    // The values stay the caller's and must outlive the frame; the frame copies none of them.
-    ParameterFrame(const Value* parameters, size_t count);
+    // The values stay the caller's and must outlive the call; none of them is copied.
+    CallParameters(const Value* parameters, size_t count);
 
     int16_t count() const {
         // A script line cannot hold this many, but a host call might.
@@ -28,7 +28,7 @@ public:
     // Whether position n, counted from 1, holds a parameter. One unsigned compare: positions
     // of 0 and below wrap to beyond every count.
     bool holds(int n) const { return static_cast<size_t>(n) - 1 < count_; }
-    // Parameter n, which the frame must hold.
+    // Parameter n, which the call must hold.
     const Value& at(int n) const { return parameters_[static_cast<size_t>(n) - 1]; }
     // Parameter n, counted from 1; null for a position beyond the count.
     const Value* parameter(int n) const { return holds(n) ? &at(n) : nullptr; }
@@ -56,11 +56,11 @@ public:
     }
 
 private:
-    friend class FrameScope;
+    friend class CallScope;
 
     const Value* parameters_;
     size_t count_;
-    ParameterFrame* outer_ = nullptr;  // the frame of the call this one runs inside
+    CallParameters* outer_ = nullptr;  // the call this one runs inside
 #ifdef PCSCREEN_CHECKED_STRINGS
     const char* checkedCharacters(int n);
 
@@ -69,14 +69,14 @@ private:
     Value result_;
 };
 
-// Runs a script function in a frame of its own and gives its result: NIL unless it set one.
+// Runs a script function over parameters of its own and gives its result: NIL unless it set one.
 Value callScriptFunction(binding::ScriptFunction function, const Value* parameters, size_t count);
 Value callScriptFunction(binding::ScriptFunction function, const std::vector<Value>& parameters);
 
-// The frame of the call that runs now, or null outside every call.
-extern ParameterFrame* innermostFrame;
-inline ParameterFrame* currentFrame() {
-    return innermostFrame;
+// The parameters of the call that runs now, or null outside every call.
+extern CallParameters* innermostCall;
+inline CallParameters* currentCall() {
+    return innermostCall;
 }
 
 }  // namespace pcscreen::runtime

@@ -1,31 +1,31 @@
-#include "host/runtime/parameter_frame.h"
+#include "host/runtime/call_parameters.h"
 
 #include <cstring>
 
 namespace pcscreen::runtime {
 
-ParameterFrame* innermostFrame = nullptr;
+CallParameters* innermostCall = nullptr;
 
-// The frames form a stack through their outer links.
-class FrameScope {
+// The calls running form a stack through their outer links.
+class CallScope {
 public:
-    explicit FrameScope(ParameterFrame& frame) : frame_(frame) {
-        frame.outer_ = innermostFrame;
-        innermostFrame = &frame;
+    explicit CallScope(CallParameters& call) : call_(call) {
+        call.outer_ = innermostCall;
+        innermostCall = &call;
     }
-    ~FrameScope() { innermostFrame = frame_.outer_; }
-    FrameScope(const FrameScope&) = delete;
-    FrameScope& operator=(const FrameScope&) = delete;
+    ~CallScope() { innermostCall = call_.outer_; }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
 
 private:
-    ParameterFrame& frame_;
+    CallParameters& call_;
 };
 
-ParameterFrame::ParameterFrame(const Value* parameters, size_t count)
+CallParameters::CallParameters(const Value* parameters, size_t count)
     : parameters_(parameters), count_(count) {}
 
 #ifdef PCSCREEN_CHECKED_STRINGS
-const char* ParameterFrame::checkedCharacters(int n) {
+const char* CallParameters::checkedCharacters(int n) {
     if (!holds(n) || !std::holds_alternative<std::string>(at(n))) {
         return nullptr;
     }
@@ -44,12 +44,12 @@ const char* ParameterFrame::checkedCharacters(int n) {
 #endif
 
 Value callScriptFunction(binding::ScriptFunction function, const Value* parameters, size_t count) {
-    ParameterFrame frame(parameters, count);
+    CallParameters call(parameters, count);
     {
-        FrameScope scope(frame);
+        CallScope scope(call);
         function();
     }
-    return frame.takeResult();
+    return call.takeResult();
 }
 
 Value callScriptFunction(binding::ScriptFunction function, const std::vector<Value>& parameters) {

@@ -9,7 +9,7 @@
 
 namespace pcscreen::dos {
 
-struct CallFrame {
+struct CallParameters {
     uint8_t count = 0;
     // The caller's values, copied as the call begins so that each slot has a fixed address;
     // those from count on are NIL.
@@ -17,7 +17,7 @@ struct CallFrame {
     Value result;  // nil until the function gives one
 };
 
-extern CallFrame callFrame;
+extern CallParameters callParameters;
 
 // Runs a script function over count values (at most maxParameters are seen); its result.
 Value runFunction(binding::ScriptFunction function, const Value* parameters, uint8_t count);
