@@ -1,9 +1,9 @@
 // The library's script functions called by name in a real-mode program, with values, as an
 // application of the xBase run time calls them: CLS, PRINT, BOX, ATOATTR, STANDARD, MAKESHADOW,
-// ISMOUSE, KEYPASS and the rest (`pcscreen run --help` and the README list them). The functions
-// take their parameters and give their result through the run time's parameter interface
-// (_parinfo, _parc, _parni, _parl, _retni, _retl), which the kit provides over the parameters of
-// one call:
+// ISMOUSE, KEYPASS and the rest (`pcscreen run --functions` lists them, docs/functions.md
+// describes them). The functions take their parameters and give their result through the run
+// time's parameter interface (_parinfo, _parc, _parni, _parl, _retni, _retl), which the kit
+// provides over the parameters of one call:
 //
 //   dos::call("PRINT", 12, 30, "Hello", 0x1E);      // PRINT(12, 30, "Hello", 30)
 //   const int16_t colour = dos::call("ATOATTR", "W+/B").number;
