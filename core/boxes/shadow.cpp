@@ -13,18 +13,6 @@ namespace {
 
 constexpr uint8_t blank = 0x20;
 
-// What every strip of one shadow is cut and written from: the clamped rectangle and the store
-// path. The cell and the trim are read from the settings by the strip that uses them, so that a
-// one-strip shadow reads nothing it does not draw. In static storage rather than in the engine's
-// frame: a strip reads it from memory again after the stores' calls, so that the strip loop
-// keeps no registers for it across them (and real mode reaches it by plain addresses).
-struct ShadowFrame {
-    ScreenRect rect;
-    bool straight;
-};
-
-ShadowFrame frame;
-
 // The cell of a strip: above FFh, the attribute with horizontal character 0 blanks both kinds.
 Cell stripCell(StripKind kind) {
     const ShadowSettings& s = shadowSettings;
@@ -43,11 +31,11 @@ int trimmedCells() {
 // Both columns of a double shadow, count cells each, the left one's first at offset: on a
 // screen that takes straight strips, row by row when they keep the screen's characters; else
 // one column after the other in the geometry's order, as each cell's retrace wait or test
-// comes. Out of line, so that the strip loop keeps the single strips' registers.
-[[gnu::noinline]] void drawColumnPair(uint16_t count, uint16_t offset, bool rightFirst) {
+// comes.
+void drawColumnPair(bool straight, uint16_t count, uint16_t offset, bool rightFirst) {
     const Cell cell = stripCell(StripKind::vertical);
     const uint16_t step = videoState.rowBytes;
-    if (frame.straight && static_cast<uint8_t>(cell) == keepScreenChar) {
+    if (straight && static_cast<uint8_t>(cell) == keepScreenChar) {
         platform::storeAttributeColumns(videoState.videoSegment, offset, step, count, rightFirst,
                                         static_cast<uint8_t>(cell >> 8));
         return;
@@ -68,8 +56,7 @@ int trimmedCells() {
 // clamped rectangle lies on the screen (or, when BIOS data gives a negative last row or column,
 // at 0 or that last), so a strip moved off it can only leave the screen past the edge it moves
 // towards: only that edge is tested.
-void drawStrip(const ShadowStrip& strip) {
-    const ScreenRect& r = frame.rect;
+void drawStrip(const ShadowStrip& strip, const ScreenRect& r, bool straight) {
     const int maxRow = videoState.maxRow;
     int row;
     int column;
@@ -106,7 +93,7 @@ void drawStrip(const ShadowStrip& strip) {
         count = last - row + 1;
         step = videoState.rowBytes;
         if (cells == 2 && count > 0) {
-            drawColumnPair(static_cast<uint16_t>(count), offsetOnScreen(row, column),
+            drawColumnPair(straight, static_cast<uint16_t>(count), offsetOnScreen(row, column),
                            strip.rightColumnFirst);
             return;
         }
@@ -140,7 +127,7 @@ void drawStrip(const ShadowStrip& strip) {
     }
     const Cell cell = stripCell(strip.kind);
     const uint16_t offset = offsetOnScreen(row, column);
-    if (frame.straight) {
+    if (straight) {
         storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
     } else {
         writeTestedStrip(static_cast<uint16_t>(count), cell, offset, step);
@@ -160,21 +147,10 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
         return;
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
-    // Where no clamp is needed the arguments go to the frame as they are, with no path of
-    // the clamp's to join first.
-    ScreenRect& r = frame.rect;
-    if (onScreenInOrder(top, left, bottom, right)) {
-        r.top = top;
-        r.left = left;
-        r.bottom = bottom;
-        r.right = right;
-    } else {
-        r = clampOntoScreen(top, left, bottom, right);
-    }
-    frame.straight = screenTakesStraightStrips();
-    const ShadowStrip* const end = geometry.strips + geometry.stripCount;
-    for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
-        drawStrip(*strip);
+    const ScreenRect r = clampToScreen(top, left, bottom, right);
+    const bool straight = screenTakesStraightStrips();
+    for (uint8_t i = 0; i < geometry.stripCount; ++i) {
+        drawStrip(geometry.strips[i], r, straight);
     }
 }
 
