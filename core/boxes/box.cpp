@@ -76,9 +76,8 @@ void storeFramed(CellCursor& at, const platform::FramedRows& framed) {
     at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
 }
 
-// Out of line: the top and bottom title rows share one copy in real mode.
-[[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last,
-                                    uint16_t width, uint8_t attribute) {
+void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last, uint16_t width,
+                  uint8_t attribute) {
     const uint16_t rowStart = at.offset;
     writeCell(at, first, attribute);
     drawTitleBorder(at, width, edge, attribute);
@@ -125,8 +124,6 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
                               tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
     platform::FramedRows framed;
-    // Unrolled, so that the parts are built in registers.
-#pragma GCC unroll 3
     for (unsigned i = 0; i < 3; ++i) {
         const uint8_t* cells = rowFrame[i];
         framed.parts[i] = {makeCell(f[cells[0]], a), makeCell(f[cells[1]], a),

@@ -6,6 +6,7 @@
 #include "core/boxes/shadow_writers.h"
 #include "core/video/screen_position.h"
 #include "core/video/video_state.h"
+#include "platform/platform.h"
 
 namespace pcscreen {
 

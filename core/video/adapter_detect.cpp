@@ -40,8 +40,7 @@ static_assert(adapter::unrecognised == -1 && adapter::mda == 0 && adapter::cga =
                   sizeof knownDisplayCodes == adapter::professionalGraphics + 2,
               "knownDisplayCodes follows the adapter types");
 
-// Out of line: detection makes five such calls, each a register block to clear and fill.
-[[gnu::noinline]] Registers videoCall(uint16_t ax, uint16_t bx = 0) {
+Registers videoCall(uint16_t ax, uint16_t bx = 0) {
     Registers r;
     r.ax = ax;
     r.bx = bx;
