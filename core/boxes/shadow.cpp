@@ -6,7 +6,6 @@
 #include "core/boxes/shadow_writers.h"
 #include "core/video/screen_position.h"
 #include "core/video/video_state.h"
-#include "platform/platform.h"
 
 namespace pcscreen {
 
@@ -29,26 +28,13 @@ int trimmedCells() {
     return shadowSettings.doubleWidth != 0 ? 2 : 1;
 }
 
-// Both columns of a double shadow, count cells each, the left one's first at offset: on a
-// screen that takes straight strips, row by row when they keep the screen's characters; else
-// one column after the other in the geometry's order, as each cell's retrace wait or test
-// comes.
-void drawColumnPair(bool straight, uint16_t count, uint16_t offset, bool rightFirst) {
-    const Cell cell = stripCell(StripKind::vertical);
-    const uint16_t step = videoState.rowBytes;
-    if (straight && static_cast<uint8_t>(cell) == keepScreenChar) {
-        platform::storeAttributeColumns(videoState.videoSegment, offset, step, count, rightFirst,
-                                        static_cast<uint8_t>(cell >> 8));
-        return;
+// A strip cut to the screen: straight stores on a screen that takes them, else tested.
+void writeStrip(bool straight, uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    if (straight) {
+        storeShadowStrip(count, cell, offset, step);
+    } else {
+        writeTestedStrip(count, cell, offset, step);
     }
-    uint16_t first = offset;
-    uint16_t second = static_cast<uint16_t>(offset + 2);
-    if (rightFirst) {
-        first = second;
-        second = offset;
-    }
-    writeTestedStrip(count, cell, first, step);
-    writeTestedStrip(count, cell, second, step);
 }
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
@@ -94,8 +80,13 @@ void drawStrip(const ShadowStrip& strip, const ScreenRect& r, bool straight) {
         count = last - row + 1;
         step = videoState.rowBytes;
         if (cells == 2 && count > 0) {
-            drawColumnPair(straight, static_cast<uint16_t>(count), offsetOnScreen(row, column),
-                           strip.rightColumnFirst);
+            // Both columns of a double shadow, one after the other in the geometry's order.
+            const Cell cell = stripCell(StripKind::vertical);
+            const uint16_t left = offsetOnScreen(row, column);
+            const uint16_t right = static_cast<uint16_t>(left + 2);
+            const uint16_t rows = static_cast<uint16_t>(count);
+            writeStrip(straight, rows, cell, strip.rightColumnFirst ? right : left, step);
+            writeStrip(straight, rows, cell, strip.rightColumnFirst ? left : right, step);
             return;
         }
     } else {
@@ -128,11 +119,7 @@ void drawStrip(const ShadowStrip& strip, const ScreenRect& r, bool straight) {
     }
     const Cell cell = stripCell(strip.kind);
     const uint16_t offset = offsetOnScreen(row, column);
-    if (straight) {
-        storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
-    } else {
-        writeTestedStrip(static_cast<uint16_t>(count), cell, offset, step);
-    }
+    writeStrip(straight, static_cast<uint16_t>(count), cell, offset, step);
 }
 
 }  // namespace
