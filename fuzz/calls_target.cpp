@@ -96,14 +96,13 @@ Value parameter(FuzzBytes& in) {
 // Whether the call reached the screen: video memory or the video services.
 bool touchedScreen(const vpc::VirtualPC& pc) {
     for (const vpc::AccessRecord& r : pc.log()) {
-        const bool memory =
-            r.kind == platform::Access::readByte || r.kind == platform::Access::readWord ||
-            r.kind == platform::Access::writeByte || r.kind == platform::Access::writeWord;
+        const bool memory = r.kind == vpc::Access::readByte || r.kind == vpc::Access::readWord ||
+                            r.kind == vpc::Access::writeByte || r.kind == vpc::Access::writeWord;
         if (memory &&
             (r.segment == bios::colourTextSegment || r.segment == bios::monoTextSegment)) {
             return true;
         }
-        if (r.kind == platform::Access::interrupt && r.offset == bios::videoService) {
+        if (r.kind == vpc::Access::interrupt && r.offset == bios::videoService) {
             return true;
         }
     }

@@ -116,7 +116,7 @@ protected:
     std::vector<Position> storedCells() const {
         std::vector<Position> cells;
         for (const vpc::AccessRecord& r : pc->log()) {
-            if (r.kind == platform::Access::writeWord || r.kind == platform::Access::writeByte) {
+            if (r.kind == vpc::Access::writeWord || r.kind == vpc::Access::writeByte) {
                 const int index = (r.offset - pageOffset()) / 2;
                 cells.push_back({index / columns(), index % columns()});
             }
@@ -131,17 +131,16 @@ protected:
         const uint32_t end = first + 2u * rows() * columns();
         for (const vpc::AccessRecord& r : pc->log()) {
             const bool memory =
-                r.kind == platform::Access::readByte || r.kind == platform::Access::readWord ||
-                r.kind == platform::Access::writeByte || r.kind == platform::Access::writeWord;
+                r.kind == vpc::Access::readByte || r.kind == vpc::Access::readWord ||
+                r.kind == vpc::Access::writeByte || r.kind == vpc::Access::writeWord;
             const bool biosRead =
-                (r.kind == platform::Access::readByte || r.kind == platform::Access::readWord) &&
+                (r.kind == vpc::Access::readByte || r.kind == vpc::Access::readWord) &&
                 r.segment == bios::dataSegment;
             if (!memory || biosRead) {
                 continue;
             }
             const unsigned bytes =
-                r.kind == platform::Access::readWord || r.kind == platform::Access::writeWord ? 2
-                                                                                              : 1;
+                r.kind == vpc::Access::readWord || r.kind == vpc::Access::writeWord ? 2 : 1;
             EXPECT_EQ(r.segment, pc->textSegment());
             EXPECT_TRUE(r.offset >= first && r.offset + bytes <= end)
                 << "access at offset " << r.offset << " outside the screen";
@@ -156,23 +155,23 @@ protected:
         const std::vector<vpc::AccessRecord>& log = pc->log();
         size_t accesses = 0;
         for (size_t i = 0; i < log.size(); ++i) {
-            const platform::Access kind = log[i].kind;
-            if (kind != platform::Access::readByte && kind != platform::Access::writeWord) {
+            const vpc::Access kind = log[i].kind;
+            if (kind != vpc::Access::readByte && kind != vpc::Access::writeWord) {
                 continue;
             }
             ++accesses;
             EXPECT_FALSE(log[i].interruptsEnabled) << "access " << i;
             size_t reads = 0;
             size_t j = i;
-            while (j > 0 && log[j - 1].kind == platform::Access::portIn &&
+            while (j > 0 && log[j - 1].kind == vpc::Access::portIn &&
                    log[j - 1].offset == ports::colourStatus) {
                 --j;
                 ++reads;
             }
             EXPECT_GE(reads, 2u) << "access " << i << " without a retrace wait";
-            EXPECT_TRUE(j > 0 && log[j - 1].kind == platform::Access::disableInterrupts)
+            EXPECT_TRUE(j > 0 && log[j - 1].kind == vpc::Access::disableInterrupts)
                 << "access " << i << " without interrupts disabled before the wait";
-            EXPECT_TRUE(i + 1 < log.size() && log[i + 1].kind == platform::Access::enableInterrupts)
+            EXPECT_TRUE(i + 1 < log.size() && log[i + 1].kind == vpc::Access::enableInterrupts)
                 << "access " << i << " not followed by enabling interrupts";
         }
         EXPECT_TRUE(pc->interruptsEnabled());

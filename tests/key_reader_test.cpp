@@ -16,7 +16,7 @@
 #include "core/video/cursor.h"
 #include "host/runtime/process_exit.h"
 #include "keyboard_fixture.h"
-#include "platform/virtual_pc/platform_backend.h"
+#include "platform/platform.h"
 
 namespace pcscreen::testing {
 namespace {
@@ -376,15 +376,14 @@ TEST_F(IdleTest, PutsTheCursorBackOnTheActivePage) {
 
 // Stands between the virtual PC and the library, and makes the timer carry from 0000FFFFh to
 // 00010000h just before one chosen access.
-class CarryingTimer final : public platform::host::Observer {
+class CarryingTimer final : public vpc::Observer {
 public:
-    CarryingTimer(VirtualPC& vpc, unsigned at)
-        : vpc_(vpc), inner_(platform::host::observer), at_(at) {
-        platform::host::observer = this;
+    CarryingTimer(VirtualPC& vpc, unsigned at) : vpc_(vpc), inner_(vpc::observer), at_(at) {
+        vpc::observer = this;
     }
-    ~CarryingTimer() { platform::host::observer = inner_; }
+    ~CarryingTimer() { vpc::observer = inner_; }
 
-    void access(platform::Access kind, uint16_t segment, uint16_t offset, uint16_t value) override {
+    void access(vpc::Access kind, uint16_t segment, uint16_t offset, uint16_t value) override {
         if (++count_ == at_) {
             vpc_.setTicks(0x10000);
         }

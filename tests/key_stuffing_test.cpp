@@ -248,8 +248,8 @@ TEST_F(StuffingTest, RingIsTouchedOnlyWithInterruptsDisabled) {
         stuffKey('A', 0x1E);
         const std::vector<vpc::AccessRecord>& log = vpc.log();
         ASSERT_GE(log.size(), 2u);
-        EXPECT_EQ(log.front().kind, platform::Access::disableInterrupts);
-        EXPECT_EQ(log.back().kind, platform::Access::enableInterrupts);
+        EXPECT_EQ(log.front().kind, vpc::Access::disableInterrupts);
+        EXPECT_EQ(log.back().kind, vpc::Access::enableInterrupts);
         for (size_t i = 1; i + 1 < log.size(); ++i) {
             EXPECT_FALSE(log[i].interruptsEnabled) << "access " << i;
         }

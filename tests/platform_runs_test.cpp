@@ -1,5 +1,5 @@
-// The platform's runs of cells (text in one attribute, attribute bytes and columns of them,
-// framed rows): without an observer the host stores them in blocks, with one it makes each
+// The platform's runs of cells (text in one attribute, attribute bytes, rows of a rectangle):
+// without an observer the host stores them in blocks, with one it makes each
 // store on its own, in order.
 // Both must leave the same memory, wrapping inside the segment as single stores do.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 namespace pcscreen::vpc {
 namespace {
 
-using platform::Access;
+using vpc::Access;
 
 constexpr uint16_t segment = 0xB800;
 
@@ -92,73 +92,36 @@ TEST(PlatformRuns, AttributesKeepTheCharactersInEitherDirectionAndDownColumns) {
     EXPECT_EQ(pc.wordAt(segment, 0x00A0), 0x0841);
 }
 
-TEST(PlatformRuns, AttributeColumnsKeepTheCharactersOfBothColumns) {
-    for (const uint16_t step : {160, 0x1000}) {
-        for (const uint16_t offset : {0, 0x0780, 0xFFFE, 0xFFFD, 0x0001}) {
-            for (const uint16_t count : {0, 1, 2, 9, 25}) {
-                for (const bool rightFirst : {false, true}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << std::hex << "step " << step << " offset " << offset << std::dec
-                                 << " count " << count << " right first " << rightFirst);
-                    expectSameEitherWay([&] {
-                        platform::storeAttributeColumns(segment, offset, step, count, rightFirst,
-                                                        0x08);
-                    });
-                }
-            }
-        }
-    }
-    VirtualPC pc;
-    pc.setWord(segment, 0x00A0, 0x1741);
-    pc.setWord(segment, 0x00A2, 0x1742);
-    pc.setWord(segment, 0x0140, 0x1743);
-    platform::storeAttributeColumns(segment, 0x00A0, 160, 1, false, 0x08);
-    EXPECT_EQ(pc.wordAt(segment, 0x00A0), 0x0841);
-    EXPECT_EQ(pc.wordAt(segment, 0x00A2), 0x0842);
-    EXPECT_EQ(pc.wordAt(segment, 0x0140), 0x1743) << "the row below stays as it was";
+// Rows of 0101h, then count cells of 0202h, then 0303h.
+platform::CellRows rowsOf(uint16_t count, uint16_t rows) {
+    return {0x0101, 0x0202, 0x0303, count, rows, 160};
 }
 
-// A box of parts: top (1 row of 0101h 0202h... 0303h), between (middle rows of 0404h...), bottom.
-platform::FramedRows boxOf(uint16_t count, uint16_t top, uint16_t between, uint16_t bottom) {
-    return {{{0x0101, 0x0202, 0x0303, top},
-             {0x0404, 0x0505, 0x0606, between},
-             {0x0707, 0x0808, 0x0909, bottom}},
-            count,
-            160};
-}
-
-TEST(PlatformRuns, FramedRowsStoreEachRowBetweenItsEnds) {
+TEST(PlatformRuns, RowsStoreEachRowBetweenItsEnds) {
     for (const uint16_t offset :
          {uint16_t{0}, uint16_t{0x0462}, uint16_t{0xFF00}, uint16_t{0x0003}}) {
-        for (const uint16_t between : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
+        for (const uint16_t rows : {uint16_t{0}, uint16_t{1}, uint16_t{3}}) {
             // Rows of under 16 bytes, of up to 80 cells, and wider.
             for (const uint16_t count : {0, 1, 6, 38, 78, 79, 100, 130}) {
-                for (const uint16_t ends : {uint16_t{0}, uint16_t{1}}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << std::hex << offset << std::dec << " between " << between
-                                 << " count " << count << " ends " << ends);
-                    const platform::FramedRows framed = boxOf(count, ends, between, 1 - ends);
-                    expectSameEitherWay(
-                        [&] { platform::storeFramedRows(segment, offset, framed); });
-                }
+                SCOPED_TRACE(testing::Message() << std::hex << offset << std::dec << " rows "
+                                                << rows << " count " << count);
+                expectSameEitherWay(
+                    [&] { platform::storeRows(segment, offset, rowsOf(count, rows)); });
             }
         }
     }
     VirtualPC pc;
-    platform::storeFramedRows(segment, 0, boxOf(2, 1, 2, 1));
-    const std::vector<std::pair<uint16_t, std::vector<uint16_t>>> rows = {
-        {0, {0x0101, 0x0202, 0x0202, 0x0303}},
-        {160, {0x0404, 0x0505, 0x0505, 0x0606}},
-        {320, {0x0404, 0x0505, 0x0505, 0x0606}},
-        {480, {0x0707, 0x0808, 0x0808, 0x0909}},
-    };
-    for (const auto& [row, cells] : rows) {
+    platform::storeRows(segment, 160, rowsOf(2, 2));
+    for (const uint16_t row : {160, 320}) {
+        const std::vector<uint16_t> cells = {0x0101, 0x0202, 0x0202, 0x0303};
         for (size_t i = 0; i < cells.size(); ++i) {
             EXPECT_EQ(pc.wordAt(segment, static_cast<uint16_t>(row + 2 * i)), cells[i])
                 << row << " " << i;
         }
     }
-    EXPECT_EQ(pc.wordAt(segment, 640), 0x0720) << "the row below the box stays blank";
+    EXPECT_EQ(pc.wordAt(segment, 0), 0x0720) << "the row above stays blank";
+    EXPECT_EQ(pc.wordAt(segment, 480), 0x0720) << "the row below stays blank";
+    EXPECT_EQ(pc.wordAt(segment, 168), 0x0720) << "the cell right of the row stays blank";
 }
 
 // The observer sees the stores that the per-cell loops made: one a cell, in order.
@@ -168,17 +131,12 @@ TEST(PlatformRuns, AnObserverSeesEveryStoreInOrder) {
     const auto text = zeroTerminated(3);
     EXPECT_EQ(platform::storeText(segment, 0x10, text.get(), 10, 0x1F), 3);
     platform::storeAttributes(segment, 0x24, 0xFFFE, 3, 0x08);
-    platform::storeFramedRows(segment, 0x40, boxOf(1, 1, 0, 1));
-    platform::storeAttributeColumns(segment, 0x100, 160, 2, true, 0x08);
-    platform::storeAttributeColumns(segment, 0x300, 160, 2, false, 0x08);
+    platform::storeRows(segment, 0x40, {0x0101, 0x0202, 0x0303, 1, 2, 160});
     const std::vector<std::pair<Access, uint16_t>> expected = {
-        {Access::writeWord, 0x10},  {Access::writeWord, 0x12},  {Access::writeWord, 0x14},
-        {Access::writeByte, 0x25},  {Access::writeByte, 0x23},  {Access::writeByte, 0x21},
-        {Access::writeWord, 0x40},  {Access::writeWord, 0x42},  {Access::writeWord, 0x44},
-        {Access::writeWord, 0xE0},  {Access::writeWord, 0xE2},  {Access::writeWord, 0xE4},
-        {Access::writeByte, 0x103}, {Access::writeByte, 0x1A3}, {Access::writeByte, 0x101},
-        {Access::writeByte, 0x1A1}, {Access::writeByte, 0x301}, {Access::writeByte, 0x3A1},
-        {Access::writeByte, 0x303}, {Access::writeByte, 0x3A3},
+        {Access::writeWord, 0x10}, {Access::writeWord, 0x12}, {Access::writeWord, 0x14},
+        {Access::writeByte, 0x25}, {Access::writeByte, 0x23}, {Access::writeByte, 0x21},
+        {Access::writeWord, 0x40}, {Access::writeWord, 0x42}, {Access::writeWord, 0x44},
+        {Access::writeWord, 0xE0}, {Access::writeWord, 0xE2}, {Access::writeWord, 0xE4},
     };
     std::vector<std::pair<Access, uint16_t>> seen;
     for (const AccessRecord& r : pc.log()) {

@@ -83,7 +83,7 @@ TEST_F(ScreenGuardTest, RandomCallsStoreOnlyOnTheScreenInsideTextVideoMemory) {
         }
         testing_support::expectStoresOnTheScreen(pc);
         for (const vpc::AccessRecord& r : pc.log()) {
-            ASSERT_NE(r.kind, platform::Access::writeByte);  // the writers store whole cells
+            ASSERT_NE(r.kind, vpc::Access::writeByte);  // the writers store whole cells
         }
     }
 }

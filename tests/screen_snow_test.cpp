@@ -16,7 +16,7 @@
 namespace pcscreen {
 namespace {
 
-using platform::Access;
+using vpc::Access;
 using vpc::AccessRecord;
 using vpc::Config;
 using vpc::VirtualPC;

@@ -32,7 +32,7 @@ inline void expectStoresOnTheScreen(const vpc::VirtualPC& pc) {
     EXPECT_TRUE(pc.interruptsEnabled());
     const uint16_t last = lastWritableCell(pc);
     for (const vpc::AccessRecord& r : pc.log()) {
-        if (r.kind == platform::Access::writeWord || r.kind == platform::Access::writeByte) {
+        if (r.kind == vpc::Access::writeWord || r.kind == vpc::Access::writeByte) {
             ASSERT_EQ(r.segment, pc.textSegment());
             ASSERT_LE(r.offset, last);
         }

@@ -201,8 +201,8 @@ TEST_F(VideoStateTest, CgaProbeRestoresTheControllerRegister) {
     EXPECT_TRUE(pc.interruptsEnabled());
     bool probed = false;  // the test byte went in before the old one came back
     for (const vpc::AccessRecord& r : pc.log()) {
-        probed = probed || (r.kind == platform::Access::portOut && r.offset == ports::crtcData &&
-                            r.value == 0x66);
+        probed = probed ||
+                 (r.kind == vpc::Access::portOut && r.offset == ports::crtcData && r.value == 0x66);
     }
     EXPECT_TRUE(probed);
 }

@@ -12,7 +12,6 @@
 namespace pcscreen::vpc {
 namespace {
 
-namespace host = platform::host;
 using platform::Registers;
 
 Registers mouse(uint16_t function, uint16_t cx = 0, uint16_t dx = 0) {
@@ -26,7 +25,7 @@ Registers mouse(uint16_t function, uint16_t cx = 0, uint16_t dx = 0) {
 
 // Every byte outside the 32 KiB text window at B800:0000.
 std::vector<uint8_t> outsideTheWindow() {
-    std::vector<uint8_t> bytes(host::memory, host::memory + host::memorySize);
+    std::vector<uint8_t> bytes(vpc::memory, vpc::memory + vpc::memorySize);
     bytes.erase(bytes.begin() + 0xB8000, bytes.begin() + 0xC0000);
     return bytes;
 }

@@ -12,11 +12,10 @@
 namespace pcscreen::vpc {
 namespace {
 
-namespace host = platform::host;
 using platform::Registers;
 
 std::vector<uint8_t> memory() {
-    return std::vector<uint8_t>(host::memory, host::memory + host::memorySize);
+    return std::vector<uint8_t>(vpc::memory, vpc::memory + vpc::memorySize);
 }
 
 // The memory that VirtualPC(config) starts with; the machine built for it is gone again.

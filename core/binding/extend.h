@@ -1,7 +1,7 @@
 // The run time's parameter interface, as the script-callable functions use it. Parameters are
-// numbered from 1; _parinfo(0) gives the number passed. The run time defines these: out of line,
-// or inline in a header "extend_inline.h" on the include path of the code that calls them, as
-// the real-mode kit does.
+// numbered from 1; _parinfo(0) gives the number passed. The run time defines these: the host's
+// out of line (host/runtime/extend.cpp); the real-mode kit's accessors inline
+// (dos/kit/extend_inline.h), which its build includes ahead of every binding's source.
 #pragma once
 
 #include <stdint.h>
@@ -18,7 +18,3 @@ int16_t _parl(int16_t n);
 void _retni(int16_t value);
 void _retl(int16_t value);
 }
-
-#if __has_include("extend_inline.h")
-#include "extend_inline.h"
-#endif

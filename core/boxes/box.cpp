@@ -48,37 +48,35 @@ constexpr uint8_t rowFrame[3][3] = {
     {frame::bottomLeft, frame::bottom, frame::bottomRight},
 };
 
-// A part's rows cell by cell (each run of inner cells still one block store when snow checking
-// is off): where snow checking is on or the box nears the end of text video memory, for a box
-// one column wide, and for a box whose interior stays as it is (skipInner on the rows between).
-void drawRows(CellCursor& at, const platform::FramedRows::Part& part, uint16_t width, bool wide,
+// The rows of one kind from at on, at moving past them: stored straight when direct, else cell
+// by cell (each run of inner cells still one block store when snow checking is off), which
+// serves where snow checking is on or the box nears the end of text video memory, a box one
+// column wide, and a box whose interior stays as it is (skipInner on the rows between).
+void drawRows(CellCursor& at, const platform::CellRows& rows, bool direct, bool wide,
               bool skipInner) {
-    const uint8_t attribute = static_cast<uint8_t>(part.first >> 8);
-    for (uint16_t rows = part.rows; rows != 0; --rows) {
+    if (direct) {
+        platform::storeRows(at.segment, at.offset, rows);
+        at.offset = static_cast<uint16_t>(at.offset + rows.rows * rows.stride);
+        return;
+    }
+    const uint8_t attribute = static_cast<uint8_t>(rows.first >> 8);
+    for (uint16_t n = rows.rows; n != 0; --n) {
         const uint16_t rowStart = at.offset;
-        writeCell(at, static_cast<uint8_t>(part.first), attribute);
+        writeCell(at, static_cast<uint8_t>(rows.first), attribute);
         if (wide) {
             if (skipInner) {
-                at.skip(width);
+                at.skip(rows.count);
             } else {
-                writeCellRun(at, width, static_cast<uint8_t>(part.inner), attribute);
+                writeCellRun(at, rows.count, static_cast<uint8_t>(rows.run), attribute);
             }
-            writeCell(at, static_cast<uint8_t>(part.last), attribute);
+            writeCell(at, static_cast<uint8_t>(rows.last), attribute);
         }
-        at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
+        at.offset = static_cast<uint16_t>(rowStart + rows.stride);
     }
 }
 
-// The framed parts from at on, as one run; at moves past them.
-void storeFramed(CellCursor& at, const platform::FramedRows& framed) {
-    platform::storeFramedRows(at.segment, at.offset, framed);
-    const uint16_t rows = framed.parts[0].rows + framed.parts[1].rows + framed.parts[2].rows;
-    at.offset = static_cast<uint16_t>(at.offset + rows * videoState.rowBytes);
-}
-
-// Out of line: the top and bottom title rows share one copy in real mode.
-[[gnu::noinline]] void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last,
-                                    uint16_t width, uint8_t attribute) {
+void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last, uint16_t width,
+                  uint8_t attribute) {
     const uint16_t rowStart = at.offset;
     writeCell(at, first, attribute);
     drawTitleBorder(at, width, edge, attribute);
@@ -124,27 +122,21 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
         r.bottom > r.top + 1 ? static_cast<uint16_t>(r.bottom - r.top - 1) : uint16_t{0};
     const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
                               tall && !titleBelow ? uint16_t{1} : uint16_t{0}};
-    platform::FramedRows framed;
-    // Unrolled, so that the parts are built in registers.
-#pragma GCC unroll 3
-    for (unsigned i = 0; i < 3; ++i) {
-        const uint8_t* cells = rowFrame[i];
-        framed.parts[i] = {makeCell(f[cells[0]], a), makeCell(f[cells[1]], a),
-                           makeCell(f[cells[2]], a), rows[i]};
-    }
-    framed.count = width;
-    framed.stride = videoState.rowBytes;
     const bool keepInside = f[frame::fill] == 0;
+    const bool direct = wide && !keepInside && storesDirectly(r, rowStart);
 
     if (titleOnTop) {
         drawTitleRow(at, f[frame::topLeft], f[frame::top], f[frame::topRight], width, a);
     }
-    if (wide && !keepInside && storesDirectly(r, rowStart)) {
-        storeFramed(at, framed);
-    } else {
-        for (unsigned i = 0; i < 3; ++i) {
-            drawRows(at, framed.parts[i], width, wide, i == 1 && keepInside);
-        }
+    for (unsigned i = 0; i < 3; ++i) {
+        const uint8_t* cells = rowFrame[i];
+        const platform::CellRows kind = {makeCell(f[cells[0]], a),
+                                         makeCell(f[cells[1]], a),
+                                         makeCell(f[cells[2]], a),
+                                         width,
+                                         rows[i],
+                                         videoState.rowBytes};
+        drawRows(at, kind, direct, wide, i == 1 && keepInside);
     }
     if (titleBelow) {
         drawTitleRow(at, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], width, a);

@@ -12,11 +12,9 @@ namespace pcscreen {
 
 namespace {
 
-// count cells, each stored in a retrace of its own. Out of line, so that the plain stores keep
-// no registers for its calls. Only BIOS data of a screen larger than video memory puts a
-// clamped cell past it; such a cell is not stored.
-[[gnu::noinline]] void storeInRetrace(uint16_t segment, uint16_t offset, Cell cell,
-                                      uint16_t count) {
+// count cells, each stored in a retrace of its own. Only BIOS data of a screen larger than video
+// memory puts a clamped cell past it; such a cell is not stored.
+void storeInRetrace(uint16_t segment, uint16_t offset, Cell cell, uint16_t count) {
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
         if (insideTextWindow(offset)) {
             storeCellInRetrace(segment, offset, cell);

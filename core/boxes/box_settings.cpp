@@ -4,18 +4,7 @@
 
 namespace pcscreen {
 
-namespace {
-
-// Not constexpr, so that the record is filled in at start-up instead of stored as initialised data:
-// it is mostly the zeros of the empty title, which then take no room in the real-mode program
-// image.
-BoxSettings initialBoxSettings() {
-    return {};
-}
-
-}  // namespace
-
-BoxSettings boxSettings = initialBoxSettings();
+BoxSettings boxSettings;
 
 void setBoxFrame(const char* frameText) {
     if (frameText == nullptr) {

@@ -22,15 +22,8 @@ inline int16_t clampTo(int16_t value, int16_t last) {
     return value > last ? last : value;
 }
 
-// Whether a rectangle lies on the screen in order already, as most do: then it needs no clamp.
-// Needs an initialised videoState.
-inline bool onScreenInOrder(int16_t top, int16_t left, int16_t bottom, int16_t right) {
-    return top >= 0 && top <= bottom && bottom <= videoState.maxRow && left >= 0 && left <= right &&
-           right <= videoState.maxCol;
-}
-
 // Each value clamped, then each pair put in order. Needs an initialised videoState.
-inline ScreenRect clampOntoScreen(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+inline ScreenRect clampToScreen(int16_t top, int16_t left, int16_t bottom, int16_t right) {
     ScreenRect r{clampTo(top, videoState.maxRow), clampTo(left, videoState.maxCol),
                  clampTo(bottom, videoState.maxRow), clampTo(right, videoState.maxCol)};
     if (r.top > r.bottom) {
@@ -44,14 +37,6 @@ inline ScreenRect clampOntoScreen(int16_t top, int16_t left, int16_t bottom, int
         r.right = l;
     }
     return r;
-}
-
-// Needs an initialised videoState.
-inline ScreenRect clampToScreen(int16_t top, int16_t left, int16_t bottom, int16_t right) {
-    if (onScreenInOrder(top, left, bottom, right)) {
-        return {top, left, bottom, right};
-    }
-    return clampOntoScreen(top, left, bottom, right);
 }
 
 }  // namespace pcscreen

@@ -13,18 +13,6 @@ namespace {
 
 constexpr uint8_t blank = 0x20;
 
-// What every strip of one shadow is cut and written from: the clamped rectangle and the store
-// path. The cell and the trim are read from the settings by the strip that uses them, so that a
-// one-strip shadow reads nothing it does not draw. In static storage rather than in the engine's
-// frame: a strip reads it from memory again after the stores' calls, so that the strip loop
-// keeps no registers for it across them (and real mode reaches it by plain addresses).
-struct ShadowFrame {
-    ScreenRect rect;
-    bool straight;
-};
-
-ShadowFrame frame;
-
 // The cell of a strip: above FFh, the attribute with horizontal character 0 blanks both kinds.
 Cell stripCell(StripKind kind) {
     const ShadowSettings& s = shadowSettings;
@@ -40,26 +28,13 @@ int trimmedCells() {
     return shadowSettings.doubleWidth != 0 ? 2 : 1;
 }
 
-// Both columns of a double shadow, count cells each, the left one's first at offset: on a
-// screen that takes straight strips, row by row when they keep the screen's characters; else
-// one column after the other in the geometry's order, as each cell's retrace wait or test
-// comes. Out of line, so that the strip loop keeps the single strips' registers.
-[[gnu::noinline]] void drawColumnPair(uint16_t count, uint16_t offset, bool rightFirst) {
-    const Cell cell = stripCell(StripKind::vertical);
-    const uint16_t step = videoState.rowBytes;
-    if (frame.straight && static_cast<uint8_t>(cell) == keepScreenChar) {
-        platform::storeAttributeColumns(videoState.videoSegment, offset, step, count, rightFirst,
-                                        static_cast<uint8_t>(cell >> 8));
-        return;
+// A strip cut to the screen: straight stores on a screen that takes them, else tested.
+void writeStrip(bool straight, uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    if (straight) {
+        storeShadowStrip(count, cell, offset, step);
+    } else {
+        writeTestedStrip(count, cell, offset, step);
     }
-    uint16_t first = offset;
-    uint16_t second = static_cast<uint16_t>(offset + 2);
-    if (rightFirst) {
-        first = second;
-        second = offset;
-    }
-    writeTestedStrip(count, cell, first, step);
-    writeTestedStrip(count, cell, second, step);
 }
 
 // Every strip is cut to the screen here: a strip outside it is dropped and a column that would
@@ -68,8 +43,7 @@ int trimmedCells() {
 // clamped rectangle lies on the screen (or, when BIOS data gives a negative last row or column,
 // at 0 or that last), so a strip moved off it can only leave the screen past the edge it moves
 // towards: only that edge is tested.
-void drawStrip(const ShadowStrip& strip) {
-    const ScreenRect& r = frame.rect;
+void drawStrip(const ShadowStrip& strip, const ScreenRect& r, bool straight) {
     const int maxRow = videoState.maxRow;
     int row;
     int column;
@@ -106,8 +80,13 @@ void drawStrip(const ShadowStrip& strip) {
         count = last - row + 1;
         step = videoState.rowBytes;
         if (cells == 2 && count > 0) {
-            drawColumnPair(static_cast<uint16_t>(count), offsetOnScreen(row, column),
-                           strip.rightColumnFirst);
+            // Both columns of a double shadow, one after the other in the geometry's order.
+            const Cell cell = stripCell(StripKind::vertical);
+            const uint16_t left = offsetOnScreen(row, column);
+            const uint16_t right = static_cast<uint16_t>(left + 2);
+            const uint16_t rows = static_cast<uint16_t>(count);
+            writeStrip(straight, rows, cell, strip.rightColumnFirst ? right : left, step);
+            writeStrip(straight, rows, cell, strip.rightColumnFirst ? left : right, step);
             return;
         }
     } else {
@@ -140,11 +119,7 @@ void drawStrip(const ShadowStrip& strip) {
     }
     const Cell cell = stripCell(strip.kind);
     const uint16_t offset = offsetOnScreen(row, column);
-    if (frame.straight) {
-        storeShadowStrip(static_cast<uint16_t>(count), cell, offset, step);
-    } else {
-        writeTestedStrip(static_cast<uint16_t>(count), cell, offset, step);
-    }
+    writeStrip(straight, static_cast<uint16_t>(count), cell, offset, step);
 }
 
 }  // namespace
@@ -160,21 +135,10 @@ void drawShadow(int16_t top, int16_t left, int16_t bottom, int16_t right) {
         return;
     }
     const ShadowGeometry& geometry = shadowGeometry[position - 1];
-    // Where no clamp is needed the arguments go to the frame as they are, with no path of
-    // the clamp's to join first.
-    ScreenRect& r = frame.rect;
-    if (onScreenInOrder(top, left, bottom, right)) {
-        r.top = top;
-        r.left = left;
-        r.bottom = bottom;
-        r.right = right;
-    } else {
-        r = clampOntoScreen(top, left, bottom, right);
-    }
-    frame.straight = screenTakesStraightStrips();
-    const ShadowStrip* const end = geometry.strips + geometry.stripCount;
-    for (const ShadowStrip* strip = geometry.strips; strip != end; ++strip) {
-        drawStrip(*strip);
+    const ScreenRect r = clampToScreen(top, left, bottom, right);
+    const bool straight = screenTakesStraightStrips();
+    for (uint8_t i = 0; i < geometry.stripCount; ++i) {
+        drawStrip(geometry.strips[i], r, straight);
     }
 }
 

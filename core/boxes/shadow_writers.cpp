@@ -3,17 +3,19 @@
 #include "core/video/retrace.h"
 #include "core/video/screen_position.h"
 #include "platform/bios_data.h"
+#include "platform/platform.h"
 
 namespace pcscreen {
 
+namespace {
+
+// Columns of cells and rows of them from the right: a word store a cell.
 void storeCellsStepping(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     const uint16_t segment = videoState.videoSegment;
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         platform::pokeWord(segment, offset, cell);
     }
 }
-
-namespace {
 
 bool stripTakesStraightStores(uint16_t count, uint16_t offset, uint16_t step) {
     const int32_t stride = step == static_cast<uint16_t>(-2) ? -2 : step;
@@ -47,6 +49,22 @@ void writeStripCellByCell(uint16_t count, Cell cell, uint16_t offset, uint16_t s
 }
 
 }  // namespace
+
+void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
+    const uint16_t segment = videoState.videoSegment;
+    if (static_cast<uint8_t>(cell) == keepScreenChar) {
+        // The screen's character stays where it is: only the attribute byte is stored, which
+        // leaves the same cell as reading the character and storing the whole word.
+        platform::storeAttributes(segment, offset, step, count, static_cast<uint8_t>(cell >> 8));
+        return;
+    }
+    if (step == 2) {
+        // A row from left to right: one block store.
+        platform::storeWords(segment, offset, cell, count);
+        return;
+    }
+    storeCellsStepping(count, cell, offset, step);
+}
 
 void writeTestedStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step) {
     if (stripTakesStraightStores(count, offset, step)) {

@@ -10,7 +10,6 @@
 #include "core/video/cell.h"
 #include "core/video/video_state.h"
 #include "platform/bios_data.h"
-#include "platform/platform.h"
 
 namespace pcscreen {
 
@@ -29,32 +28,12 @@ inline bool screenTakesStraightStrips() {
     return last <= bios::textWindowLastCell;
 }
 
+// Straight stores, for a strip that lies inside text video memory with snow checking off.
+void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
+
 // A strip on a screen that failed that test: straight stores where the strip itself passes it,
 // else cell by cell, each access in a retrace of its own when snow checking is on and no cell
-// past text video memory touched. Out of line, so that the strip loop holds no values across
-// a call on this path.
+// past text video memory touched.
 void writeTestedStrip(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
-
-// Columns of cells and rows of them from the right: a word store a cell. Out of line, so that
-// the strip loop keeps nothing across the observer's call in it.
-void storeCellsStepping(uint16_t count, Cell cell, uint16_t offset, uint16_t step);
-
-// Straight stores, inline in the strip loop (and in writeTestedStrip).
-[[gnu::always_inline]] inline void storeShadowStrip(uint16_t count, Cell cell, uint16_t offset,
-                                                    uint16_t step) {
-    const uint16_t segment = videoState.videoSegment;
-    if (static_cast<uint8_t>(cell) == keepScreenChar) {
-        // The screen's character stays where it is: only the attribute byte is stored, which
-        // leaves the same cell as reading the character and storing the whole word.
-        platform::storeAttributes(segment, offset, step, count, static_cast<uint8_t>(cell >> 8));
-        return;
-    }
-    if (step == 2) {
-        // A row from left to right: one block store.
-        platform::storeWords(segment, offset, cell, count);
-        return;
-    }
-    storeCellsStepping(count, cell, offset, step);
-}
 
 }  // namespace pcscreen

@@ -37,7 +37,7 @@ struct KeyDriverState {
     IdleHandler idleHandler = nullptr;
     HotKeyEntry HotKeyTable[hotKeyCapacity] = {};
     int16_t hotKeyTableSize = hotKeyCapacity;
-    KeyTranslation KeyTranslationTable = standardKeyTranslation();
+    KeyTranslation KeyTranslationTable = standardKeyTable;
 };
 
 extern KeyDriverState keyDriverState;

@@ -4,13 +4,6 @@
 
 namespace pcscreen {
 
-KeyTranslation standardKeyTranslation() {
-    KeyTranslation table;
-    table.count = keyPairCount;
-    writeStandardPairs(table.pairs);
-    return table;
-}
-
 int16_t translateKey(int16_t keyCode) {
     const KeyTranslation& table = keyDriverState.KeyTranslationTable;
     const int16_t count = searchedPairs(table);

@@ -32,67 +32,78 @@ void visitFields(KeyTranslation& r, Visitor& v) {
     v.columns(r.pairs);
 }
 
-// A run of pairs: the first, then length - 1 more whose key codes count up from its key code
-// and whose script codes count down from its script code.
-struct KeyRun {
-    KeyPair first;
-    uint8_t length;
+// The table a key reader starts with, in search order: the first match wins, and each code
+// occurs once in either column.
+inline constexpr KeyTranslation standardKeyTable = {
+    keyPairCount,
+    {
+        {315, 28},   // F1
+        {316, -1},   // F2
+        {317, -2},   // F3
+        {318, -3},   // F4
+        {319, -4},   // F5
+        {320, -5},   // F6
+        {321, -6},   // F7
+        {322, -7},   // F8
+        {323, -8},   // F9
+        {324, -9},   // F10
+        {340, -10},  // Shift-F1
+        {341, -11},  // Shift-F2
+        {342, -12},  // Shift-F3
+        {343, -13},  // Shift-F4
+        {344, -14},  // Shift-F5
+        {345, -15},  // Shift-F6
+        {346, -16},  // Shift-F7
+        {347, -17},  // Shift-F8
+        {348, -18},  // Shift-F9
+        {349, -19},  // Shift-F10
+        {350, -20},  // Ctrl-F1
+        {351, -21},  // Ctrl-F2
+        {352, -22},  // Ctrl-F3
+        {353, -23},  // Ctrl-F4
+        {354, -24},  // Ctrl-F5
+        {355, -25},  // Ctrl-F6
+        {356, -26},  // Ctrl-F7
+        {357, -27},  // Ctrl-F8
+        {358, -28},  // Ctrl-F9
+        {359, -29},  // Ctrl-F10
+        {360, -30},  // Alt-F1
+        {361, -31},  // Alt-F2
+        {362, -32},  // Alt-F3
+        {363, -33},  // Alt-F4
+        {364, -34},  // Alt-F5
+        {365, -35},  // Alt-F6
+        {366, -36},  // Alt-F7
+        {367, -37},  // Alt-F8
+        {368, -38},  // Alt-F9
+        {369, -39},  // Alt-F10
+        {389, -40},  // F11
+        {390, -41},  // F12
+        {391, -42},  // Shift-F11
+        {392, -43},  // Shift-F12
+        {393, -44},  // Ctrl-F11
+        {394, -45},  // Ctrl-F12
+        {395, -46},  // Alt-F11
+        {396, -47},  // Alt-F12
+        {327, 1},    // Home
+        {328, 5},    // Up
+        {329, 18},   // PgUp
+        {331, 19},   // Left
+        {333, 4},    // Right
+        {335, 6},    // End
+        {336, 24},   // Down
+        {337, 3},    // PgDn
+        {338, 22},   // Ins
+        {339, 7},    // Del
+        {371, 26},   // Ctrl-Left
+        {372, 2},    // Ctrl-Right
+        {387, 387},  // Alt-=
+        {373, 23},   // Ctrl-End
+        {374, 30},   // Ctrl-PgDn
+        {375, 29},   // Ctrl-Home
+        {388, 31},   // Ctrl-PgUp
+    },
 };
-
-// In search order: the first match wins, and each code occurs once in either column.
-inline constexpr KeyRun standardKeyRuns[] = {
-    {{315, 28}, 1},    // F1
-    {{316, -1}, 9},    // F2 to F10: -1 to -9
-    {{340, -10}, 30},  // Shift-F1 to Shift-F10, Ctrl-F1 to Ctrl-F10, Alt-F1 to Alt-F10: -10 to -39
-    {{389, -40}, 8},   // F11, F12, Shift-F11, Shift-F12, Ctrl-F11, Ctrl-F12, Alt-F11, Alt-F12
-    {{327, 1}, 1},     // Home
-    {{328, 5}, 1},     // Up
-    {{329, 18}, 1},    // PgUp
-    {{331, 19}, 1},    // Left
-    {{333, 4}, 1},     // Right
-    {{335, 6}, 1},     // End
-    {{336, 24}, 1},    // Down
-    {{337, 3}, 1},     // PgDn
-    {{338, 22}, 1},    // Ins
-    {{339, 7}, 1},     // Del
-    {{371, 26}, 1},    // Ctrl-Left
-    {{372, 2}, 1},     // Ctrl-Right
-    {{387, 387}, 1},   // Alt-=
-    {{373, 23}, 1},    // Ctrl-End
-    {{374, 30}, 1},    // Ctrl-PgDn
-    {{375, 29}, 1},    // Ctrl-Home
-    {{388, 31}, 1},    // Ctrl-PgUp
-};
-
-constexpr int16_t pairsInRuns() {
-    int16_t n = 0;
-    for (const KeyRun& run : standardKeyRuns) {
-        n = static_cast<int16_t>(n + run.length);
-    }
-    return n;
-}
-static_assert(pairsInRuns() == keyPairCount);
-
-// The pairs of the standard runs, in order, into pairs[0] to pairs[keyPairCount - 1].
-constexpr void writeStandardPairs(KeyPair* pairs) {
-    for (const KeyRun& run : standardKeyRuns) {
-        for (int16_t i = 0; i != run.length; ++i) {
-            pairs->keyCode = static_cast<int16_t>(run.first.keyCode + i);
-            pairs->scriptCode = static_cast<int16_t>(run.first.scriptCode - i);
-            ++pairs;
-        }
-    }
-}
-
-constexpr KeyTranslation standardTableOfRuns() {
-    KeyTranslation table{keyPairCount, {}};
-    writeStandardPairs(table.pairs);
-    return table;
-}
-
-// The standard pairs one by one, for code that walks them; the library builds its table from
-// the runs as it starts.
-inline constexpr KeyTranslation standardKeyTable = standardTableOfRuns();
 inline constexpr const KeyPair (&standardKeyPairs)[keyPairCount] = standardKeyTable.pairs;
 
 constexpr bool eachCodeOnce(const KeyPair* pairs, int16_t count) {
@@ -107,10 +118,6 @@ constexpr bool eachCodeOnce(const KeyPair* pairs, int16_t count) {
     return true;
 }
 static_assert(eachCodeOnce(standardKeyPairs, keyPairCount));
-
-// The table a key reader starts with. Not constexpr: filled from the runs at start-up, so that
-// the real-mode program holds the runs rather than the 65 pairs.
-KeyTranslation standardKeyTranslation();
 
 // How many pairs a search looks at: the stored count, kept inside the pairs that exist.
 inline int16_t searchedPairs(const KeyTranslation& table) {

@@ -18,6 +18,28 @@ constexpr uint8_t monochromeTextMode = 7;
 constexpr uint8_t crtcTestByte = 0x66;
 constexpr uint16_t crtcSettleLoops = 256;
 
+// Display combination codes, as INT 10h AX=1A00h answers them in BL.
+namespace displayCode {
+constexpr uint8_t mda = 0x01;
+constexpr uint8_t cga = 0x02;
+constexpr uint8_t egaColour = 0x04;
+constexpr uint8_t egaMono = 0x05;
+constexpr uint8_t professionalGraphics = 0x06;
+constexpr uint8_t vgaMono = 0x07;
+constexpr uint8_t vgaColour = 0x08;
+constexpr uint8_t mcgaDigitalColour = 0x0A;
+constexpr uint8_t mcgaMono = 0x0B;
+constexpr uint8_t mcgaColour = 0x0C;
+constexpr uint8_t unknown = 0xFF;
+}  // namespace displayCode
+
+// What readDisplayCode answers when no display code is known.
+constexpr int16_t noDisplayCode = -1;
+
+// AH=12h BL=10h leaves BH 0 for a colour EGA and 1 for a monochrome one.
+constexpr uint8_t egaColourMonitor = 0;
+constexpr uint8_t egaMonoMonitor = 1;
+
 struct CodeToAdapter {
     uint8_t displayCode;
     int16_t adapterCode;
@@ -25,23 +47,36 @@ struct CodeToAdapter {
 
 // Tested in this order; a code not listed is not recognised.
 constexpr CodeToAdapter combinationCodes[] = {
-    {0xFF, adapter::unrecognised}, {0x01, adapter::mda},
-    {0x02, adapter::cga},          {0x04, adapter::ega},
-    {0x07, adapter::vga},          {0x08, adapter::vga},
-    {0x0A, adapter::mcga},         {0x0B, adapter::mcga},
-    {0x0C, adapter::mcga},         {0x06, adapter::professionalGraphics},
+    {displayCode::unknown, adapter::unrecognised},
+    {displayCode::mda, adapter::mda},
+    {displayCode::cga, adapter::cga},
+    {displayCode::egaColour, adapter::ega},
+    {displayCode::vgaMono, adapter::vga},
+    {displayCode::vgaColour, adapter::vga},
+    {displayCode::mcgaDigitalColour, adapter::mcga},
+    {displayCode::mcgaMono, adapter::mcga},
+    {displayCode::mcgaColour, adapter::mcga},
+    {displayCode::professionalGraphics, adapter::professionalGraphics},
 };
 
-// The display code that the adapter type alone gives, from unrecognised to professional
-// graphics; 0 where the BIOS is asked for it (EGA, VGA, MCGA).
-constexpr int8_t knownDisplayCodes[] = {-1, 0x01, 0x02, 0, 0, 0, 0x06};
-static_assert(adapter::unrecognised == -1 && adapter::mda == 0 && adapter::cga == 1 &&
-                  adapter::professionalGraphics == 5 &&
-                  sizeof knownDisplayCodes == adapter::professionalGraphics + 2,
-              "knownDisplayCodes follows the adapter types");
+// The display code that the adapter type alone gives; 0 where the BIOS is asked for it (EGA,
+// VGA, MCGA).
+int16_t knownDisplayCode(int16_t adapterCode) {
+    switch (adapterCode) {
+    case adapter::unrecognised:
+        return noDisplayCode;
+    case adapter::mda:
+        return displayCode::mda;
+    case adapter::cga:
+        return displayCode::cga;
+    case adapter::professionalGraphics:
+        return displayCode::professionalGraphics;
+    default:
+        return 0;
+    }
+}
 
-// Out of line: detection makes five such calls, each a register block to clear and fill.
-[[gnu::noinline]] Registers videoCall(uint16_t ax, uint16_t bx = 0) {
+Registers videoCall(uint16_t ax, uint16_t bx = 0) {
     Registers r;
     r.ax = ax;
     r.bx = bx;
@@ -86,7 +121,7 @@ int16_t detectAdapter() {
 }
 
 int16_t readDisplayCode() {
-    const int8_t known = knownDisplayCodes[detectAdapter() - adapter::unrecognised];
+    const int16_t known = knownDisplayCode(detectAdapter());
     if (known != 0) {
         return known;
     }
@@ -96,13 +131,13 @@ int16_t readDisplayCode() {
     }
     const Registers ega = videoCall(alternateSelect, bios::int10::egaInformation);
     if (ega.bl() == bios::int10::egaInformation) {
-        return -1;
+        return noDisplayCode;
     }
     switch (ega.bh()) {
-    case 0:
-        return 0x04;
-    case 1:
-        return 0x05;
+    case egaColourMonitor:
+        return displayCode::egaColour;
+    case egaMonoMonitor:
+        return displayCode::egaMono;
     default:
         return static_cast<int8_t>(ega.bl());
     }

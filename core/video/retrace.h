@@ -17,9 +17,8 @@ inline void retraceWait() {
 }
 
 // One store inside one retrace, with interrupts held off from the first status read to the
-// store so that an interrupt cannot push the store out of the retrace. Never inlined: the snow
-// paths of every writer then share one copy, where each had its own.
-[[gnu::noinline]] inline void storeCellInRetrace(uint16_t segment, uint16_t offset, uint16_t cell) {
+// store so that an interrupt cannot push the store out of the retrace.
+inline void storeCellInRetrace(uint16_t segment, uint16_t offset, uint16_t cell) {
     platform::disableInterrupts();
     retraceWait();
     platform::pokeWord(segment, offset, cell);

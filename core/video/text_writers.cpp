@@ -12,12 +12,11 @@ namespace {
 
 constexpr uint8_t space = 0x20;
 
-// For adapters that show snow: each cell stored inside a retrace. Both loops are cold, so that
-// the compiler keeps them out of the way of the writers' plain path.
+// For adapters that show snow: each cell stored inside a retrace.
 
 // Up to cells characters of text from offset on; how many it stored.
-[[gnu::cold]] uint16_t storeTextInRetrace(uint16_t segment, uint16_t offset, const uint8_t* text,
-                                          uint16_t cells, uint8_t attribute) {
+uint16_t storeTextInRetrace(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t cells,
+                            uint8_t attribute) {
     uint16_t stored = 0;
     for (; stored != cells && text[stored] != 0; ++stored) {
         storeCellInRetrace(segment, offset, makeCell(text[stored], attribute));
@@ -26,8 +25,7 @@ constexpr uint8_t space = 0x20;
     return stored;
 }
 
-[[gnu::cold]] void storeSpacesInRetrace(uint16_t segment, uint16_t offset, uint16_t cells,
-                                        uint8_t attribute) {
+void storeSpacesInRetrace(uint16_t segment, uint16_t offset, uint16_t cells, uint8_t attribute) {
     for (; cells != 0; --cells, offset = static_cast<uint16_t>(offset + 2)) {
         storeCellInRetrace(segment, offset, makeCell(space, attribute));
     }

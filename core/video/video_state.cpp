@@ -35,15 +35,9 @@ void setResolution(VideoState& v, uint8_t mode) {
     v.graphicsHeightX40 = static_cast<uint16_t>(v.graphicsHeight * 40);
 }
 
-// Not constexpr, so that the record is filled in at start-up instead of stored as initialised data:
-// it is mostly the zeros of the row table, which then take no room in the real-mode program image.
-VideoState initialVideoState() {
-    return {};
-}
-
 }  // namespace
 
-VideoState videoState = initialVideoState();
+VideoState videoState;
 
 void initVideoState() {
     VideoState& v = videoState;

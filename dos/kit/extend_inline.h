@@ -1,11 +1,13 @@
-// The parameter interface of core/binding/extend.h, inline over the kit's call parameters. Each
-// accessor answers from the value in its slot: for the constant positions that the script
+// The kit's definitions of the parameter interface declared in core/binding/extend.h, inline over
+// the call's parameters; dos/CMakeLists.txt includes this header ahead of each binding's source.
+// Each accessor answers from the value in its slot: for the constant positions that the script
 // functions pass, a test of the kind at a fixed address and one load, where decoding every
 // parameter as the call begins would cost each call a loop over all of them.
 #pragma once
 
 #include <stdint.h>
 
+#include "core/binding/extend.h"
 #include "dos/kit/call_parameters.h"
 
 namespace pcscreen::dos {

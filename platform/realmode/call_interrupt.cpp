@@ -1,4 +1,5 @@
-// The real-mode service call behind callInterrupt.
+// The real-mode service call: out of line, so that one copy of the register traffic serves every
+// call site.
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 

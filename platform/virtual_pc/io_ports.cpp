@@ -48,20 +48,16 @@ void servicePortOut(VirtualPC& pc, uint16_t port, uint8_t value) {
     pc.writePort(port, value);
 }
 
-}  // namespace pcscreen::vpc
-
-namespace pcscreen::platform::host {
-
 // Without a machine, nothing answers: ports float high.
 uint8_t portIn(uint16_t port) {
-    vpc::VirtualPC* pc = vpc::VirtualPC::current();
-    return pc != nullptr ? vpc::servicePortIn(*pc, port) : 0xFF;
+    VirtualPC* pc = VirtualPC::current();
+    return pc != nullptr ? servicePortIn(*pc, port) : 0xFF;
 }
 
 void portOut(uint16_t port, uint8_t value) {
-    if (vpc::VirtualPC* pc = vpc::VirtualPC::current()) {
-        vpc::servicePortOut(*pc, port, value);
+    if (VirtualPC* pc = VirtualPC::current()) {
+        servicePortOut(*pc, port, value);
     }
 }
 
-}  // namespace pcscreen::platform::host
+}  // namespace pcscreen::vpc

@@ -8,7 +8,7 @@
 #include "platform/ports.h"
 #include "platform/virtual_pc/adapter_traits.h"
 
-namespace pcscreen::platform::host {
+namespace pcscreen::vpc {
 
 uint8_t memory[memorySize];
 Observer* observer = nullptr;
@@ -27,15 +27,9 @@ void storeWordsObserved(uint16_t segment, uint16_t offset, uint16_t value, uint1
     observer->storeWords(segment, offset, value, count);
 }
 
-}  // namespace pcscreen::platform::host
-
-namespace pcscreen::vpc {
-
 namespace {
 
-using platform::Access;
 using platform::Registers;
-namespace host = platform::host;
 
 VirtualPC* currentMachine = nullptr;
 
@@ -80,7 +74,7 @@ uint32_t pageBytes(const Config& config) {
 }
 
 uint32_t lin(uint16_t segment, uint16_t offset) {
-    return host::linear(segment, offset);
+    return vpc::linear(segment, offset);
 }
 
 // The 256-byte blocks of memory written since it was last made as a fresh machine finds it: zero,
@@ -89,7 +83,7 @@ uint32_t lin(uint16_t segment, uint16_t offset) {
 struct WrittenBlocks {
     static constexpr unsigned blockShift = 8;
     static constexpr uint32_t blockBytes = 1u << blockShift;
-    static constexpr uint32_t blocks = host::memorySize >> blockShift;
+    static constexpr uint32_t blocks = vpc::memorySize >> blockShift;
 
     std::array<bool, blocks> marked{};
     std::vector<uint32_t> list;
@@ -120,10 +114,10 @@ struct WrittenBlocks {
         if (from >= videoMemoryStart && to <= videoMemoryEnd) {
             constexpr uint64_t fourBlanks = blankCell * 0x0001000100010001ull;
             for (uint32_t a = from; a < to; a += 8) {
-                std::memcpy(&host::memory[a], &fourBlanks, 8);
+                std::memcpy(&vpc::memory[a], &fourBlanks, 8);
             }
         } else {
-            std::memset(&host::memory[from], 0, to - from);
+            std::memset(&vpc::memory[from], 0, to - from);
         }
     }
     void restore() {
@@ -136,7 +130,7 @@ struct WrittenBlocks {
     void restoreWhole() {
         makeFresh(0, videoMemoryStart);
         makeFresh(videoMemoryStart, videoMemoryEnd);
-        makeFresh(videoMemoryEnd, host::memorySize);
+        makeFresh(videoMemoryEnd, vpc::memorySize);
         marked.fill(false);
         list.clear();
     }
@@ -221,9 +215,9 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
     mouse_ = {config.mouseButtonsDown, config.mouseX, config.mouseY};
 
     crtc_.fill(0);
-    host::interruptFlag = true;
+    vpc::interruptFlag = true;
     currentMachine = this;
-    host::observer = this;
+    vpc::observer = this;
     writtenBlocks.owner = this;
     for (uint16_t key : config.keys) {
         typeKey(key);
@@ -241,8 +235,8 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
 VirtualPC::~VirtualPC() {
     if (currentMachine == this) {
         currentMachine = nullptr;
-        host::observer = nullptr;
-        host::interruptFlag = true;
+        vpc::observer = nullptr;
+        vpc::interruptFlag = true;
     }
     if (writtenBlocks.owner == this) {
         writtenBlocks.owner = nullptr;
@@ -269,30 +263,30 @@ VirtualPC* VirtualPC::current() {
 }
 
 uint8_t VirtualPC::byteAt(uint16_t segment, uint16_t offset) const {
-    return host::memory[lin(segment, offset)];
+    return vpc::memory[lin(segment, offset)];
 }
 
 uint16_t VirtualPC::wordAt(uint16_t segment, uint16_t offset) const {
-    return host::loadWord(segment, offset);
+    return vpc::loadWord(segment, offset);
 }
 
 void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out, size_t count) const {
     // The words that end at or before offset FFFFh are one block copy; the rest wrap.
     const size_t straight = std::min<size_t>(count, (0x10000u - offset) / 2u);
-    std::memcpy(out, &host::memory[lin(segment, offset)], straight * 2u);
+    std::memcpy(out, &vpc::memory[lin(segment, offset)], straight * 2u);
     for (size_t i = straight; i < count; ++i) {
-        out[i] = host::loadWord(segment, static_cast<uint16_t>(offset + 2u * i));
+        out[i] = vpc::loadWord(segment, static_cast<uint16_t>(offset + 2u * i));
     }
 }
 
 void VirtualPC::setByte(uint16_t segment, uint16_t offset, uint8_t value) {
     writtenBlocks.mark(lin(segment, offset));
-    host::memory[lin(segment, offset)] = value;
+    vpc::memory[lin(segment, offset)] = value;
 }
 
 void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
     writtenBlocks.markWord(segment, offset);
-    host::storeWord(segment, offset, value);
+    vpc::storeWord(segment, offset, value);
 }
 
 uint16_t VirtualPC::textSegment() const {
@@ -313,7 +307,7 @@ unsigned VirtualPC::portReads(platform::Port port) const {
 
 void VirtualPC::setObserved(bool on) {
     if (currentMachine == this) {
-        host::observer = on ? this : nullptr;
+        vpc::observer = on ? this : nullptr;
     }
     if (!on && writtenBlocks.owner == this) {
         writtenBlocks.owner = nullptr;  // stores are no longer seen
@@ -357,12 +351,12 @@ void VirtualPC::access(Access kind, uint16_t segment, uint16_t offset, uint16_t 
         due = scheduledKeys_.erase(due);
     }
     if (kind == Access::enableInterrupts) {
-        host::interruptFlag = true;
+        vpc::interruptFlag = true;
     }
-    if (host::interruptFlag) {
+    if (vpc::interruptFlag) {
         fireDueInterrupts();
     }
-    const AccessRecord record{kind, segment, offset, value, host::interruptFlag};
+    const AccessRecord record{kind, segment, offset, value, vpc::interruptFlag};
     if (logging_) {
         log_.push_back(record);
     }
@@ -397,10 +391,10 @@ void VirtualPC::storeWords(uint16_t segment, uint16_t offset, uint16_t value, ui
     const uint64_t fourCells = value * 0x0001000100010001ull;
     uint32_t a = first;
     for (; a + 8 <= end; a += 8) {
-        std::memcpy(&host::memory[a], &fourCells, 8);
+        std::memcpy(&vpc::memory[a], &fourCells, 8);
     }
     for (; a < end; a += 2) {
-        std::memcpy(&host::memory[a], &value, 2);
+        std::memcpy(&vpc::memory[a], &value, 2);
     }
 }
 
@@ -437,15 +431,11 @@ void serviceInterrupt(VirtualPC& pc, uint8_t number, Registers& r) {
     }
 }
 
-}  // namespace pcscreen::vpc
-
-namespace pcscreen::platform::host {
-
 // Without a machine, nothing answers: services change nothing.
 void interruptService(uint8_t number, Registers& registers) {
-    if (vpc::VirtualPC* pc = vpc::VirtualPC::current()) {
-        vpc::serviceInterrupt(*pc, number, registers);
+    if (VirtualPC* pc = VirtualPC::current()) {
+        serviceInterrupt(*pc, number, registers);
     }
 }
 
-}  // namespace pcscreen::platform::host
+}  // namespace pcscreen::vpc

@@ -61,7 +61,7 @@ std::string validate(const Config& config);
 
 // One observed primitive access.
 struct AccessRecord {
-    platform::Access kind;
+    Access kind;
     uint16_t segment;
     uint16_t offset;  // memory offset, port, or interrupt number
     uint16_t value;   // value written, or AX of a service call
@@ -75,7 +75,7 @@ struct MouseStep {
     uint16_t y = 0;
 };
 
-class VirtualPC final : private platform::host::Observer {
+class VirtualPC final : private Observer {
 public:
     explicit VirtualPC(const Config& config = {});
     ~VirtualPC();
@@ -104,7 +104,7 @@ public:
     uint16_t textSegment() const;
 
     // Interrupt flag as the library left it.
-    bool interruptsEnabled() const { return platform::host::interruptFlag; }
+    bool interruptsEnabled() const { return interruptFlag; }
 
     // Counts of service calls by interrupt number and AH (AX for INT 33h).
     unsigned serviceCalls(uint8_t interrupt, uint16_t function) const;
@@ -171,7 +171,7 @@ private:
     enum class MemoryReset { whole, written };
     VirtualPC(const Config& config, MemoryReset memory);
 
-    void access(platform::Access kind, uint16_t segment, uint16_t offset, uint16_t value) override;
+    void access(Access kind, uint16_t segment, uint16_t offset, uint16_t value) override;
     void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) override;
     void fireDueInterrupts();
 

@@ -1,4 +1,6 @@
-// Real-mode back end of the platform primitives, for a DOS program built with g++ -m16.
+// The real-mode back end's inline definitions of the platform primitives (platform/platform.h),
+// for a DOS program built with g++ -m16; the service call and the rows are out of line
+// (call_interrupt.cpp, store_rows.cpp).
 //
 // The compiler keeps DS = ES = SS and knows nothing of other segments, so every far access is
 // one small asm statement that loads FS (which the compiled code never uses) and moves through
@@ -116,24 +118,6 @@ inline void storeAttributes(uint16_t segment, uint16_t offset, uint16_t step, ui
         : "cc", "memory");
 }
 
-// Both attribute bytes of each row at fixed displacements, through FS as above; with no
-// observer, the order of the columns does not show.
-inline void storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,
-                                  bool, uint8_t attribute) {
-    asm volatile(
-        "movw %w[segment], %%fs\n\t"
-        "jcxz 2f\n"
-        "1:\n\t"
-        "movb %%al, %%fs:1(%%di)\n\t"
-        "movb %%al, %%fs:3(%%di)\n\t"
-        "addw %[step], %%di\n\t"
-        "loop 1b\n"
-        "2:"
-        : "+D"(offset), "+c"(count)
-        : [segment] "r"(segment), [step] "r"(step), "a"(attribute)
-        : "cc", "memory");
-}
-
 // A string loop with ES on the video segment. An odd offset, which only BIOS data can give,
 // stores a byte at a time so that a cell straddling FFFFh wraps inside the segment; with an even
 // one DI wraps by itself. Inline in its two callers, the text writers: a call would cost each of
@@ -172,10 +156,6 @@ inline void storeAttributeColumns(uint16_t segment, uint16_t offset, uint16_t st
     return static_cast<uint16_t>(count - left);
 }
 
-// The run of a framed row is a string loop, out of line in store_runs.cpp: one copy serves
-// every box writer.
-void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows& rows);
-
 inline uint8_t inPort(Port port) {
     uint8_t value;
     asm volatile("inb %1, %0" : "=a"(value) : "d"(port));
@@ -193,10 +173,5 @@ inline void disableInterrupts() {
 inline void enableInterrupts() {
     asm volatile("sti" : : : "memory");
 }
-
-// One service call through int N for the services the library uses (10h, 11h, 16h, 21h, 33h);
-// any other number changes nothing. Out of line in call_interrupt.cpp: one copy of the register
-// traffic serves every call site.
-void callInterrupt(uint8_t number, Registers& registers);
 
 }  // namespace pcscreen::platform
