@@ -3,6 +3,7 @@
 #include <pcscreen/dos/program.h>
 
 #include "dos/demo/key_feeder.h"
+#include "dos/runner/key_ring.h"
 #include "dos/runner/key_steps.h"
 #include "dos/runner/machine_dump.h"
 #include "dos/runner/report.h"
@@ -65,14 +66,10 @@ void resetMachine(uint32_t ticks) {
     platform::Registers r;
     r.ax = platform::makeWord(bios::int10::setMode, 3);  // 80x25 colour text, cleared
     platform::callInterrupt(bios::videoService, r);
-    const uint16_t d = bios::dataSegment;
+    resetKeyRing();
     platform::disableInterrupts();
-    platform::pokeWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
-    platform::pokeWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::timerTicksLow, static_cast<uint16_t>(ticks));
-    platform::pokeWord(d, bios::timerTicksHigh, static_cast<uint16_t>(ticks >> 16));
+    platform::pokeWord(bios::dataSegment, bios::timerTicksLow, static_cast<uint16_t>(ticks));
+    platform::pokeWord(bios::dataSegment, bios::timerTicksHigh, static_cast<uint16_t>(ticks >> 16));
     platform::enableInterrupts();
 }
 

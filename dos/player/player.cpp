@@ -7,6 +7,7 @@
 #include "core/video/adapter_detect.h"
 #include "dos/kit/call_frame.h"
 #include "dos/runner/call_list.h"
+#include "dos/runner/key_ring.h"
 #include "dos/runner/machine_dump.h"
 #include "dos/runner/report.h"
 #include "pcscreen/dos/program.h"
@@ -77,16 +78,6 @@ void typeKey(uint16_t word) {
     }
     platform::pokeWord(d, tail, word);
     platform::pokeWord(d, bios::keyBufferTail, next);
-}
-
-void resetKeyBuffer() {
-    const uint16_t d = bios::dataSegment;
-    platform::disableInterrupts();
-    platform::pokeWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
-    platform::pokeWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
-    platform::enableInterrupts();
 }
 
 void setMouseVector(uint16_t segment, uint16_t offset) {
@@ -192,7 +183,7 @@ void runSteps() {
             video(platform::makeWord(bios::int10::selectPage, nextByte()));
             break;
         case Step::resetKeyBuffer:
-            resetKeyBuffer();
+            resetKeyRing();
             break;
         case Step::typeKey:
             typeKey(nextWord());
