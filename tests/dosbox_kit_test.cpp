@@ -33,8 +33,10 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         hello_ = work_ + "/dos_hello/HELLO.COM";
         calls_ = work_ + "/dos_calls/CALLS.COM";
+        files_ = work_ + "/dos_calls/FILES.COM";
         ASSERT_TRUE(fs::exists(hello_));
         ASSERT_TRUE(fs::exists(calls_));
+        ASSERT_TRUE(fs::exists(files_));
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
@@ -57,12 +59,11 @@ protected:
     static DosboxSession session(std::vector<std::string> commands) {
         DosboxSession s;
         s.machine = "vgaonly";
-        s.files = {{"HELLO.COM", hello_, ""},
-                   {"CALLS.COM", calls_, ""},
-                   {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
-                   {"ENTER.BIN", "", typing(0x1C0D)},
-                   {"ALTC.BIN", "", typing(0x2E00)},
-                   {"DUMP.BIN", "", callList({})}};
+        s.files = {
+            {"HELLO.COM", hello_, ""},         {"CALLS.COM", calls_, ""},
+            {"FILES.COM", files_, ""},         {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
+            {"ENTER.BIN", "", typing(0x1C0D)}, {"ALTC.BIN", "", typing(0x2E00)},
+            {"DUMP.BIN", "", callList({})}};
         s.commands = std::move(commands);
         s.output = "OUT.TXT";
         return s;
@@ -71,11 +72,13 @@ protected:
     static std::string work_;
     static std::string hello_;
     static std::string calls_;
+    static std::string files_;
 };
 
 std::string DosboxKit::work_;
 std::string DosboxKit::hello_;
 std::string DosboxKit::calls_;
+std::string DosboxKit::files_;
 
 // The characters and attributes of a row segment of an 80-column colour screen.
 struct Cells {
@@ -166,6 +169,33 @@ TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {
     const Cells field = cellsAt(report->textWindow, 5, 4, 21);
     EXPECT_EQ(field.text, "from the command lin ");
     EXPECT_EQ(field.attributes.substr(0, 20), std::string(20, '\x1F'));
+}
+
+TEST_F(DosboxKit, FilesMadeWrittenSoughtReadRenamedAndDeletedWithDosErrorCodes) {
+    // D: is a folder mounted as a CD-ROM, which DOSBox keeps read-only whoever runs it.
+    const std::string readOnly = work_ + "/read-only";
+    fs::create_directories(readOnly);
+    std::ofstream(readOnly + "/LOCKED.DAT", std::ios::binary) << "kept";
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(
+        session({"MOUNT D " + readOnly + " -t cdrom > NUL", "FILES.COM > OUT.TXT"}));
+    ASSERT_EQ(run.error, "");
+    std::string expected;
+    for (const char* line :
+         {"create 0", "write 21", "seek 5", "read 450.00", "end 21", "back 16", "tail 5", "eof 0",
+          "close 0", "close again 6",               // invalid handle
+          "rename 0", "open old name 2",            // file not found
+          "open new name 0", "write to reading 5",  // access denied
+          "size 21", "rename onto 5", "delete 0", "delete again 2",
+          "no directory 3",  // path not found
+          // DOSBox answers an unknown access code with access denied, where DOS 3 and
+          // later give invalid access code (0Ch).
+          "bad access 5", "bad handle 6", "open read-only to write 5",
+          // DOSBox refuses a delete or a create on its CD-ROM drive with file not found; the
+          // file stays, as the read after them shows.
+          "delete read-only 2", "create on read-only 2", "read read-only kept"}) {
+        expected += line + std::string("\r\n");
+    }
+    EXPECT_EQ(run.output, expected);
 }
 
 // The installed pcscreen takes the DOS programs installed beside it (PREFIX/share/pcscreen/dos).

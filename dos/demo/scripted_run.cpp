@@ -96,14 +96,15 @@ void reportAbort() {
 }  // namespace
 
 void beginScriptedRun(const char* stepsFile) {
-    const int32_t handle = openForReading(stepsFile);
-    if (handle < 0) {
+    const FileResult file = openFile(stepsFile, FileAccess::read);
+    if (file.error != DosError::none) {
         fail("cannot open the key steps file");
     }
-    const int32_t size = readFile(static_cast<uint16_t>(handle), steps, sizeof steps);
-    closeFile(static_cast<uint16_t>(handle));
+    const FileResult read = readFile(file.value, steps, sizeof steps);
+    closeFile(file.value);
+    const uint16_t size = read.value;
     constexpr uint16_t header = 9;
-    if (size <= header || size == static_cast<int32_t>(sizeof steps)) {
+    if (read.error != DosError::none || size <= header || size == sizeof steps) {
         fail("key steps file missing or too large");
     }
     for (uint16_t i = 0; i < 4; ++i) {

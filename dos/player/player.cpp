@@ -245,16 +245,16 @@ void loadProgram() {
     if (*name == '\0') {
         name = "CALLS.BIN";
     }
-    const int32_t handle = openForReading(name);
-    if (handle < 0) {
+    const FileResult file = openFile(name, FileAccess::read);
+    if (file.error != DosError::none) {
         fail("cannot open the call list");
     }
-    const int32_t size = readFile(static_cast<uint16_t>(handle), program, sizeof program);
-    closeFile(static_cast<uint16_t>(handle));
-    if (size < 4 || size == static_cast<int32_t>(sizeof program)) {
+    const FileResult read = readFile(file.value, program, sizeof program);
+    closeFile(file.value);
+    if (read.error != DosError::none || read.value < 4 || read.value == sizeof program) {
         fail("call list missing or too large");
     }
-    programSize = static_cast<uint16_t>(size);
+    programSize = read.value;
     for (uint16_t i = 0; i < 4; ++i) {
         if (program[i] != static_cast<uint8_t>(callListMagic[i])) {
             fail("not a call list");

@@ -15,6 +15,8 @@
 
 #include <stdint.h>
 
+#include "pcscreen/dos/files.h"
+
 namespace pcscreen::dos {
 
 // The error level of a program that the abort key ended.
@@ -33,18 +35,5 @@ void setExitHandler(ExitHandler handler);
 
 // Ends the program with an error level at once.
 [[noreturn]] void exitProcess(uint8_t errorLevel);
-
-// DOS's file handles: standard input 0, output 1, error 2.
-constexpr uint16_t standardOutput = 1;
-constexpr uint16_t standardError = 2;
-
-// A handle, or -1 when DOS refuses.
-int32_t openForReading(const char* path);
-// Bytes read (0 at the end of the file), or -1 on an error.
-int32_t readFile(uint16_t handle, void* buffer, uint16_t size);
-void writeFile(uint16_t handle, const void* data, uint16_t size);
-// Writes a zero-terminated text.
-void writeString(uint16_t handle, const char* text);
-void closeFile(uint16_t handle);
 
 }  // namespace pcscreen::dos
