@@ -1,9 +1,10 @@
 // What the pcscreen kit's DOS start-up gives a real-mode program (a .COM built with
 // pcscreen_add_dos_program), besides the library itself.
 //
-// The start-up checks the machine before main runs: DOS 2.0 or later, and memory for the
-// program and a stack of at least 16 KiB in its segment. When either is missing it prints one
-// line and ends with error level 1 (DOS 1 has no error levels and just gets the line). Then it
+// The start-up checks the machine before main runs: a 386 or later processor (the kit is built
+// for the 386), DOS 2.0 or later, and memory for the program and a stack of at least 16 KiB in
+// its segment. When one is missing it prints one line and ends with error level 1 (DOS 1 has no
+// error levels and just gets the line). Then it
 // zeroes the program's data, runs its constructors and calls main, whose result becomes the
 // error level.
 //
