@@ -198,6 +198,72 @@ TEST_F(DosboxKit, FilesMadeWrittenSoughtReadRenamedAndDeletedWithDosErrorCodes) 
     EXPECT_EQ(run.output, expected);
 }
 
+// `pcscreen dos`: the kit's own start-up runs the key steps in any program built with it.
+TEST_F(DosboxKit, PcscreenDosRunsHelloWithItsKeysAndPrintsItsScreenAndErrorLevel) {
+    const cli_test::ProcessResult ended =
+        cli_test::runPcscreen({"dos", hello_, "--keys", "Enter", "--dump", "text"});
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    const std::vector<std::string> lines = ended.outLines();
+    ASSERT_EQ(lines.size(), 26u) << ended.out;
+    EXPECT_EQ(lines[11].substr(lines[11].find("pcscreen"), 25), "pcscreen on real-mode DOS");
+    EXPECT_EQ(lines[24].substr(0, 14), " Press any key");
+    EXPECT_EQ(lines[25], "HELLO.COM ended with error level 0");
+
+    // No keys: HELLO polls, finds every key taken, and is stopped there with its screen.
+    const cli_test::ProcessResult stopped = cli_test::runPcscreen({"dos", hello_, "--dump", "hex"});
+    EXPECT_EQ(stopped.status, 0) << stopped.err;
+    ASSERT_EQ(stopped.outLines().size(), 26u) << stopped.out;
+    EXPECT_EQ(stopped.outLines()[0].substr(0, 14), "17B0 17B0 17B0");
+    EXPECT_EQ(stopped.outLines()[25], "HELLO.COM took every key and polled for more: stopped");
+
+    const cli_test::ProcessResult aborted =
+        cli_test::runPcscreen({"dos", hello_, "--keys", "Alt-C"});
+    EXPECT_EQ(aborted.out, "HELLO.COM ended with error level 3\n");
+}
+
+TEST_F(DosboxKit, PcscreenDosStopsAProgramThatNeverEndsAfterItsTimeLimit) {
+    const cli_test::ProcessResult run = cli_test::runPcscreen(
+        {"dos", work_ + "/dos_calls/FOREVER.COM", "--keys", "Enter", "--time-limit", "2"});
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "pcscreen: dos: FOREVER.COM neither ended nor polled for more keys within 2 seconds: "
+              "stopped\n");
+}
+
+TEST_F(DosboxKit, PcscreenDosRefusesWhatItCannotRunWithOneLineAndStatusTwo) {
+    const std::string notKit = work_ + "/NOTKIT.COM";
+    std::ofstream(notKit, std::ios::binary) << "\xCD\x20";
+    const std::string longName = work_ + "/LONGNAME9.COM";
+    fs::copy_file(hello_, longName, fs::copy_options::overwrite_existing);
+    for (const auto& [arguments, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"dos", notKit},
+              "NOTKIT.COM ended without the kit's report: is it built with the pcscreen kit?"},
+             {{"dos", longName},
+              "'" + longName +
+                  "' is not a .COM with a DOS name (at most 8 letters or digits, then .COM)"},
+             {{"dos", work_ + "/NONE.COM"}, "cannot read '" + work_ + "/NONE.COM'"},
+             {{"dos", hello_, "--keys", "Click:1:1"},
+              "Click:1:1 cannot be taken: DOSBox's mouse driver takes no button state from a "
+              "program"},
+             {{"dos", hello_, "--time-limit", "0"},
+              "--time-limit: '0' is not a whole number of seconds from 1 to 3600"},
+             {{"dos", hello_, "--on", "dosbox:pgc"},
+              "--on: 'dosbox:pgc' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga or dosbox:mda"},
+             {{"dos"}, "no program (pcscreen dos PROGRAM.COM --keys KEYS)"},
+             {{"dos", hello_, hello_},
+              "a second program '" + hello_ + "' (pcscreen dos --help lists the options)"},
+         }) {
+        const cli_test::ProcessResult run = cli_test::runPcscreen(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err, "pcscreen: dos: " + message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_NE(cli_test::runPcscreen({"--help"}).out.find("pcscreen dos PROGRAM.COM"),
+              std::string::npos);
+}
+
 // The installed pcscreen takes the DOS programs installed beside it (PREFIX/share/pcscreen/dos).
 TEST_F(DosboxKit, TheInstalledPcscreenRunsTheInstalledDemo) {
     const std::string installed = work_ + "/prefix/share/pcscreen/dos/DEMO.COM";

@@ -1,5 +1,6 @@
 #include "pcscreen/dos/program.h"
 
+#include "dos/runner/scripted_run.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 
@@ -97,6 +98,7 @@ void writeString(uint16_t handle, const char* text) {
 }
 
 void exitProcess(uint8_t errorLevel) {
+    endScriptedRunAtExit();
     asm volatile(
         "int %[service]"
         :

@@ -6,8 +6,8 @@
 // Before anything touches the machine, in instructions that every x86 has: a 386 or later, DOS
 // 2.0 or later (handles, and the exit with an error level), and __paragraphs_needed (com.ld) of
 // memory from the segment's start; otherwise one line and error level 1 (DOS 1 has no error
-// levels: it only gets the line). Then the .bss is zeroed, constructors run, and main's result
-// becomes the error level.
+// levels: it only gets the line). Then the .bss is zeroed, constructors run, beginProgram
+// (program.cpp) runs, and main's result goes to endProgram as the error level.
 //
 // The processor shows itself in FLAGS bits 12-15: an 8086 or 80186 keeps them all set, a 286 in
 // real mode keeps them all clear, a 386 lets bits 12-14 change. A 386 in virtual-8086 mode (under
@@ -71,9 +71,10 @@ processorChecked:
     popl %ebx
     addl $4, %ebx
     jmp 3b
-4:  calll main
-    movb $0x4C, %ah
-    int $0x21
+4:  calll beginProgram
+    calll main
+    pushl %eax
+    calll endProgram
 
 // The line at DX, then the end with error level 1, or without one on DOS 1, which ends a program
 // only by INT 20h.

@@ -8,6 +8,11 @@
 // zeroes the program's data, runs its constructors and calls main, whose result becomes the
 // error level.
 //
+// `pcscreen dos PROGRAM.COM --keys KEYS` runs the program under DOSBox with nothing of its own
+// to add: when the environment asks for it (PCSCREEN_KEYS and PCSCREEN_REPORT), the start-up
+// sets the machine up, types the keys in as the program polls the keyboard, stops the program
+// at its first poll after the last key, and reports the screen it left to the host.
+//
 // The abort key (Alt-C, while the key reader runs) ends the program through the library's process
 // exit: the exit handler below runs, the mouse pointer goes, the cursor comes back on a fresh
 // line at the foot of the screen under what the program drew, and the program ends with error
