@@ -4,9 +4,8 @@
 // The start-up checks the machine before main runs: a 386 or later processor (the kit is built
 // for the 386), DOS 2.0 or later, and memory for the program and a stack of at least 16 KiB in
 // its segment. When one is missing it prints one line and ends with error level 1 (DOS 1 has no
-// error levels and just gets the line). Then it
-// zeroes the program's data, runs its constructors and calls main, whose result becomes the
-// error level.
+// error levels and just gets the line). Then it zeroes the program's data, runs its constructors
+// and calls main, whose result becomes the error level.
 //
 // `pcscreen dos PROGRAM.COM --keys KEYS` runs the program under DOSBox with nothing of its own
 // to add: when the environment asks for it (PCSCREEN_KEYS and PCSCREEN_REPORT), the start-up
