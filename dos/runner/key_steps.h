@@ -1,6 +1,6 @@
-// The key steps file that `pcscreen demo --on dosbox` and `pcscreen dos` write and a scripted run
-// (scripted_run.h) types from: the host parses the key script, the program's scripted run gives
-// the steps to the machine as the virtual PC's key script player does. Shared by both sides, so
+// The key steps file that `pcscreen demo --on dosbox` and `pcscreen dos` write and a scripted
+// run (scripted_run.h) types from: the host parses the key script, the scripted run gives the
+// steps to the machine as the virtual PC's key script player does. Shared by both sides, so
 // freestanding.
 //
 // The bytes "PKS1", the BIOS tick count to start from (double word), the shift flags that are

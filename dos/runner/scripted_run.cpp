@@ -40,8 +40,9 @@ uint16_t programSegment() {
     return segment;
 }
 
-// The key steps are kept in the program's memory beyond its 64 KiB segment, which DOS gives a
-// .COM with the rest and which it never uses, so that the run costs the segment nothing.
+// The key steps are kept beyond the program's 64 KiB segment, in memory that DOS gives a .COM
+// with the rest and that the program's code never reaches, so that the run costs the segment
+// nothing.
 uint16_t stepsSegment() {
     return static_cast<uint16_t>(programSegment() + 0x1000);
 }
