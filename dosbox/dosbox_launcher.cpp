@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A run takes well under a second; a program that hangs is stopped after this.
-constexpr auto runTimeLimit = std::chrono::seconds(60);
-
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -53,7 +50,7 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
 
 // DOSBox writes its own configuration file under HOME when it finds none: HOME is the run's
 // folder, so that nothing outside it changes.
-std::string runDosbox(const std::string& folder) {
+std::string runDosbox(const std::string& folder, std::chrono::seconds limit, bool& timedOut) {
     const std::string conf = folder + "/dosbox.conf";
     const std::string log = folder + "/dosbox.log";
     const pid_t child = fork();
@@ -72,7 +69,7 @@ std::string runDosbox(const std::string& folder) {
                static_cast<char*>(nullptr));
         _exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + runTimeLimit;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(child, &status, WNOHANG);
@@ -85,7 +82,8 @@ std::string runDosbox(const std::string& folder) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            return "DOSBox did not finish within 60 seconds";
+            timedOut = true;
+            return "DOSBox did not finish within " + std::to_string(limit.count()) + " seconds";
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -170,8 +168,9 @@ DosboxOutcome runInDosbox(const DosboxSession& session) {
         !writeFile(folder.path() + "/dosbox.conf", configuration(session.machine, folder.path()))) {
         return {"", 0, "cannot write the DOSBox run's files in " + folder.path()};
     }
-    if (std::string error = runDosbox(folder.path()); !error.empty()) {
-        return {"", 0, error};
+    bool timedOut = false;
+    if (std::string error = runDosbox(folder.path(), session.timeLimit, timedOut); !error.empty()) {
+        return {"", 0, error, timedOut};
     }
     DosboxOutcome outcome;
     const std::string level = readFile(folder.path() + "/LEVEL.TXT");
@@ -180,6 +179,7 @@ DosboxOutcome runInDosbox(const DosboxSession& session) {
         const std::string path = folder.path() + "/" + session.output;
         if (!fs::exists(path)) {
             outcome.error = "the DOS program wrote no " + session.output + " under DOSBox";
+            outcome.outputMissing = true;
             return outcome;
         }
         outcome.output = readFile(path);

@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,16 @@ struct DosboxSession {
     std::vector<DosFile> files;
     std::vector<std::string> commands;  // batch lines, run in order
     std::string output;                 // the file read back, e.g. OUT.TXT
+    // DOSBox is stopped after this; a run takes about a second.
+    std::chrono::seconds timeLimit{60};
 };
 
 struct DosboxOutcome {
-    std::string output;  // what the commands wrote to the session's output file
-    int errorLevel = 0;  // of the last command
-    std::string error;   // empty on success, else a one-line reason
+    std::string output;          // what the commands wrote to the session's output file
+    int errorLevel = 0;          // of the last command
+    std::string error;           // empty on success, else a one-line reason
+    bool timedOut = false;       // DOSBox was stopped at the session's time limit
+    bool outputMissing = false;  // the commands ran but left no output file
 };
 
 DosboxOutcome runInDosbox(const DosboxSession& session);

@@ -74,6 +74,8 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
         } else if (line == "!") {
             report.aborted = true;
             return report;
+        } else if (line == "W") {
+            report.stoppedAfterKeys = true;
         } else if (line == ".") {
             block = nullptr;
         } else if (line == "B") {

@@ -85,11 +85,15 @@ constexpr uint8_t enhancedStatus = 0x11;
 namespace int21 {
 constexpr uint8_t directConsole = 0x06;  // DL = FFh: input without waiting
 constexpr uint8_t directConsoleInput = 0xFF;
-constexpr uint8_t openFile = 0x3D;  // AL = 00h: for reading
+constexpr uint8_t createFile = 0x3C;  // CX: the attributes
+constexpr uint8_t openFile = 0x3D;    // AL: the access, 00h reading, 01h writing, 02h both
 constexpr uint8_t closeFile = 0x3E;
 constexpr uint8_t readFile = 0x3F;
 constexpr uint8_t writeFile = 0x40;
-constexpr uint8_t terminate = 0x4C;  // AL: the error level
+constexpr uint8_t deleteFile = 0x41;
+constexpr uint8_t seekFile = 0x42;    // AL: the origin; CX:DX the offset, DX:AX the new position
+constexpr uint8_t renameFile = 0x56;  // DS:DX the old name, ES:DI the new
+constexpr uint8_t terminate = 0x4C;   // AL: the error level
 }  // namespace int21
 
 namespace int33 {

@@ -1,5 +1,5 @@
-// Shared by the box and shadow tests: a fresh virtual PC per case with the library's records at
-// their initial values, and ways to look at its screen and its access log.
+// Shared by the box and shadow tests: the screen tests' fixture with a fresh virtual PC per case,
+// and ways to look at its screen and its access log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,32 +11,33 @@
 #include <utility>
 #include <vector>
 
-#include "core/binding/static_records.h"
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
 #include "core/video/video_state.h"
 #include "platform/bios_data.h"
 #include "platform/ports.h"
 #include "platform/virtual_pc/virtual_pc.h"
+#include "screen_fixture.h"
 
 namespace pcscreen::box_testing {
 
 using Position = std::pair<int, int>;  // row, column
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public testing_support::ScreenTest {
 protected:
-    void SetUp() override { start(); }
+    void SetUp() override {
+        testing_support::ScreenTest::SetUp();
+        start();
+    }
     void TearDown() override {
         pc.reset();
-        resetRecords();
+        testing_support::ScreenTest::TearDown();
     }
-
-    static void resetRecords() { resetStaticRecords(); }
 
     // A new machine and initial records; logging on when asked.
     void start(const vpc::Config& config = {}, bool logging = false) {
         pc.reset();
-        resetRecords();
+        resetStaticRecords();
         pc = std::make_unique<vpc::VirtualPC>(config);
         pc->setLogging(logging);
     }

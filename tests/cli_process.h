@@ -59,10 +59,11 @@ private:
     std::string path_;
 };
 
-// pcscreen with these arguments, standard input given.
-inline ProcessResult runPcscreen(const std::vector<std::string>& arguments,
-                                 const std::string& input = "") {
-    TempFile in(input), out, err;
+// The exit status of pcscreen with these arguments (-1 when a signal killed it); in the child,
+// arrange sets up its descriptors before the command starts, and ends the child with status 126
+// when it cannot.
+template <typename Arrange>
+int runPcscreenArranged(const std::vector<std::string>& arguments, const Arrange& arrange) {
     std::vector<char*> argv;
     std::string program = PCSCREEN_CLI;
     argv.push_back(program.data());
@@ -73,18 +74,27 @@ inline ProcessResult runPcscreen(const std::vector<std::string>& arguments,
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        if (!std::freopen(in.path().c_str(), "rb", stdin) ||
-            !std::freopen(out.path().c_str(), "wb", stdout) ||
-            !std::freopen(err.path().c_str(), "wb", stderr)) {
-            _exit(126);
-        }
+        arrange();
         execv(program.c_str(), argv.data());
         _exit(127);
     }
     int wait = 0;
     waitpid(child, &wait, 0);
+    return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+}
+
+// pcscreen with these arguments, standard input given.
+inline ProcessResult runPcscreen(const std::vector<std::string>& arguments,
+                                 const std::string& input = "") {
+    TempFile in(input), out, err;
     ProcessResult result;
-    result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    result.status = runPcscreenArranged(arguments, [&] {
+        if (!std::freopen(in.path().c_str(), "rb", stdin) ||
+            !std::freopen(out.path().c_str(), "wb", stdout) ||
+            !std::freopen(err.path().c_str(), "wb", stderr)) {
+            _exit(126);
+        }
+    });
     result.out = out.read();
     result.err = err.read();
     return result;

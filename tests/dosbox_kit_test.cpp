@@ -33,8 +33,10 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         hello_ = work_ + "/dos_hello/HELLO.COM";
         calls_ = work_ + "/dos_calls/CALLS.COM";
+        files_ = work_ + "/dos_calls/FILES.COM";
         ASSERT_TRUE(fs::exists(hello_));
         ASSERT_TRUE(fs::exists(calls_));
+        ASSERT_TRUE(fs::exists(files_));
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
@@ -57,12 +59,11 @@ protected:
     static DosboxSession session(std::vector<std::string> commands) {
         DosboxSession s;
         s.machine = "vgaonly";
-        s.files = {{"HELLO.COM", hello_, ""},
-                   {"CALLS.COM", calls_, ""},
-                   {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
-                   {"ENTER.BIN", "", typing(0x1C0D)},
-                   {"ALTC.BIN", "", typing(0x2E00)},
-                   {"DUMP.BIN", "", callList({})}};
+        s.files = {
+            {"HELLO.COM", hello_, ""},         {"CALLS.COM", calls_, ""},
+            {"FILES.COM", files_, ""},         {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
+            {"ENTER.BIN", "", typing(0x1C0D)}, {"ALTC.BIN", "", typing(0x2E00)},
+            {"DUMP.BIN", "", callList({})}};
         s.commands = std::move(commands);
         s.output = "OUT.TXT";
         return s;
@@ -71,11 +72,13 @@ protected:
     static std::string work_;
     static std::string hello_;
     static std::string calls_;
+    static std::string files_;
 };
 
 std::string DosboxKit::work_;
 std::string DosboxKit::hello_;
 std::string DosboxKit::calls_;
+std::string DosboxKit::files_;
 
 // The characters and attributes of a row segment of an 80-column colour screen.
 struct Cells {
@@ -166,6 +169,99 @@ TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {
     const Cells field = cellsAt(report->textWindow, 5, 4, 21);
     EXPECT_EQ(field.text, "from the command lin ");
     EXPECT_EQ(field.attributes.substr(0, 20), std::string(20, '\x1F'));
+}
+
+TEST_F(DosboxKit, FilesMadeWrittenSoughtReadRenamedAndDeletedWithDosErrorCodes) {
+    // D: is a folder mounted as a CD-ROM, which DOSBox keeps read-only whoever runs it.
+    const std::string readOnly = work_ + "/read-only";
+    fs::create_directories(readOnly);
+    std::ofstream(readOnly + "/LOCKED.DAT", std::ios::binary) << "kept";
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(
+        session({"MOUNT D " + readOnly + " -t cdrom > NUL", "FILES.COM > OUT.TXT"}));
+    ASSERT_EQ(run.error, "");
+    std::string expected;
+    for (const char* line :
+         {"create 0", "write 21", "seek 5", "read 450.00", "end 21", "back 16", "tail 5", "eof 0",
+          "close 0", "close again 6",               // invalid handle
+          "rename 0", "open old name 2",            // file not found
+          "open new name 0", "write to reading 5",  // access denied
+          "size 21", "rename onto 5", "delete 0", "delete again 2",
+          "no directory 3",  // path not found
+          // DOSBox answers an unknown access code with access denied, where DOS 3 and
+          // later give invalid access code (0Ch).
+          "bad access 5", "bad handle 6", "open read-only to write 5",
+          // DOSBox refuses a delete or a create on its CD-ROM drive with file not found; the
+          // file stays, as the read after them shows.
+          "delete read-only 2", "create on read-only 2", "read read-only kept"}) {
+        expected += line + std::string("\r\n");
+    }
+    EXPECT_EQ(run.output, expected);
+}
+
+// `pcscreen dos`: the kit's own start-up runs the key steps in any program built with it.
+TEST_F(DosboxKit, PcscreenDosRunsHelloWithItsKeysAndPrintsItsScreenAndErrorLevel) {
+    const cli_test::ProcessResult ended =
+        cli_test::runPcscreen({"dos", hello_, "--keys", "Enter", "--dump", "text"});
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    const std::vector<std::string> lines = ended.outLines();
+    ASSERT_EQ(lines.size(), 26u) << ended.out;
+    EXPECT_EQ(lines[11].substr(lines[11].find("pcscreen"), 25), "pcscreen on real-mode DOS");
+    EXPECT_EQ(lines[24].substr(0, 14), " Press any key");
+    EXPECT_EQ(lines[25], "HELLO.COM ended with error level 0");
+
+    // No keys: HELLO polls, finds every key taken, and is stopped there with its screen.
+    const cli_test::ProcessResult stopped = cli_test::runPcscreen({"dos", hello_, "--dump", "hex"});
+    EXPECT_EQ(stopped.status, 0) << stopped.err;
+    ASSERT_EQ(stopped.outLines().size(), 26u) << stopped.out;
+    EXPECT_EQ(stopped.outLines()[0].substr(0, 14), "17B0 17B0 17B0");
+    EXPECT_EQ(stopped.outLines()[25], "HELLO.COM took every key and polled for more: stopped");
+
+    const cli_test::ProcessResult aborted =
+        cli_test::runPcscreen({"dos", hello_, "--keys", "Alt-C"});
+    EXPECT_EQ(aborted.out, "HELLO.COM ended with error level 3\n");
+}
+
+TEST_F(DosboxKit, PcscreenDosStopsAProgramThatNeverEndsAfterItsTimeLimit) {
+    const cli_test::ProcessResult run = cli_test::runPcscreen(
+        {"dos", work_ + "/dos_calls/FOREVER.COM", "--keys", "Enter", "--time-limit", "2"});
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "pcscreen: dos: FOREVER.COM neither ended nor polled for more keys within 2 seconds: "
+              "stopped\n");
+}
+
+TEST_F(DosboxKit, PcscreenDosRefusesWhatItCannotRunWithOneLineAndStatusTwo) {
+    const std::string notKit = work_ + "/NOTKIT.COM";
+    std::ofstream(notKit, std::ios::binary) << "\xCD\x20";
+    const std::string longName = work_ + "/LONGNAME9.COM";
+    fs::copy_file(hello_, longName, fs::copy_options::overwrite_existing);
+    for (const auto& [arguments, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"dos", notKit},
+              "NOTKIT.COM ended without the kit's report: is it built with the pcscreen kit?"},
+             {{"dos", longName},
+              "'" + longName +
+                  "' is not a .COM with a DOS name (at most 8 letters or digits, then .COM)"},
+             {{"dos", work_ + "/NONE.COM"}, "cannot read '" + work_ + "/NONE.COM'"},
+             {{"dos", hello_, "--keys", "Click:1:1"},
+              "Click:1:1 cannot be taken: DOSBox's mouse driver takes no button state from a "
+              "program"},
+             {{"dos", hello_, "--time-limit", "0"},
+              "--time-limit: '0' is not a whole number of seconds from 1 to 3600"},
+             {{"dos", hello_, "--on", "dosbox:pgc"},
+              "--on: 'dosbox:pgc' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga or dosbox:mda"},
+             {{"dos"}, "no program (pcscreen dos PROGRAM.COM --keys KEYS)"},
+             {{"dos", hello_, hello_},
+              "a second program '" + hello_ + "' (pcscreen dos --help lists the options)"},
+         }) {
+        const cli_test::ProcessResult run = cli_test::runPcscreen(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err, "pcscreen: dos: " + message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_NE(cli_test::runPcscreen({"--help"}).out.find("pcscreen dos PROGRAM.COM"),
+              std::string::npos);
 }
 
 // The installed pcscreen takes the DOS programs installed beside it (PREFIX/share/pcscreen/dos).

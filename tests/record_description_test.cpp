@@ -26,7 +26,7 @@ struct Extent {
 };
 
 // The place of every described field, handlers included, inside the record at base.
-class Extents {
+class Extents : public FlatFieldWalk<Extents> {
 public:
     explicit Extents(const void* base) : base_(static_cast<const char*>(base)) {}
 
@@ -38,21 +38,6 @@ public:
     void handler(const char* name, Pointer& pointer) {
         add(name, pointer, alignof(Pointer));
     }
-    template <typename Record>
-    void record(const char*, Record& record) {
-        visitFields(record, *this);
-    }
-    template <typename Record, size_t count>
-    void table(const char*, Record (&records)[count]) {
-        columns(records);
-    }
-    template <typename Record, size_t count>
-    void columns(Record (&records)[count]) {
-        for (Record& record : records) {
-            visitFields(record, *this);
-        }
-    }
-
     std::vector<Extent> extents;
 
 private:

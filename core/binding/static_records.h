@@ -10,6 +10,8 @@
 //   columns(member)         the same, its fields standing in the enclosing record
 #pragma once
 
+#include <stddef.h>
+
 #include "core/boxes/box_settings.h"
 #include "core/boxes/shadow_settings.h"
 #include "core/keyboard/key_buffer_state.h"
@@ -29,6 +31,30 @@ void visitStaticRecords(Visitor& v) {
     v.staticRecord("KeyBufferState", keyBufferState);
     v.staticRecord("MouseState", mouseState);
 }
+
+// A walk of one record's fields that takes nested records, tables and columns as fields of the
+// record itself: Walk, derived from it, gives field(name, member) and handler(name, member).
+template <typename Walk>
+class FlatFieldWalk {
+public:
+    template <typename Record>
+    void record(const char*, Record& record) {
+        visitFields(record, walk());
+    }
+    template <typename Record, size_t count>
+    void table(const char*, Record (&records)[count]) {
+        columns(records);
+    }
+    template <typename Record, size_t count>
+    void columns(Record (&records)[count]) {
+        for (Record& record : records) {
+            visitFields(record, walk());
+        }
+    }
+
+private:
+    Walk& walk() { return static_cast<Walk&>(*this); }
+};
 
 struct RecordReset {
     template <typename Record>

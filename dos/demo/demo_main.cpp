@@ -6,7 +6,7 @@
 
 #include "demo/app/demo_platform.h"
 #include "demo/app/lettings_demo.h"
-#include "dos/demo/scripted_run.h"
+#include "dos/runner/scripted_run.h"
 
 namespace pcscreen::demo {
 

@@ -1,5 +1,6 @@
 #include "pcscreen/dos/program.h"
 
+#include "dos/runner/scripted_run.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 
@@ -7,37 +8,85 @@ namespace pcscreen::dos {
 
 namespace {
 
-// INT 21h with AH set; the carry flag reports an error, AX the result or the error code.
-struct DosResult {
-    uint16_t ax;
-    bool carry;
+// The registers of an INT 21h call, in and out; a .COM's ES is its DS, so DI points into the
+// program as DX does.
+struct DosRegisters {
+    uint16_t ax = 0;
+    uint16_t bx = 0;
+    uint16_t cx = 0;
+    uint16_t dx = 0;
+    uint16_t di = 0;
 };
 
-DosResult dosCall(uint16_t ax, uint16_t bx, uint16_t cx, const void* dx) {
+uint16_t near(const void* pointer) {
+    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer));
+}
+
+// The carry flag reports an error, with its code in AX.
+DosError dosCall(DosRegisters& r) {
     bool carry;
-    asm volatile(
-        "int %[service]"
-        : "+a"(ax), "+b"(bx), "+c"(cx), "=@ccc"(carry)
-        : "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(dx))), [service] "i"(
-                                                                           bios::dosService)
-        : "esi", "edi", "memory");
-    return {ax, carry};
+    asm volatile("int %[service]"
+                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "+D"(r.di), "=@ccc"(carry)
+                 : [service] "i"(bios::dosService)
+                 : "esi", "memory");
+    return carry ? static_cast<DosError>(r.ax) : DosError::none;
+}
+
+FileResult axResult(uint8_t function, uint8_t al, uint16_t bx, uint16_t cx, const void* dx) {
+    DosRegisters r;
+    r.ax = platform::makeWord(function, al);
+    r.bx = bx;
+    r.cx = cx;
+    r.dx = near(dx);
+    const DosError error = dosCall(r);
+    return {error == DosError::none ? r.ax : uint16_t{0}, error};
 }
 
 }  // namespace
 
-int32_t openForReading(const char* path) {
-    const DosResult r = dosCall(platform::makeWord(bios::int21::openFile, 0), 0, 0, path);
-    return r.carry ? -1 : r.ax;
+FileResult createFile(const char* path, FileAttributes attributes) {
+    return axResult(bios::int21::createFile, 0, 0, static_cast<uint16_t>(attributes), path);
 }
 
-int32_t readFile(uint16_t handle, void* buffer, uint16_t size) {
-    const DosResult r = dosCall(platform::makeWord(bios::int21::readFile, 0), handle, size, buffer);
-    return r.carry ? -1 : r.ax;
+FileResult openFile(const char* path, FileAccess access) {
+    return axResult(bios::int21::openFile, static_cast<uint8_t>(access), 0, 0, path);
 }
 
-void writeFile(uint16_t handle, const void* data, uint16_t size) {
-    dosCall(platform::makeWord(bios::int21::writeFile, 0), handle, size, data);
+FileResult readFile(uint16_t handle, void* buffer, uint16_t size) {
+    return axResult(bios::int21::readFile, 0, handle, size, buffer);
+}
+
+FileResult writeFile(uint16_t handle, const void* data, uint16_t size) {
+    return axResult(bios::int21::writeFile, 0, handle, size, data);
+}
+
+SeekResult seekFile(uint16_t handle, int32_t offset, SeekOrigin origin) {
+    DosRegisters r;
+    r.ax = platform::makeWord(bios::int21::seekFile, static_cast<uint8_t>(origin));
+    r.bx = handle;
+    r.cx = static_cast<uint16_t>(static_cast<uint32_t>(offset) >> 16);
+    r.dx = static_cast<uint16_t>(offset);
+    const DosError error = dosCall(r);
+    if (error != DosError::none) {
+        return {0, error};
+    }
+    return {static_cast<uint32_t>(r.dx) << 16 | r.ax, error};
+}
+
+DosError closeFile(uint16_t handle) {
+    return axResult(bios::int21::closeFile, 0, handle, 0, nullptr).error;
+}
+
+DosError renameFile(const char* from, const char* to) {
+    DosRegisters r;
+    r.ax = platform::makeWord(bios::int21::renameFile, 0);
+    r.dx = near(from);
+    r.di = near(to);
+    return dosCall(r);
+}
+
+DosError deleteFile(const char* path) {
+    return axResult(bios::int21::deleteFile, 0, 0, 0, path).error;
 }
 
 void writeString(uint16_t handle, const char* text) {
@@ -48,11 +97,8 @@ void writeString(uint16_t handle, const char* text) {
     writeFile(handle, text, length);
 }
 
-void closeFile(uint16_t handle) {
-    dosCall(platform::makeWord(bios::int21::closeFile, 0), handle, 0, nullptr);
-}
-
 void exitProcess(uint8_t errorLevel) {
+    endScriptedRunAtExit();
     asm volatile(
         "int %[service]"
         :

@@ -1,10 +1,11 @@
-// The DOS program around the library: its command line, and the process exit that the abort key
-// ends it through.
+// The DOS program around the library: what runs before and after main, its command line, and
+// the process exit that the abort key ends it through.
 #include "pcscreen/dos/program.h"
 
 #include "core/mouse/mouse_driver.h"
 #include "core/video/cursor.h"
 #include "core/video/video_state.h"
+#include "dos/runner/scripted_run.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "platform/process_exit.h"
@@ -88,3 +89,14 @@ void processExit() {
 }
 
 }  // namespace pcscreen::platform
+
+// Called by the start-up once the machine is checked and the constructors have run: a run of
+// the host's asks for its keys here, so that every program built with the kit can be run so.
+extern "C" void beginProgram() {
+    pcscreen::dos::beginScriptedRunIfAsked();
+}
+
+// Called by the start-up with main's result.
+extern "C" [[noreturn]] void endProgram(int result) {
+    pcscreen::dos::exitProcess(static_cast<uint8_t>(result));
+}

@@ -7,6 +7,7 @@
 #include "core/video/adapter_detect.h"
 #include "dos/kit/call_parameters.h"
 #include "dos/runner/call_list.h"
+#include "dos/runner/key_ring.h"
 #include "dos/runner/machine_dump.h"
 #include "dos/runner/report.h"
 #include "pcscreen/dos/program.h"
@@ -77,16 +78,6 @@ void typeKey(uint16_t word) {
     }
     platform::pokeWord(d, tail, word);
     platform::pokeWord(d, bios::keyBufferTail, next);
-}
-
-void resetKeyBuffer() {
-    const uint16_t d = bios::dataSegment;
-    platform::disableInterrupts();
-    platform::pokeWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
-    platform::pokeWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);
-    platform::pokeWord(d, bios::keyBufferTail, bios::defaultKeyRingStart);
-    platform::enableInterrupts();
 }
 
 void setMouseVector(uint16_t segment, uint16_t offset) {
@@ -192,7 +183,7 @@ void runSteps() {
             video(platform::makeWord(bios::int10::selectPage, nextByte()));
             break;
         case Step::resetKeyBuffer:
-            resetKeyBuffer();
+            resetKeyRing();
             break;
         case Step::typeKey:
             typeKey(nextWord());
@@ -254,16 +245,16 @@ void loadProgram() {
     if (*name == '\0') {
         name = "CALLS.BIN";
     }
-    const int32_t handle = openForReading(name);
-    if (handle < 0) {
+    const FileResult file = openFile(name, FileAccess::read);
+    if (file.error != DosError::none) {
         fail("cannot open the call list");
     }
-    const int32_t size = readFile(static_cast<uint16_t>(handle), program, sizeof program);
-    closeFile(static_cast<uint16_t>(handle));
-    if (size < 4 || size == static_cast<int32_t>(sizeof program)) {
+    const FileResult read = readFile(file.value, program, sizeof program);
+    closeFile(file.value);
+    if (read.error != DosError::none || read.value < 4 || read.value == sizeof program) {
         fail("call list missing or too large");
     }
-    programSize = static_cast<uint16_t>(size);
+    programSize = read.value;
     for (uint16_t i = 0; i < 4; ++i) {
         if (program[i] != static_cast<uint8_t>(callListMagic[i])) {
             fail("not a call list");

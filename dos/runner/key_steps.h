@@ -1,6 +1,7 @@
-// The key steps file that `pcscreen demo --on dosbox` writes and DEMO.COM types from: the host
-// parses the key script, DEMO.COM gives the steps to the machine as the virtual PC's key script
-// player does. Shared by both sides, so freestanding.
+// The key steps file that `pcscreen demo --on dosbox` and `pcscreen dos` write and a scripted
+// run (scripted_run.h) types from: the host parses the key script, the scripted run gives the
+// steps to the machine as the virtual PC's key script player does. Shared by both sides, so
+// freestanding.
 //
 // The bytes "PKS1", the BIOS tick count to start from (double word), the shift flags that are
 // modifiers rather than locks (byte), then the steps, each opened by a KeyStepKind byte, ended
@@ -21,7 +22,7 @@ enum class KeyStepKind : uint8_t {
     wait,
 };
 
-// What DEMO.COM holds at most; the host refuses longer scripts with a message.
+// What a scripted run holds at most; the host refuses longer scripts with a message.
 constexpr uint16_t maxKeyStepsBytes = 8192;
 
 }  // namespace pcscreen::dos

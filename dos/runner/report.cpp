@@ -8,14 +8,20 @@ namespace {
 
 char buffer[512];
 uint16_t used = 0;
+uint16_t handle = standardOutput;
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
 }  // namespace
 
+void reportTo(uint16_t to) {
+    reportFlush();
+    handle = to;
+}
+
 void reportFlush() {
     if (used != 0) {
-        writeFile(standardOutput, buffer, used);
+        writeFile(handle, buffer, used);
         used = 0;
     }
 }

@@ -1,11 +1,13 @@
-// The player's report on standard output (redirected to a file by the DOSBox set-up), in the
-// record format of call_list.h. Buffered; flush before the process ends.
+// The report of a program run for the host, in the record format of call_list.h: on standard
+// output (redirected to a file by the DOSBox set-up) unless reportTo names another handle.
+// Buffered; flush before the process ends.
 #pragma once
 
 #include <stdint.h>
 
 namespace pcscreen::dos {
 
+void reportTo(uint16_t handle);
 void reportText(const char* text);
 void reportChar(char c);
 void reportDecimal(int16_t value);

@@ -13,7 +13,7 @@ namespace pcscreen::dos {
 
 // Sink: beginRecord(), field(pointer, size), endRecord().
 template <typename Sink>
-class FieldBytes {
+class FieldBytes : public FlatFieldWalk<FieldBytes<Sink>> {
 public:
     explicit FieldBytes(Sink& sink) : sink_(sink) {}
 
@@ -29,20 +29,6 @@ public:
     }
     template <typename Pointer>
     void handler(const char*, Pointer&) {}
-    template <typename Record>
-    void record(const char*, Record& record) {
-        visitFields(record, *this);
-    }
-    template <typename Record, size_t count>
-    void table(const char*, Record (&records)[count]) {
-        columns(records);
-    }
-    template <typename Record, size_t count>
-    void columns(Record (&records)[count]) {
-        for (Record& record : records) {
-            visitFields(record, *this);
-        }
-    }
 
 private:
     Sink& sink_;

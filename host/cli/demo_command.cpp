@@ -8,6 +8,7 @@
 #include "host/cli/demo_command_line.h"
 #include "host/cli/demo_on_dosbox.h"
 #include "host/cli/exit_status.h"
+#include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
 
 namespace pcscreen::cli {
@@ -44,8 +45,6 @@ Exit status: 0 the demo ended; 2 a bad option or no terminal; 3 the abort key en
 )";
 
 namespace {
-
-constexpr int32_t scriptedStartSeconds = 9 * 3600;
 
 int onTerminal(const DemoCommandLine& line) {
     SessionOptions options;

@@ -1,32 +1,9 @@
 #include "host/cli/demo_command_line.h"
 
+#include "host/cli/option_value.h"
 #include "host/cli/shown_text.h"
 
 namespace pcscreen::cli {
-
-namespace {
-
-// "--name=value" or "--name value"; false when the argument is not this option.
-bool optionValue(std::string_view name, std::span<const std::string_view> arguments, size_t& i,
-                 std::optional<std::string_view>& value, std::string& error) {
-    const std::string_view argument = arguments[i];
-    if (argument == name) {
-        if (i + 1 == arguments.size()) {
-            error = std::string(name) + " needs a value";
-            return true;
-        }
-        value = arguments[++i];
-        return true;
-    }
-    if (argument.size() > name.size() && argument.substr(0, name.size()) == name &&
-        argument[name.size()] == '=') {
-        value = argument.substr(name.size() + 1);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments) {
     DemoCommandLine line;
@@ -40,12 +17,8 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
                 line.keys = std::string(*value);
             }
         } else if (optionValue("--dump", arguments, i, value, line.error)) {
-            if (value == "hex") {
-                line.dumps.push_back(DumpKind::hex);
-            } else if (value == "text") {
-                line.dumps.push_back(DumpKind::text);
-            } else if (value) {
-                line.error = "--dump: '" + shownText(*value) + "' is not hex or text";
+            if (value) {
+                addDump(*value, line.dumps, line.error);
             }
         } else if (optionValue("--png", arguments, i, value, line.error)) {
             if (value) {

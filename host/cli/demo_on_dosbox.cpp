@@ -13,6 +13,7 @@
 #include "host/api/key_script.h"
 #include "host/api/screen_dumps.h"
 #include "host/cli/exit_status.h"
+#include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
@@ -21,9 +22,6 @@
 namespace pcscreen::cli {
 
 namespace {
-
-// The clock of `pcscreen demo --keys` at the start: 09:00:00, as BIOS ticks.
-constexpr auto scriptedStartTicks = static_cast<uint32_t>(uint64_t{9 * 3600} * 1193182u / 65536u);
 
 int fail(const std::string& message) {
     std::cerr << "pcscreen: demo: " << message << '\n';

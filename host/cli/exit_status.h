@@ -10,5 +10,7 @@ constexpr int exitFailure = 2;
 // What the command printed could not all be written to standard output (a full disk, a closed
 // descriptor, a pipe whose reader has gone while SIGPIPE is ignored).
 constexpr int exitOutputFailure = 4;
+// `pcscreen dos`: the program neither ended nor polled for more keys within the time limit.
+constexpr int exitTimedOut = 5;
 
 }  // namespace pcscreen::cli

@@ -5,6 +5,7 @@ namespace pcscreen::cli {
 const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
        pcscreen demo [--keys KEYS [--dump hex|text] [--png FILE]]
+       pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text] [--png FILE]
        pcscreen --help | --version
 
 pcscreen gives xBase-style applications fast text-mode screen output, keyboard and
@@ -15,6 +16,8 @@ Commands:
           (pcscreen run --help lists its options)
   demo    the lettings-office demo on the terminal, or typing given keys
           on a virtual PC (pcscreen demo --help)
+  dos     run your own DOS program, built with the kit, under DOSBox with
+          given keys and print its screen (pcscreen dos --help)
 )";
 
 const char* const runHelp =

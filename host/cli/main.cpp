@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/cli/demo_command.h"
+#include "host/cli/dos_command.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/help_text.h"
 #include "host/cli/run_command.h"
@@ -32,6 +33,9 @@ static int commandMain(int argc, char** argv) {
     }
     if (command == "demo") {
         return demoCommand(std::span(arguments).subspan(1));
+    }
+    if (command == "dos") {
+        return dosCommand(std::span(arguments).subspan(1));
     }
     std::cerr << "pcscreen: unknown command '" << shownText(command)
               << "' (pcscreen --help lists them)\n";

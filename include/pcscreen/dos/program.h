@@ -1,11 +1,16 @@
 // What the pcscreen kit's DOS start-up gives a real-mode program (a .COM built with
 // pcscreen_add_dos_program), besides the library itself.
 //
-// The start-up checks the machine before main runs: DOS 2.0 or later, and memory for the
-// program and a stack of at least 16 KiB in its segment. When either is missing it prints one
-// line and ends with error level 1 (DOS 1 has no error levels and just gets the line). Then it
-// zeroes the program's data, runs its constructors and calls main, whose result becomes the
-// error level.
+// The start-up checks the machine before main runs: a 386 or later processor (the kit is built
+// for the 386), DOS 2.0 or later, and memory for the program and a stack of at least 16 KiB in
+// its segment. When one is missing it prints one line and ends with error level 1 (DOS 1 has no
+// error levels and just gets the line). Then it zeroes the program's data, runs its constructors
+// and calls main, whose result becomes the error level.
+//
+// `pcscreen dos PROGRAM.COM --keys KEYS` runs the program under DOSBox with nothing of its own
+// to add: when the environment asks for it (PCSCREEN_KEYS and PCSCREEN_REPORT), the start-up
+// sets the machine up, types the keys in as the program polls the keyboard, stops the program
+// at its first poll after the last key, and reports the screen it left to the host.
 //
 // The abort key (Alt-C, while the key reader runs) ends the program through the library's process
 // exit: the exit handler below runs, the mouse pointer goes, the cursor comes back on a fresh
@@ -14,6 +19,8 @@
 #pragma once
 
 #include <stdint.h>
+
+#include "pcscreen/dos/files.h"
 
 namespace pcscreen::dos {
 
@@ -33,18 +40,5 @@ void setExitHandler(ExitHandler handler);
 
 // Ends the program with an error level at once.
 [[noreturn]] void exitProcess(uint8_t errorLevel);
-
-// DOS's file handles: standard input 0, output 1, error 2.
-constexpr uint16_t standardOutput = 1;
-constexpr uint16_t standardError = 2;
-
-// A handle, or -1 when DOS refuses.
-int32_t openForReading(const char* path);
-// Bytes read (0 at the end of the file), or -1 on an error.
-int32_t readFile(uint16_t handle, void* buffer, uint16_t size);
-void writeFile(uint16_t handle, const void* data, uint16_t size);
-// Writes a zero-terminated text.
-void writeString(uint16_t handle, const char* text);
-void closeFile(uint16_t handle);
 
 }  // namespace pcscreen::dos

@@ -1,5 +1,5 @@
-// The keyboard polls of a scripted DEMO.COM run: INT 16h functions 01h and 11h (keystroke status)
-// and INT 21h function 06h with DL = FFh (direct console input) call feedKeyboardPoll first, then
+// The keyboard polls of a scripted run: INT 16h functions 01h and 11h (keystroke status)
+// and INT 21h function 06h with DL = FFh (direct console input) call keyboardPoll first, then
 // go on to the service they hooked, as the virtual PC runs its key script player on each poll.
 // A poll from outside the program (another stack segment) goes straight on.
     .code16
@@ -20,7 +20,7 @@
     movw %ax, %ds
     movw %ax, %es
     cld
-    calll feedKeyboardPoll
+    calll keyboardPoll
 9:  popw %fs
     popw %es
     popw %ds

@@ -9,14 +9,14 @@
 
 namespace pcscreen::dos {
 
-// Takes the steps of a file's bytes after the header; false when they do not parse. The bytes
-// stay the caller's.
-bool startFeeding(const uint8_t* steps, uint16_t size, uint8_t modifierFlags);
+// Takes the steps of a file's bytes after the header, size bytes at segment:offset; false when
+// they do not parse. The bytes stay the caller's.
+bool startFeeding(uint16_t segment, uint16_t offset, uint16_t size, uint8_t modifierFlags);
 
 // True once every step has been given and the program has taken it.
 bool feedingFinished();
 
-}  // namespace pcscreen::dos
+// What one keyboard poll with nothing waiting does to the machine.
+void feedPoll();
 
-// What a keyboard poll does, called from the keyboard and DOS input hooks.
-extern "C" void feedKeyboardPoll();
+}  // namespace pcscreen::dos

@@ -1,4 +1,4 @@
-#include "dos/demo/key_feeder.h"
+#include "dos/runner/key_feeder.h"
 
 #include <pcscreen/pcscreen.h>
 
@@ -10,7 +10,9 @@ namespace pcscreen::dos {
 
 namespace {
 
-const uint8_t* stepBytes = nullptr;
+bool feeding = false;
+uint16_t stepsSegment = 0;
+uint16_t stepsOffset = 0;
 uint16_t next = 0;
 uint8_t modifiers = 0;
 bool keyPending = false;
@@ -18,8 +20,12 @@ uint16_t pendingWord = 0;
 uint32_t waitTicks = 0;
 bool settling = false;  // a key was stuffed: one poll before the next step
 
+uint8_t byteAt(uint16_t at) {
+    return platform::peekByte(stepsSegment, static_cast<uint16_t>(stepsOffset + at));
+}
+
 uint16_t wordAt(uint16_t at) {
-    return platform::makeWord(stepBytes[at + 1], stepBytes[at]);
+    return platform::makeWord(byteAt(static_cast<uint16_t>(at + 1)), byteAt(at));
 }
 
 uint32_t doubleWordAt(uint16_t at) {
@@ -44,16 +50,18 @@ void passTick() {
 }
 
 bool atEnd() {
-    return static_cast<KeyStepKind>(stepBytes[next]) == KeyStepKind::end;
+    return static_cast<KeyStepKind>(byteAt(next)) == KeyStepKind::end;
 }
 
 }  // namespace
 
-bool startFeeding(const uint8_t* steps, uint16_t size, uint8_t modifierFlags) {
+bool startFeeding(uint16_t segment, uint16_t offset, uint16_t size, uint8_t modifierFlags) {
+    stepsSegment = segment;
+    stepsOffset = offset;
     for (uint16_t at = 0; at < size;) {
-        switch (static_cast<KeyStepKind>(steps[at])) {
+        switch (static_cast<KeyStepKind>(byteAt(at))) {
         case KeyStepKind::end:
-            stepBytes = steps;
+            feeding = true;
             next = 0;
             modifiers = modifierFlags;
             return true;
@@ -71,16 +79,11 @@ bool startFeeding(const uint8_t* steps, uint16_t size, uint8_t modifierFlags) {
 }
 
 bool feedingFinished() {
-    return stepBytes == nullptr ||
-           (atEnd() && !keyPending && !settling && waitTicks == 0 && !keyWaiting());
+    return !feeding || (atEnd() && !keyPending && !settling && waitTicks == 0 && !keyWaiting());
 }
 
-}  // namespace pcscreen::dos
-
-using namespace pcscreen::dos;
-
-extern "C" void feedKeyboardPoll() {
-    if (stepBytes == nullptr || keyWaiting()) {
+void feedPoll() {
+    if (!feeding || keyWaiting()) {
         return;
     }
     if (settling) {
@@ -94,26 +97,25 @@ extern "C" void feedKeyboardPoll() {
         return;
     }
     if (keyPending) {
-        pcscreen::stuffWord(pendingWord);
+        stuffWord(pendingWord);
         keyPending = false;
         settling = true;
         return;
     }
-    const uint8_t flags =
-        pcscreen::platform::peekByte(pcscreen::bios::dataSegment, pcscreen::bios::shiftFlags);
+    const uint8_t flags = platform::peekByte(bios::dataSegment, bios::shiftFlags);
     const auto locks = static_cast<uint8_t>(flags & ~modifiers);
     setShiftFlags(locks);
     if (atEnd()) {
         return;
     }
-    switch (static_cast<KeyStepKind>(stepBytes[next])) {
+    switch (static_cast<KeyStepKind>(byteAt(next))) {
     case KeyStepKind::key: {
         const uint16_t word = wordAt(static_cast<uint16_t>(next + 1));
-        const uint8_t held = stepBytes[next + 3];
+        const uint8_t held = byteAt(static_cast<uint16_t>(next + 3));
         next = static_cast<uint16_t>(next + 4);
         setShiftFlags(static_cast<uint8_t>(locks | held));
         if ((flags & modifiers) == held) {
-            pcscreen::stuffWord(word);
+            stuffWord(word);
             settling = true;
         } else {
             keyPending = true;
@@ -129,3 +131,5 @@ extern "C" void feedKeyboardPoll() {
         break;
     }
 }
+
+}  // namespace pcscreen::dos

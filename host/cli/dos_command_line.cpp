@@ -1,0 +1,64 @@
+#include "host/cli/dos_command_line.h"
+
+#include <charconv>
+
+#include "host/cli/option_value.h"
+#include "host/cli/shown_text.h"
+
+namespace pcscreen::cli {
+
+namespace {
+
+constexpr int maxTimeLimitSeconds = 3600;
+
+}  // namespace
+
+DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) {
+    DosCommandLine line;
+    for (size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
+        const std::string_view argument = arguments[i];
+        std::optional<std::string_view> value;
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (optionValue("--keys", arguments, i, value, line.error)) {
+            if (value) {
+                line.keys = std::string(*value);
+            }
+        } else if (optionValue("--dump", arguments, i, value, line.error)) {
+            if (value) {
+                addDump(*value, line.dumps, line.error);
+            }
+        } else if (optionValue("--png", arguments, i, value, line.error)) {
+            if (value) {
+                line.png = std::string(*value);
+            }
+        } else if (optionValue("--on", arguments, i, value, line.error)) {
+            if (value) {
+                line.on = std::string(*value);
+            }
+        } else if (optionValue("--time-limit", arguments, i, value, line.error)) {
+            if (value) {
+                int seconds = 0;
+                const auto [end, failed] =
+                    std::from_chars(value->data(), value->data() + value->size(), seconds);
+                if (failed != std::errc() || end != value->data() + value->size() || seconds < 1 ||
+                    seconds > maxTimeLimitSeconds) {
+                    line.error = "--time-limit: '" + shownText(*value) +
+                                 "' is not a whole number of seconds from 1 to 3600";
+                }
+                line.timeLimitSeconds = seconds;
+            }
+        } else if (argument.starts_with("-") || !line.program.empty()) {
+            line.error = (argument.starts_with("-") ? "unknown option '" : "a second program '") +
+                         shownText(argument) + "' (pcscreen dos --help lists the options)";
+        } else {
+            line.program = std::string(argument);
+        }
+    }
+    if (line.error.empty() && !line.help && line.program.empty()) {
+        line.error = "no program (pcscreen dos PROGRAM.COM --keys KEYS)";
+    }
+    return line;
+}
+
+}  // namespace pcscreen::cli

@@ -1,0 +1,27 @@
+// What `pcscreen dos` was asked to do.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/cli/run_options.h"
+
+namespace pcscreen::cli {
+
+struct DosCommandLine {
+    bool help = false;
+    std::string program;              // the .COM on the host
+    std::optional<std::string> keys;  // --keys KEYS
+    std::vector<DumpKind> dumps;      // hex or text, in the order given
+    std::optional<std::string> png;
+    std::string on = "dosbox";  // --on dosbox[:MACHINE] or MACHINE
+    int timeLimitSeconds = 10;  // --time-limit SECONDS
+    std::string error;          // one line when the command line is wrong
+};
+
+DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments);
+
+}  // namespace pcscreen::cli
