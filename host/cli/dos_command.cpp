@@ -62,7 +62,7 @@ int printEnd(const DosCommandLine& line, const dosbox::ProgramRun& run, const st
         return fail(error);
     }
     for (const DumpKind kind : line.dumps) {
-        std::cout << (kind == DumpKind::hex ? host::hexDump(pc) : host::textDump(pc));
+        std::cout << (kind == DumpKind::hex ? api::hexDump(pc) : api::textDump(pc));
     }
     if (run.end == dosbox::ProgramRun::End::stopped) {
         std::cout << name << " took every key and polled for more: stopped\n";
@@ -104,8 +104,8 @@ int dosCommand(std::span<const std::string_view> arguments) {
     if (!std::filesystem::is_regular_file(line.program, error)) {
         return fail("cannot read '" + shownText(line.program) + "'");
     }
-    std::vector<host::KeyStep> steps;
-    if (const std::string parseError = host::parseKeyScript(line.keys.value_or(""), steps);
+    std::vector<api::KeyStep> steps;
+    if (const std::string parseError = api::parseKeyScript(line.keys.value_or(""), steps);
         !parseError.empty()) {
         return fail(parseError);
     }
