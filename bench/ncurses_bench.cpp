@@ -1,9 +1,11 @@
 // ncursesw doing the same jobs in memory: a terminal opened with newterm on /dev/null, a 50x80
 // window, and no refresh, so that only the cost of changing ncurses' own screen copy counts.
 // Each job is done with the fastest calls ncurses has for it (a row of cells made as chtype
-// and put with mvwaddchnstr, the window cleared with werase or wbkgd, box, mvwchgat for
+// and put with mvwaddchnstr, the window cleared with werase, box, mvwchgat for
 // attributes), and, where a user is as likely to write it, the plainer call beside it; bench/run
-// takes the best and names it. Every job starts from the screen a mode set leaves, as pcscreen's.
+// takes the best and names it. wbkgd is left out: called again with the background it set, it
+// changes nothing and returns, so it cannot be measured as a fill. Every job starts from the
+// screen a mode set leaves, as pcscreen's.
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,10 +73,6 @@ void startFill() {
     startIn(0x17);
 }
 
-// wbkgd changes the background the cells have to its own: they start in the one they have.
-void startBackground() {
-    startIn(0x07);
-}
 
 // The line-drawing characters as ncurses keeps them, in code page 437.
 uint8_t cp437Of(chtype cell) {
@@ -124,16 +122,8 @@ void erase25() {
     werase(curses().screen25);
 }
 
-void background25() {
-    wbkgd(curses().screen25, ' ' | attributeOf(0x17));
-}
-
 void erase50() {
     werase(curses().window);
-}
-
-void background50() {
-    wbkgd(curses().window, ' ' | attributeOf(0x17));
 }
 
 // A row of cells as a program makes it for mvwaddchnstr: each character with its attribute.
@@ -216,11 +206,7 @@ void shadowStrip80() {
 
 const int registered[] = {
     registerOperation({"ncurses/fill_2000~werase", 80 * 25, erase25, startFill, nullptr, screen25}),
-    registerOperation(
-        {"ncurses/fill_2000~wbkgd", 80 * 25, background25, startBackground, nullptr, screen25}),
     registerOperation({"ncurses/fill_4000~werase", 80 * 50, erase50, startFill, nullptr, screen50}),
-    registerOperation(
-        {"ncurses/fill_4000~wbkgd", 80 * 50, background50, startBackground, nullptr, screen50}),
     registerOperation(
         {"ncurses/text_80~mvwaddchnstr", 80, cellsText80, startText, nullptr, screen25}),
     registerOperation(
