@@ -57,7 +57,9 @@ def api_panel(jobs, left, top, width):
                 14, weight="bold")]
     label_width, bar_height, gap = 200, 9, 10
     plot_left, plot_width = left + label_width, width - label_width - 60
-    low, high = 1.0, 7.0  # 10 to 10,000,000 instructions
+    values = [v for _, by_side in jobs for v in by_side.values()]
+    low = 1.0  # 10 instructions
+    high = max(low + 1, math.ceil(math.log10(max(values)))) if values else low + 1
     y = top + 30
     for decade in range(int(low), int(high) + 1):
         x = plot_left + (decade - low) / (high - low) * plot_width
@@ -86,7 +88,7 @@ def api_panel(jobs, left, top, width):
 
 
 def frame_panel(frames, left, top, width, height):
-    out = [text(left, top, "The presenter's CPU time a frame against screen size", 14,
+    out = [text(left, top, "The presenter's CPU time a frame against screen size (log scale)", 14,
                 weight="bold")]
     if not frames:
         out.append(text(left, top + 30, "(no presenter frame rows in this run)", 12))
@@ -95,7 +97,13 @@ def frame_panel(frames, left, top, width, height):
     plot_width, plot_height = width - 260, height - 70
     cells = [c for rows in frames.values() for c, _, _ in rows]
     times = [t for rows in frames.values() for _, _, t in rows]
-    high_cells, high_time = max(cells) * 1.05, max(times) * 1.1
+    high_cells = max(cells) * 1.05
+    low_decade = math.floor(math.log10(min(times)))
+    high_decade = max(low_decade + 1, math.ceil(math.log10(max(times))))
+
+    def y_of(ns):
+        share = (math.log10(ns) - low_decade) / (high_decade - low_decade)
+        return plot_top + plot_height - share * plot_height
     sizes = sorted({(c, key) for rows in frames.values() for c, key, _ in rows})
     out.append(f'<rect x="{plot_left}" y="{plot_top}" width="{plot_width}" '
                f'height="{plot_height}" fill="none" stroke="#999"/>')
@@ -104,17 +112,17 @@ def frame_panel(frames, left, top, width, height):
         out.append(f'<line x1="{x:.1f}" y1="{plot_top}" x2="{x:.1f}" '
                    f'y2="{plot_top + plot_height}" stroke="#eee"/>')
         out.append(text(x, plot_top + plot_height + 14, key, 10, "middle"))
-    for step in range(5):
-        value = high_time * step / 4
-        y = plot_top + plot_height - step / 4 * plot_height
-        out.append(text(plot_left - 6, y + 4, f"{value / 1000:.0f} µs", 10, "end"))
+    for decade in range(low_decade, high_decade + 1):
+        y = y_of(10 ** decade)
+        out.append(f'<line x1="{plot_left}" y1="{y:.1f}" x2="{plot_left + plot_width}" '
+                   f'y2="{y:.1f}" stroke="#eee"/>')
+        out.append(text(plot_left - 6, y + 4, f"{10 ** decade / 1000:g} µs", 10, "end"))
     for i, (name, rows) in enumerate(sorted(frames.items())):
         colour = LINE_COLOURS[i % len(LINE_COLOURS)]
-        points = " ".join(
-            f"{plot_left + c / high_cells * plot_width:.1f},"
-            f"{plot_top + plot_height - t / high_time * plot_height:.1f}"
-            for c, _, t in sorted(rows))
-        out.append(f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="2"/>')
+        points = [(plot_left + c / high_cells * plot_width, y_of(t)) for c, _, t in sorted(rows)]
+        out.append('<polyline points="' + " ".join(f"{x:.1f},{y:.1f}" for x, y in points) +
+                   f'" fill="none" stroke="{colour}" stroke-width="2"/>')
+        out += [f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="{colour}"/>' for x, y in points]
         legend_y = plot_top + 12 + i * 16
         out.append(f'<line x1="{plot_left + plot_width + 12}" y1="{legend_y - 4}" '
                    f'x2="{plot_left + plot_width + 30}" y2="{legend_y - 4}" stroke="{colour}" '
@@ -134,7 +142,7 @@ def main():
         return 1
     width = 900
     parts, bottom = api_panel(jobs, 20, 30, width - 40)
-    frame_height = 300
+    frame_height = 300 if frames else 60
     parts += frame_panel(frames, 20, bottom + 40, width - 40, frame_height)
     height = bottom + 40 + frame_height
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
