@@ -3,6 +3,8 @@
 // operation stores. A file that includes it defines the kernels first (fillCells, storeText,
 // storeField, rewriteAttributes, storeBox, with the signatures of limit_kernels.h), and
 // registers the jobs as "limit/JOB~WAY"; bench/run takes the best way of each as its limit.
+// The ways were chosen once, before any tuning of the library, and stay: a limit that follows
+// the library's changes no longer says how far the library is from the plain ways.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -73,7 +73,6 @@ void startFill() {
     startIn(0x17);
 }
 
-
 // The line-drawing characters as ncurses keeps them, in code page 437.
 uint8_t cp437Of(chtype cell) {
     if ((cell & A_ALTCHARSET) == 0) {
