@@ -6,6 +6,9 @@
 // instructions of N calls and nothing else. One line per operation on standard output:
 // name, cells per call, calls.
 //
+// --verify runs each operation once and checks that every side stored the cells the public API
+// stored for the same job.
+//
 // --scenes compares the presenter with ncursesw on four scenes (presenter_scenes.h).
 #include <valgrind/callgrind.h>
 
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
             }
         } else if (const char* v = optionValue(argv[i], "--only=")) {
             only = v;
+        } else if (std::strcmp(argv[i], "--verify") == 0) {
+            return pcscreen::bench::verifyOperations();
         } else if (std::strcmp(argv[i], "--scenes") == 0) {
             return pcscreen::bench::runPresenterScenes();
         }

@@ -17,7 +17,6 @@ namespace pcscreen::bench {
 
 namespace {
 
-using runtime::Nil;
 using runtime::Value;
 
 struct Call {
@@ -52,13 +51,13 @@ void startPrint() {
 
 void startBox() {
     startMachine25();
-    prepare("BOX", {0.0, 0.0, 24.0, 79.0, Nil{}, 31.0});
+    prepare("BOX", {0.0, 0.0, 24.0, 79.0, text(singleFrameFilled), 31.0});
 }
 
 void startShadowedBox() {
     startMachine25();
     prepare("BOX", {double(box40Top), double(box40Left), double(box40Bottom), double(box40Right),
-                    Nil{}, 31.0, 3.0, 8.0, text("\xFF\xFF\x01")});
+                    text(singleFrameFilled), 31.0, 3.0, 8.0, text("\xFF\xFF\x01")});
 }
 
 void startStrip() {
@@ -74,14 +73,17 @@ void startPrintField() {
 }
 
 const int registered[] = {
-    registerOperation({"binding/CLS_80x50", 80 * 50, callByName, startCls, stopMachine}),
-    registerOperation({"binding/PRINT_80", 80, callByName, startPrint, stopMachine}),
     registerOperation(
-        {"binding/PRINT_field_skip_pad", fieldWidth, callByName, startPrintField, stopMachine}),
-    registerOperation({"binding/BOX_filled_80x25", 80 * 25, callByName, startBox, stopMachine}),
-    registerOperation({"binding/BOX_40x10_shadow", box40ShadowedCells, callByName, startShadowedBox,
-                       stopMachine}),
-    registerOperation({"binding/MAKESHADOW_80", 80, callByName, startStrip, stopMachine}),
+        {"binding/fill_4000", 80 * 50, callByName, startCls, stopMachine, currentScreen}),
+    registerOperation({"binding/text_80", 80, callByName, startPrint, stopMachine, currentScreen}),
+    registerOperation(
+        {"binding/field_80", fieldWidth, callByName, startPrintField, stopMachine, currentScreen}),
+    registerOperation(
+        {"binding/box_filled_80x25", 80 * 25, callByName, startBox, stopMachine, currentScreen}),
+    registerOperation({"binding/box_40x10_shadow", box40ShadowedCells, callByName, startShadowedBox,
+                       stopMachine, currentScreen}),
+    registerOperation(
+        {"binding/shadow_strip_80", 80, callByName, startStrip, stopMachine, currentScreen}),
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // pcscreen's boxes and shadows through their core routines, on the virtual PC with its video
 // memory reached as real video memory is (no access observer), each storing the cells that its
-// limit kernel and its ncurses equivalent store.
+// limit kernel and its peers store.
 #include "bench/machine_fixture.h"
 #include "bench/operation.h"
 #include "bench/workload.h"
@@ -12,9 +12,8 @@ namespace pcscreen::bench {
 
 namespace {
 
-// No frame string: the frame of the last box and a blank interior.
 void boxFilled80x25() {
-    drawBox(0, 0, 24, 79, nullptr, 0x1F);
+    drawBox(0, 0, 24, 79, singleFrameFilled, 0x1F);
 }
 
 // Below and to the right, two columns wide, keeping the screen's characters.
@@ -24,7 +23,7 @@ void startShadowedBox() {
 }
 
 void box40x10Shadow() {
-    drawBox(box40Top, box40Left, box40Bottom, box40Right, nullptr, 0x1F);
+    drawBox(box40Top, box40Left, box40Bottom, box40Right, singleFrameFilled, 0x1F);
 }
 
 // The strip below a rectangle as wide as the screen: row 11, keeping the screen's characters.
@@ -38,11 +37,12 @@ void shadowStrip80() {
 }
 
 const int registered[] = {
-    registerOperation(
-        {"pcscreen/box_filled_80x25", 80 * 25, boxFilled80x25, startMachine25, stopMachine}),
+    registerOperation({"pcscreen/box_filled_80x25", 80 * 25, boxFilled80x25, startMachine25,
+                       stopMachine, currentScreen}),
     registerOperation({"pcscreen/box_40x10_shadow", box40ShadowedCells, box40x10Shadow,
-                       startShadowedBox, stopMachine}),
-    registerOperation({"pcscreen/shadow_strip_80", 80, shadowStrip80, startStrip, stopMachine}),
+                       startShadowedBox, stopMachine, currentScreen}),
+    registerOperation(
+        {"pcscreen/shadow_strip_80", 80, shadowStrip80, startStrip, stopMachine, currentScreen}),
 };
 
 }  // namespace

@@ -122,7 +122,9 @@ int pcscreenKeystrokes() {
         std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
         return 1;
     }
+    // Off the access path, as a session runs the demo.
     vpc::VirtualPC pc;
+    pc.setObserved(false);
     terminal::FrameWriter writer(caps);
     DemoDriver driver(pc, writer, out);
     driving = &driver;

@@ -1,7 +1,8 @@
-// The limit kernels' loops, included by limits_bench.cpp (built for plain scalar loops) and by
-// limits_vector_bench.cpp (built -O3, where the compiler vectorises what it can): the same
-// source, so that the two builds differ only in what the compiler makes of it. Everything here
-// has internal linkage, one copy for each build.
+// The limit kernels' plain loops, included by limits_loops_o3_bench.cpp (-O3, the default
+// target) and limits_loops_v3_bench.cpp (-O3 -march=x86-64-v3): the same source, so that the
+// two builds differ only in what the compiler makes of it. Everything here has internal linkage,
+// one copy for each build. The kernels are kept out of line and out of interprocedural
+// optimisation (noipa), so that they see their arguments as a library routine does.
 #pragma once
 
 #include <stddef.h>

@@ -4,6 +4,7 @@
 
 #include "core/binding/static_records.h"
 #include "core/video/video_state.h"
+#include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::bench {
@@ -34,6 +35,15 @@ void startMachine25() {
 
 void startMachine50() {
     startMachine(50);
+}
+
+Cells currentScreen() {
+    const vpc::VirtualPC& pc = *vpc::VirtualPC::current();
+    const unsigned rows = pc.byteAt(bios::dataSegment, bios::screenRowsMinusOne) + 1u;
+    const unsigned columns = pc.wordAt(bios::dataSegment, bios::screenColumns);
+    Cells cells(rows * columns);
+    pc.readWords(pc.textSegment(), 0, cells.data(), cells.size());
+    return cells;
 }
 
 }  // namespace pcscreen::bench

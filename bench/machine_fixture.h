@@ -1,8 +1,10 @@
-// The virtual PC that pcscreen's measured operations draw on: one fresh machine at a time, its
-// video memory reached without the access observer, as real video memory is.
+// The virtual PC that pcscreen's core routines draw on in the benchmarks: one fresh machine at a
+// time, its video memory reached without the access observer, as real video memory is.
 #pragma once
 
 #include <cstdint>
+
+#include "bench/operation.h"
 
 namespace pcscreen::bench {
 
@@ -13,5 +15,8 @@ void stopMachine();
 
 void startMachine25();
 void startMachine50();
+
+// The current machine's screen (the fixture's or a session's), as many rows as its BIOS gives.
+Cells currentScreen();
 
 }  // namespace pcscreen::bench

@@ -21,6 +21,9 @@ inline constexpr int16_t fieldSkip = 10;
 // Single-line frame, clockwise from the top-left corner (code page 437).
 inline constexpr uint8_t singleFrame[] = {0xDA, 0xC4, 0xBF, 0xB3, 0xD9, 0xC4, 0xC0, 0xB3, 0};
 
+// The same with a blank interior, as a box's frame string gives it.
+inline constexpr char singleFrameFilled[] = "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xB3 ";
+
 // The full-screen box of 80x25: its border cells.
 inline constexpr uint32_t box80x25BorderCells = 2 * 80 + 2 * 23;
 

@@ -1,6 +1,6 @@
 // pcscreen's screen writers through their core routines, on the virtual PC with its video
 // memory reached as real video memory is (no access observer), each storing the cells that its
-// limit kernel and its ncurses equivalent store.
+// limit kernel and its peers store.
 #include "bench/machine_fixture.h"
 #include "bench/operation.h"
 #include "bench/workload.h"
@@ -15,20 +15,30 @@ void cls() {
     fillScreen(0x17, nullptr);
 }
 
-void writeText80() {
+void text80() {
     writeText(10, 0, text80Characters, 0x1F);
 }
 
-void writeFieldSkipPad() {
+void text80x25() {
+    for (int16_t row = 0; row < 25; ++row) {
+        writeText(row, 0, text80Characters, 0x1F);
+    }
+}
+
+void field80() {
     writeField(10, 0, fieldText, 0x1F, fieldWidth, fieldSkip, 1);
 }
 
 const int registered[] = {
-    registerOperation({"pcscreen/cls_80x25", 80 * 25, cls, startMachine25, stopMachine}),
-    registerOperation({"pcscreen/cls_80x50", 80 * 50, cls, startMachine50, stopMachine}),
-    registerOperation({"pcscreen/write_text_80", 80, writeText80, startMachine25, stopMachine}),
-    registerOperation({"pcscreen/write_field_skip_pad", fieldWidth, writeFieldSkipPad,
-                       startMachine25, stopMachine}),
+    registerOperation(
+        {"pcscreen/fill_2000", 80 * 25, cls, startMachine25, stopMachine, currentScreen}),
+    registerOperation(
+        {"pcscreen/fill_4000", 80 * 50, cls, startMachine50, stopMachine, currentScreen}),
+    registerOperation({"pcscreen/text_80", 80, text80, startMachine25, stopMachine, currentScreen}),
+    registerOperation(
+        {"pcscreen/text_80x25", 80 * 25, text80x25, startMachine25, stopMachine, currentScreen}),
+    registerOperation(
+        {"pcscreen/field_80", fieldWidth, field80, startMachine25, stopMachine, currentScreen}),
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 // every store, with interrupts held off where the store must land inside the retrace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/video/fill_screen.h"
@@ -114,6 +116,42 @@ TEST_F(SnowCheckTest, SameScreenAndARetraceWaitBeforeEveryStore) {
         EXPECT_EQ(statusReads, 0u) << "a wait after the last store";
         EXPECT_TRUE(pc.strayStores().empty());
     }
+}
+
+bool sameRecord(const AccessRecord& a, const AccessRecord& b) {
+    return a.kind == b.kind && a.segment == b.segment && a.offset == b.offset &&
+           a.value == b.value && a.interruptsEnabled == b.interruptsEnabled;
+}
+
+// A session takes its machine off the access path; observation asked for again must record
+// what a machine observed throughout records: every store with the interrupt flag at it, every
+// retrace wait of the snow check, and a store the guard refuses.
+TEST_F(SnowCheckTest, ObservationAskedForAgainRecordsAsAMachineObservedThroughout) {
+    const auto run = [](bool offAndOnAgain) {
+        videoState = VideoState{};
+        VirtualPC pc(cga());
+        if (offAndOnAgain) {
+            pc.setObserved(false);
+            fillScreen(0x17, nullptr);  // unobserved, before observation is asked for again
+            pc.setObserved(true);
+            videoState = VideoState{};
+        }
+        setSnowCheck(1);
+        pc.setLogging(true);
+        writeField(3, 10, "ABCDEF", 7, 8, 2, 1);
+        platform::pokeWord(bios::dataSegment, bios::shiftFlags, 0);
+        setSnowCheck(0);
+        return std::make_pair(pc.log(), pc.strayStores());
+    };
+    const auto [fresh, freshStray] = run(false);
+    const auto [again, againStray] = run(true);
+    ASSERT_EQ(again.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_TRUE(sameRecord(again[i], fresh[i])) << "access " << i;
+    }
+    EXPECT_GT(std::count_if(again.begin(), again.end(), isStatusRead), 8);
+    ASSERT_EQ(againStray.size(), 1u);
+    EXPECT_TRUE(sameRecord(againStray[0], freshStray[0]));
 }
 
 }  // namespace

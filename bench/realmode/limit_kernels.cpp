@@ -139,16 +139,11 @@ void attributes(uint16_t offset, uint16_t count, uint16_t step) {
 
 }  // namespace
 
-void limitFill2000() {
-    fill(2000);
+void limitFill(uint16_t count) {
+    fill(count);
 }
 
-void limitFill4000() {
-    fill(4000);
-}
-
-void limitText80() {
-    const char* text = bench::text80Characters;
+void limitText(const char* text) {
     uint16_t offset = 10 * rowBytes;
     uint16_t limit = 2000 - 800;
     asm volatile(
@@ -170,7 +165,9 @@ void limitText80() {
 }
 
 // The skip stops at the text's end; the text loop at its end or the field's; rep stosw pads.
-void limitField80() {
+// The width comes in a register: a memory operand relative to the stack would move with the
+// push of ES.
+void limitField(uint16_t width) {
     const char* text = bench::fieldText;
     uint16_t offset = 10 * rowBytes;
     uint16_t count = bench::fieldSkip;
@@ -184,7 +181,7 @@ void limitField80() {
         "incw %%si\n\t"
         "loop 1b\n"
         "2:\n\t"
-        "movw %[width], %%cx\n\t"
+        "movw %w[width], %%cx\n\t"
         "movb $0x1F, %%ah\n"
         "3:\n\t"
         "lodsb\n\t"
@@ -197,27 +194,25 @@ void limitField80() {
         "rep stosw\n\t"
         "popw %%es"
         : "+S"(text), "+D"(offset), "+c"(count)
-        : [segment] "r"(bios::colourTextSegment), [width] "i"(bench::fieldWidth)
+        : [segment] "r"(bios::colourTextSegment), [width] "b"(width)
         : "eax", "memory");
 }
 
-void limitShadowStrip80() {
-    rowAttributes(static_cast<uint16_t>(11 * rowBytes + 1), 80);
+void limitShadowStrip(uint16_t count) {
+    rowAttributes(static_cast<uint16_t>(11 * rowBytes + 1), count);
 }
 
-void limitBoxFilled80x25() {
-    box(0, 0, 80, 25);
+void limitBox(uint16_t width, uint16_t height) {
+    box(0, 0, width, height);
 }
 
-void limitBox40x10Shadow() {
-    box(bench::box40Top, bench::box40Left, 40, 10);
-    const uint16_t corner =
-        static_cast<uint16_t>((bench::box40Top + 1) * rowBytes + (bench::box40Right + 1) * 2 + 1);
-    attributes(corner, 10, rowBytes);
-    attributes(static_cast<uint16_t>(corner + 2), 10, rowBytes);
-    rowAttributes(
-        static_cast<uint16_t>((bench::box40Bottom + 1) * rowBytes + (bench::box40Left + 2) * 2 + 1),
-        bench::box40Right - bench::box40Left - 1);
+void limitShadowedBox(uint16_t top, uint16_t left, uint16_t width, uint16_t height) {
+    box(top, left, width, height);
+    const uint16_t corner = static_cast<uint16_t>((top + 1) * rowBytes + (left + width) * 2 + 1);
+    attributes(corner, height, rowBytes);
+    attributes(static_cast<uint16_t>(corner + 2), height, rowBytes);
+    rowAttributes(static_cast<uint16_t>((top + height) * rowBytes + (left + 2) * 2 + 1),
+                  static_cast<uint16_t>(width - 2));
 }
 
 }  // namespace pcscreen::realmode_bench

@@ -53,6 +53,16 @@ vpc::Config machine(const SessionOptions& options, api::ScreenSize size) {
     return config;
 }
 
+// The session's PC, off the access path: what the observer gives (store records, the interrupt
+// flag at each store, the guard, keys typed at an access) serves tests and fuzzers, while a
+// session types its keys at polls and shows the screen from video memory itself, so that its
+// stores cost what they cost on a PC.
+std::unique_ptr<vpc::VirtualPC> startMachine(const vpc::Config& config) {
+    auto pc = std::make_unique<vpc::VirtualPC>(config);
+    pc->setObserved(false);
+    return pc;
+}
+
 }  // namespace
 
 struct Session::Impl {
@@ -179,8 +189,7 @@ std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std:
             return nullptr;
         }
     }
-    impl->pc = std::make_unique<vpc::VirtualPC>(
-        machine(options, api::fittedSize({rows, columns}, minimumTerminal)));
+    impl->pc = startMachine(machine(options, api::fittedSize({rows, columns}, minimumTerminal)));
     impl->presenter = std::make_unique<terminal::TerminalPresenter>(*impl->pc, *impl->terminal);
     Impl* self = impl.get();
     impl->presenter->setMinimumSize(minimumTerminal.rows, minimumTerminal.columns);
@@ -224,7 +233,7 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
         }
         impl->writer = std::make_unique<terminal::FrameWriter>(caps);
     }
-    impl->pc = std::make_unique<vpc::VirtualPC>(config);
+    impl->pc = startMachine(config);
     impl->firstTicks = impl->pc->ticks();
     Impl* self = impl.get();
     impl->player = std::make_unique<api::KeyScriptPlayer>(

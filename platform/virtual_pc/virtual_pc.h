@@ -121,9 +121,9 @@ public:
     const std::vector<AccessRecord>& strayStores() const { return stray_; }
     // Primitive accesses since construction.
     uint64_t accessCount() const { return accesses_; }
-    // For benchmarks: false takes the machine off the access path, so that the primitives
-    // are plain memory accesses; nothing is then counted, logged, guarded or injected. On
-    // (true) by default.
+    // False takes the machine off the access path, so that the primitives are plain memory
+    // accesses; nothing is then counted, logged, guarded or injected. On (true) by default, for
+    // tests and fuzzers; a session and the benchmarks switch it off.
     void setObserved(bool on);
 
     // Keyboard. typeKey appends a word as the keyboard interrupt does (dropped when the ring is
