@@ -138,6 +138,7 @@ void Session::Impl::end() {
     ended = true;
     if (presenter) {
         presenter->present(true);
+        presenter->resetCursorStyle();
     } else if (writer) {
         recordFrame();
     }

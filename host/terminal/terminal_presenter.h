@@ -49,6 +49,8 @@ public:
 
     // Sends a frame when one is due (or at once when forced).
     void present(bool force = false);
+    // Gives the terminal its own cursor style back, when a frame changed it.
+    void resetCursorStyle();
     // Takes what the terminal sent within waitMs into the machine.
     void takeInput(int waitMs);
     // What a keyboard poll of the machine does: clock, frame, input. Each poll hands the mouse
@@ -62,6 +64,10 @@ private:
     void syncClock();
     void feedKeys();
     void feedMouse();
+    // The DECSCUSR escape that shows the snapshot's cursor shape (a blinking underline or block),
+    // when it differs from the last one sent. None is sent while the shape is the underline that
+    // a mode set leaves and no other was ever sent, so the terminal keeps its own until then.
+    std::string cursorStyleChange(const screen::ScreenSnapshot& shot);
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
@@ -79,6 +85,7 @@ private:
     int terminalRows_ = -1;  // as last looked at; -1 before the first frame
     int terminalColumns_ = -1;
     bool tooSmall_ = false;
+    int cursorStyle_ = 0;  // the DECSCUSR style sent last; 0: none yet
     std::function<void(int, int)> sizeHandler_;
     std::function<void(const std::string&)> frameTap_;
 };
