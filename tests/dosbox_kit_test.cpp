@@ -33,6 +33,8 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         hello_ = work_ + "/dos_hello/HELLO.COM";
         calls_ = work_ + "/dos_calls/CALLS.COM";
+        leaving_ = work_ + "/dos_leaving/LEAVING.COM";
+        ASSERT_TRUE(fs::exists(leaving_));
         ASSERT_TRUE(fs::exists(hello_));
         ASSERT_TRUE(fs::exists(calls_));
     }
@@ -49,9 +51,16 @@ protected:
         return bytes;
     }
 
-    static std::string typing(uint16_t word) {
-        return callList({static_cast<uint8_t>(pcscreen::dos::Step::typeKey),
-                         static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)});
+    static std::string typing(uint16_t word) { return typingAll({word}); }
+
+    static std::string typingAll(const std::vector<uint16_t>& words) {
+        std::vector<uint8_t> steps;
+        for (const uint16_t word : words) {
+            steps.insert(steps.end(),
+                         {static_cast<uint8_t>(pcscreen::dos::Step::typeKey),
+                          static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)});
+        }
+        return callList(steps);
     }
 
     static DosboxSession session(std::vector<std::string> commands) {
@@ -59,6 +68,9 @@ protected:
         s.machine = "vgaonly";
         s.files = {{"HELLO.COM", hello_, ""},
                    {"CALLS.COM", calls_, ""},
+                   {"LEAVING.COM", leaving_, ""},
+                   {"ALTCF1.BIN", "", typingAll({0x2E00, 0x3B00})},
+                   {"ALTCENT.BIN", "", typingAll({0x2E00, 0x1C0D})},
                    {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
                    {"ENTER.BIN", "", typing(0x1C0D)},
                    {"ALTC.BIN", "", typing(0x2E00)},
@@ -71,11 +83,13 @@ protected:
     static std::string work_;
     static std::string hello_;
     static std::string calls_;
+    static std::string leaving_;
 };
 
 std::string DosboxKit::work_;
 std::string DosboxKit::hello_;
 std::string DosboxKit::calls_;
+std::string DosboxKit::leaving_;
 
 // The characters and attributes of a row segment of an 80-column colour screen.
 struct Cells {
@@ -144,6 +158,27 @@ TEST_F(DosboxKit, AbortKeyLeavesTheScreenOneLineUpUnderACursorOnTheLastLine) {
     const uint16_t cursor =
         static_cast<uint16_t>(report->biosData[0x50] | report->biosData[0x51] << 8);
     EXPECT_EQ(cursor, 24 << 8) << "row 24, column 0";
+}
+
+// The abort key left as it is, set to F1 (28) and switched off (0), and the exit handlers' order.
+TEST_F(DosboxKit, TheAbortKeyAsTheProgramSetsItAndItsExitHandlers) {
+    struct Case {
+        const char* keys;
+        const char* command;
+        const char* output;
+        int errorLevel;
+    };
+    for (const Case& c :
+         {Case{"ALTCF1.BIN", "LEAVING.COM", "third\r\nsecond\r\nfirst\r\n", 3},
+          Case{"ALTCF1.BIN", "LEAVING.COM 28", "key 302\r\nthird\r\nsecond\r\nfirst\r\n", 3},
+          Case{"ALTCENT.BIN", "LEAVING.COM 0", "key 302\r\n", 0}}) {
+        const DosboxOutcome run =
+            pcscreen::dosbox::runInDosbox(session({std::string("PLAYER.COM ") + c.keys + " > NUL",
+                                                   std::string(c.command) + " > OUT.TXT"}));
+        ASSERT_EQ(run.error, "");
+        EXPECT_EQ(run.output, c.output) << c.command;
+        EXPECT_EQ(run.errorLevel, c.errorLevel) << c.command;
+    }
 }
 
 TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {
