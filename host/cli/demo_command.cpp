@@ -49,6 +49,7 @@ constexpr int32_t scriptedStartSeconds = 9 * 3600;
 
 int onTerminal(const DemoCommandLine& line) {
     SessionOptions options;
+    options.application = "pcscreen";
     options.record = line.record.value_or("");
     std::string error;
     std::unique_ptr<Session> session = Session::onTerminal(options, error);

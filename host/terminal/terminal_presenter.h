@@ -36,6 +36,8 @@ public:
     // The smallest terminal the program works in: below it each frame is a message that asks for
     // that size, and what is typed or clicked waits until the terminal is big enough again.
     void setMinimumSize(int rows, int columns);
+    // The application that message names.
+    void setApplication(const std::string& name) { writer_.setApplication(name); }
     // Called with the terminal's size at the first frame and whenever it changes, before the
     // frame is made, so that the machine's screen can be sized to it.
     void setSizeHandler(std::function<void(int rows, int columns)> handler);
