@@ -32,6 +32,14 @@ protected:
     std::vector<std::string> textRows(int first, int count) const {
         return rowsOf(host::textDump(*pc_), first, count);
     }
+    // The same without the spaces at the end of each row.
+    std::vector<std::string> trimmedRows(int first, int count) const {
+        std::vector<std::string> rows = textRows(first, count);
+        for (std::string& row : rows) {
+            row.erase(row.find_last_not_of(' ') + 1);
+        }
+        return rows;
+    }
     std::vector<std::string> hexRows(int first, int count) const {
         return rowsOf(host::hexDump(*pc_), first, count);
     }
