@@ -39,7 +39,8 @@ TEST(Text, NumbersToText) {
     for (const Case& c :
          {Case{0, 0, ' ', "0"}, Case{42, 5, ' ', "   42"}, Case{-42, 5, '0', "00-42"},
           Case{7, 3, '0', "007"}, Case{123456, 2, ' ', "123456"},
-          Case{-2147483647 - 1, 0, ' ', "-2147483648"}, Case{2147483647, 12, '.', "..2147483647"}}) {
+          Case{-2147483647 - 1, 0, ' ', "-2147483648"},
+          Case{2147483647, 12, '.', "..2147483647"}}) {
         char buffer[16];
         EXPECT_EQ(numberToText(c.value, buffer, sizeof buffer, c.width, c.pad),
                   std::string(c.want).size());
