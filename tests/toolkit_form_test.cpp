@@ -60,7 +60,7 @@ protected:
         for (size_t i = 0; i < script.size(); ++i) {
             ToolInput input;
             input.key = script[i];
-            if (script[i] == 0) {
+            if (script[i] == 0 && i + 2 < script.size()) {
                 input.mouse = {MouseEventKind::click, leftButton, script[i + 1], script[i + 2]};
                 i += 2;
             }
@@ -152,6 +152,24 @@ TEST_F(Forms, KeyScripts) {
         EXPECT_EQ(result.outcome, c.last) << c.name;
         EXPECT_EQ(result.key, c.lastKey) << c.name;
     }
+}
+
+// An application's own keys: F10 leaves a field and accepts the form; PgDn no longer does.
+TEST_F(Forms, KeyMapsMayBeReplaced) {
+    static const KeyBinding fieldKeys[] = {{key::f10, EditRequest::leave},
+                                           {key::pageDown, EditRequest::leave}};
+    static const FormKeyBinding formKeys[] = {{key::f10, FormRequest::accept}};
+    for (FormField& f : fields) {
+        f.field.keys = fieldKeys;
+        f.field.keyCount = 2;
+    }
+    form.keys = formKeys;
+    form.keyCount = 1;
+    EXPECT_EQ(run({key::pageDown}).outcome, StepOutcome::ignored);
+    const StepResult accepted = run({'Q', key::f10});
+    EXPECT_EQ(accepted.outcome, StepOutcome::finished);
+    EXPECT_EQ(accepted.key, key::f10);
+    EXPECT_STREQ(name, "QAda");
 }
 
 TEST_F(Forms, TheFormOnTheScreen) {

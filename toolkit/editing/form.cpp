@@ -38,37 +38,47 @@ void moveTo(Form& form, uint8_t index) {
     f.scroll = 0;
 }
 
+bool findRequest(const Form& form, int16_t key, FormRequest& request) {
+    for (uint8_t i = 0; form.keys != nullptr && i < form.keyCount; ++i) {
+        if (form.keys[i].key == key) {
+            request = form.keys[i].request;
+            return true;
+        }
+    }
+    return false;
+}
+
 // What a key that ended the current field does to the form.
 StepResult afterField(Form& form, int16_t key) {
+    FormRequest request;
+    if (!findRequest(form, key, request)) {
+        return {StepOutcome::ignored, key};
+    }
     const bool last = form.current + 1 == form.count;
-    switch (key) {
-    case key::esc:
+    switch (request) {
+    case FormRequest::cancel:
         putAllBack(form);
         return {StepOutcome::finished, key};
-    case key::pageDown:
-    case key::ctrlW:
+    case FormRequest::accept:
         return {StepOutcome::finished, key};
-    case key::enter:
-    case key::tab:
+    case FormRequest::nextOrAccept:
         if (last) {
             return {StepOutcome::finished, key};
         }
         moveTo(form, static_cast<uint8_t>(form.current + 1));
-        return {StepOutcome::taken, key};
-    case key::down:
+        break;
+    case FormRequest::next:
         if (!last) {
             moveTo(form, static_cast<uint8_t>(form.current + 1));
         }
-        return {StepOutcome::taken, key};
-    case key::shiftTab:
-    case key::up:
+        break;
+    case FormRequest::previous:
         if (form.current > 0) {
             moveTo(form, static_cast<uint8_t>(form.current - 1));
         }
-        return {StepOutcome::taken, key};
-    default:
-        return {StepOutcome::ignored, key};
+        break;
     }
+    return {StepOutcome::taken, key};
 }
 
 }  // namespace
