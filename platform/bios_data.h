@@ -19,6 +19,9 @@ constexpr uint16_t screenColumns = 0x004A;
 constexpr uint16_t pageSize = 0x004C;
 constexpr uint16_t pageOffset = 0x004E;
 constexpr uint16_t cursorPositions = 0x0050;  // eight words, one per page: row high, column low
+// The cursor's scan lines: start in the high byte, end in the low; bit 5 of the start hides it.
+constexpr uint16_t cursorShape = 0x0060;
+constexpr uint8_t cursorHiddenBit = 0x20;
 constexpr uint16_t activePage = 0x0062;
 constexpr uint16_t crtcBasePort = 0x0063;
 constexpr uint16_t timerTicksLow = 0x006C;
@@ -59,7 +62,8 @@ constexpr uint8_t mouseService = 0x33;
 
 // Function numbers of each service: in AH, but for the mouse driver's, which are all of AX.
 namespace int10 {
-constexpr uint8_t setMode = 0x00;  // AL: the mode
+constexpr uint8_t setMode = 0x00;         // AL: the mode
+constexpr uint8_t setCursorShape = 0x01;  // CH: start scan line, CL: end scan line
 constexpr uint8_t setCursorPosition = 0x02;
 constexpr uint8_t readCursorPosition = 0x03;
 constexpr uint8_t selectPage = 0x05;  // AL: the page

@@ -1,13 +1,16 @@
-// The real-mode kit as a user meets it: installed into a scratch prefix, examples/dos_hello built
-// against it (with host flags that must not reach real mode), and HELLO.COM run under DOSBox,
-// its screen read back by the DOS player. Needs DOSBox: fails, never skips, without it.
+// The real-mode kit as a user meets it: installed into a scratch prefix, examples/dos_hello and
+// examples/contacts built against it (with host flags that must not reach real mode), and HELLO.COM
+// run under DOSBox, its screen read back by the DOS player. Needs DOSBox: fails, never skips,
+// without it.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "cli_process.h"
 #include "dos/runner/call_list.h"
@@ -34,6 +37,10 @@ protected:
         hello_ = work_ + "/dos_hello/HELLO.COM";
         calls_ = work_ + "/dos_calls/CALLS.COM";
         files_ = work_ + "/dos_calls/FILES.COM";
+        leaving_ = work_ + "/dos_leaving/LEAVING.COM";
+        contacts_ = work_ + "/contacts/CONTACTS.COM";
+        ASSERT_TRUE(fs::exists(contacts_));
+        ASSERT_TRUE(fs::exists(leaving_));
         ASSERT_TRUE(fs::exists(hello_));
         ASSERT_TRUE(fs::exists(calls_));
         ASSERT_TRUE(fs::exists(files_));
@@ -51,19 +58,33 @@ protected:
         return bytes;
     }
 
-    static std::string typing(uint16_t word) {
-        return callList({static_cast<uint8_t>(pcscreen::dos::Step::typeKey),
-                         static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)});
+    static std::string typing(uint16_t word) { return typingAll({word}); }
+
+    static std::string typingAll(const std::vector<uint16_t>& words) {
+        std::vector<uint8_t> steps;
+        for (const uint16_t word : words) {
+            steps.insert(steps.end(),
+                         {static_cast<uint8_t>(pcscreen::dos::Step::typeKey),
+                          static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)});
+        }
+        return callList(steps);
     }
 
     static DosboxSession session(std::vector<std::string> commands) {
         DosboxSession s;
         s.machine = "vgaonly";
-        s.files = {
-            {"HELLO.COM", hello_, ""},         {"CALLS.COM", calls_, ""},
-            {"FILES.COM", files_, ""},         {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
-            {"ENTER.BIN", "", typing(0x1C0D)}, {"ALTC.BIN", "", typing(0x2E00)},
-            {"DUMP.BIN", "", callList({})}};
+        s.files = {{"HELLO.COM", hello_, ""},
+                   {"CALLS.COM", calls_, ""},
+                   {"FILES.COM", files_, ""},
+                   {"LEAVING.COM", leaving_, ""},
+                   {"CONTACTS.COM", contacts_, ""},
+                   {"CONTACTS.BIN", "", typingAll(contactsKeys)},
+                   {"ALTCF1.BIN", "", typingAll({0x2E00, 0x3B00})},
+                   {"ALTCENT.BIN", "", typingAll({0x2E00, 0x1C0D})},
+                   {"PLAYER.COM", pcscreen::dosbox::playerPath(), ""},
+                   {"ENTER.BIN", "", typing(0x1C0D)},
+                   {"ALTC.BIN", "", typing(0x2E00)},
+                   {"DUMP.BIN", "", callList({})}};
         s.commands = std::move(commands);
         s.output = "OUT.TXT";
         return s;
@@ -73,12 +94,21 @@ protected:
     static std::string hello_;
     static std::string calls_;
     static std::string files_;
+    static std::string leaving_;
+    static std::string contacts_;
+    // The contacts book's keys as BIOS keystroke words, and as the host's key script.
+    static const std::vector<uint16_t> contactsKeys;
+    static constexpr const char* contactsScript = "F1,Esc,Down,Down,Enter,Ctrl-Y,Z,o,e,PgDn,Esc,y";
 };
 
 std::string DosboxKit::work_;
 std::string DosboxKit::hello_;
 std::string DosboxKit::calls_;
 std::string DosboxKit::files_;
+std::string DosboxKit::leaving_;
+std::string DosboxKit::contacts_;
+const std::vector<uint16_t> DosboxKit::contactsKeys = {
+    0x3B00, 0x011B, 0x5000, 0x5000, 0x1C0D, 0x1519, 0x2C5A, 0x186F, 0x1265, 0x5100, 0x011B, 0x1579};
 
 // The characters and attributes of a row segment of an 80-column colour screen.
 struct Cells {
@@ -147,6 +177,64 @@ TEST_F(DosboxKit, AbortKeyLeavesTheScreenOneLineUpUnderACursorOnTheLastLine) {
     const uint16_t cursor =
         static_cast<uint16_t>(report->biosData[0x50] | report->biosData[0x51] << 8);
     EXPECT_EQ(cursor, 24 << 8) << "row 24, column 0";
+}
+
+// The abort key left as it is, set to F1 (28) and switched off (0), and the exit handlers' order.
+TEST_F(DosboxKit, TheAbortKeyAsTheProgramSetsItAndItsExitHandlers) {
+    struct Case {
+        const char* keys;
+        const char* command;
+        const char* output;
+        int errorLevel;
+    };
+    for (const Case& c :
+         {Case{"ALTCF1.BIN", "LEAVING.COM", "third\r\nsecond\r\nfirst\r\n", 3},
+          Case{"ALTCF1.BIN", "LEAVING.COM 28", "key 302\r\nthird\r\nsecond\r\nfirst\r\n", 3},
+          Case{"ALTCENT.BIN", "LEAVING.COM 0", "key 302\r\n", 0}}) {
+        const DosboxOutcome run =
+            pcscreen::dosbox::runInDosbox(session({std::string("PLAYER.COM ") + c.keys + " > NUL",
+                                                   std::string(c.command) + " > OUT.TXT"}));
+        ASSERT_EQ(run.error, "");
+        EXPECT_EQ(run.output, c.output) << c.command;
+        EXPECT_EQ(run.errorLevel, c.errorLevel) << c.command;
+    }
+}
+
+// examples/contacts from one source: the host program headless on the virtual PC and
+// CONTACTS.COM under DOSBox, given the same keys (help, an edit in the form, leaving), end on the
+// same screen.
+TEST_F(DosboxKit, TheContactsBookEndsOnTheSameScreenOnBothPlatforms) {
+    std::string host;
+    {
+        const std::string command = work_ + "/contacts/contacts --keys " + contactsScript;
+        FILE* out = popen(command.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) {
+            host.append(buffer, n);
+        }
+        ASSERT_EQ(pclose(out), 0) << command;
+    }
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(session(
+        {"PLAYER.COM CONTACTS.BIN > NUL", "CONTACTS.COM", "PLAYER.COM DUMP.BIN > OUT.TXT"}));
+    ASSERT_EQ(run.error, "");
+    std::string error;
+    const auto report = pcscreen::dosbox::parsePlayerReport(run.output, error);
+    ASSERT_TRUE(report) << error;
+    std::string dos;
+    char cell[6];
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            const size_t at = (static_cast<size_t>(row) * 80 + column) * 2;
+            std::snprintf(cell, sizeof cell, "%02X%02X", report->textWindow[at + 1],
+                          report->textWindow[at]);
+            dos += std::string(column > 0 ? " " : "") + cell;
+        }
+        dos += "\n";
+    }
+    EXPECT_EQ(dos, host);
+    EXPECT_NE(host.find("705A 706F 7065"), std::string::npos)
+        << "Zoe, edited in the form, under the bar";
 }
 
 TEST_F(DosboxKit, ScriptFunctionsByNameAndTheCommandLine) {

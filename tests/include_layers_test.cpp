@@ -185,9 +185,9 @@ TEST(IncludeLayers, EveryPartIncludesOnlyThePartsBelowIt) {
             << include.file << " (" << include.part << ") includes " << include.included;
     }
     // A part that includes nothing of the project would pass whatever the table says of it.
-    for (const char* part :
-         {"core/video", "core/boxes", "core/binding", "platform/virtual_pc", "host/runtime",
-          "host/terminal", "host/api", "host/cli", "dosbox", "dos/kit", "dos/demo", "demo/app"}) {
+    for (const char* part : {"core/video", "core/boxes", "core/binding", "toolkit",
+                             "platform/virtual_pc", "host/runtime", "host/terminal", "host/api",
+                             "host/cli", "dosbox", "dos/kit", "dos/demo", "demo/app"}) {
         EXPECT_TRUE(seen.count(part) != 0) << part << " was not read";
     }
 }

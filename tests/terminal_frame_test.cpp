@@ -382,6 +382,7 @@ TEST(TerminalFrame, TooSmallTerminalShowsTheSizeNeededUntilResized) {
     put(pc, 0, 0, 'Q', 0x1F);
     const ScreenSnapshot s = screen::takeSnapshot(pc);
     FrameWriter writer(caps);
+    writer.setApplication("pcscreen");
 
     VtermTerminal small(20, 70);
     const std::string message = writer.frame(s, 20, 70);

@@ -7,6 +7,7 @@
 #include "core/video/video_state.h"
 #include "dos/runner/scripted_run.h"
 #include "platform/bios_data.h"
+#include "platform/exit_handlers.h"
 #include "platform/platform.h"
 #include "platform/process_exit.h"
 
@@ -23,6 +24,7 @@ constexpr uint16_t commandTailCapacity = 127;
 char commandText[commandTailCapacity + 1];
 bool commandRead = false;
 ExitHandler exitHandler = nullptr;
+platform::ExitHandlerTable applicationHandlers;
 
 uint16_t programSegment() {
     uint16_t segment;
@@ -74,8 +76,12 @@ void setExitHandler(ExitHandler handler) {
 
 namespace pcscreen::platform {
 
+bool addExitHandler(ExitHandler handler) {
+    return dos::applicationHandlers.add(handler);
+}
+
 // The screen stays as the program drew it; the pointer goes and the cursor comes back at the
-// foot, one line on, where DOS's prompt will follow.
+// foot, one line on, where DOS's prompt will follow; the application's handlers run after.
 void processExit() {
     if (dos::exitHandler != nullptr) {
         dos::exitHandler();
@@ -85,6 +91,7 @@ void processExit() {
     setCursor(videoState.maxRow, 0);
     dos::teletype('\r');
     dos::teletype('\n');
+    dos::applicationHandlers.runLatestFirst();
     dos::exitProcess(dos::abortErrorLevel);
 }
 

@@ -148,6 +148,7 @@ void Session::Impl::end() {
     ended = true;
     if (presenter) {
         presenter->present(true);
+        presenter->resetCursorStyle();
     } else if (writer) {
         recordFrame();
     }
@@ -193,6 +194,7 @@ std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std:
     impl->presenter = std::make_unique<terminal::TerminalPresenter>(*impl->pc, *impl->terminal);
     Impl* self = impl.get();
     impl->presenter->setMinimumSize(minimumTerminal.rows, minimumTerminal.columns);
+    impl->presenter->setApplication(options.application);
     impl->presenter->setSizeHandler([self](int r, int c) { self->onTerminalSize(r, c); });
     if (impl->recorder.isOpen()) {
         impl->presenter->setFrameTap(

@@ -48,6 +48,7 @@ namespace {
 
 int onTerminal(const DemoCommandLine& line) {
     SessionOptions options;
+    options.application = "pcscreen";
     options.record = line.record.value_or("");
     std::string error;
     std::unique_ptr<Session> session = Session::onTerminal(options, error);

@@ -30,6 +30,16 @@ CellColours coloursOf(uint8_t attribute, bool monochrome) {
     return {static_cast<uint8_t>(look.intense ? 15 : 7), 0, look.underline, false};
 }
 
+// Whether a pixel line of a cell lies under the hardware cursor, in the cell's foreground
+// colour across its first eight columns as a VGA draws it.
+bool cursorCovers(const screen::ScreenSnapshot& screen, int row, int column, int line, int height) {
+    if (!screen.cursorShown || row != screen.cursorRow || column != screen.cursorCol) {
+        return false;
+    }
+    const int scaled = line * 16 / height;
+    return scaled >= screen.cursorTop && scaled <= screen.cursorBottom;
+}
+
 }  // namespace
 
 Image drawScreen(const screen::ScreenSnapshot& screen, const ScreenFont& font) {
@@ -60,6 +70,11 @@ Image drawScreen(const screen::ScreenSnapshot& screen, const ScreenFont& font) {
                 const bool ninth =
                     (wide || (colours.underline && line == underlineLine)) && (bits & 0x01) != 0;
                 out[8] = ninth ? fg : bg;
+                if (cursorCovers(screen, r, c, line, font.height)) {
+                    for (int x = 0; x < 8; ++x) {
+                        out[x] = fg;
+                    }
+                }
             }
         }
     }

@@ -1,7 +1,7 @@
 // The screen as a VGA draws it: 9x16-pixel cells from an 8x16 font, the ninth column repeating
 // the eighth for the line-drawing characters C0h-DFh and blank otherwise, the 16-colour palette,
-// blinking text in its visible phase, the cursor not drawn. A monochrome screen is drawn with the
-// MDA's looks in grey.
+// blinking text in its visible phase, the hardware cursor in its shape over the character in the
+// cell's foreground colour. A monochrome screen is drawn with the MDA's looks in grey.
 #pragma once
 
 #include <stdint.h>

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/exit_handlers.h"
 #include "platform/process_exit.h"
 
 namespace pcscreen::runtime {
@@ -16,6 +17,8 @@ std::vector<std::function<void()>>& exitHooks() {
     return hooks;
 }
 
+platform::ExitHandlerTable applicationHandlers;
+
 }  // namespace
 
 void addExitHook(std::function<void()> hook) {
@@ -25,6 +28,10 @@ void addExitHook(std::function<void()> hook) {
 }  // namespace pcscreen::runtime
 
 namespace pcscreen::platform {
+
+bool addExitHandler(ExitHandler handler) {
+    return runtime::applicationHandlers.add(handler);
+}
 
 // Called from deep inside the core, which is built without exceptions: nothing may escape, and
 // the process ends here without unwinding, so no destructor or later output runs.
@@ -37,6 +44,10 @@ void processExit() {
             // The process ends whatever a hook does; the remaining hooks still get their turn.
         }
     }
+    // The application's own handlers come last, when the terminal is the shell's again.
+    std::cout.flush();
+    std::fflush(nullptr);
+    runtime::applicationHandlers.runLatestFirst();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

@@ -332,13 +332,14 @@ uint16_t FrameWriter::erasableRun(const uint16_t* line, uint16_t column, bool& t
     return n > caps_.eraseCells.length(n) + past ? n : 0;
 }
 
-std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
-                            int terminalColumns) {
+std::string tooSmallMessage(const std::string& application, int neededRows, int neededColumns,
+                            int terminalRows, int terminalColumns) {
     const std::string needed = std::to_string(neededColumns) + "x" + std::to_string(neededRows);
     const std::string is = std::to_string(terminalColumns) + "x" + std::to_string(terminalRows);
     // The longest that fits the width, down to the size alone.
     const std::string forms[] = {
-        "pcscreen needs a " + needed + " terminal (this one is " + is + ")",
+        (application.empty() ? "This program" : application) + " needs a " + needed +
+            " terminal (this one is " + is + ")",
         "needs a " + needed + " terminal (is " + is + ")",
         "needs " + needed,
         needed,
@@ -356,8 +357,8 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
         std::string out;
         if (!tooSmallShown_ || valid_) {
-            const std::string message =
-                tooSmallMessage(screen.rows, screen.columns, terminalRows, terminalColumns);
+            const std::string message = tooSmallMessage(application_, screen.rows, screen.columns,
+                                                        terminalRows, terminalColumns);
             out += "\x1B[0m" + caps_.clearScreen + message;
             pen_ = Pen{};
             penAttribute_ = -1;

@@ -37,9 +37,10 @@ Pen penFor(uint8_t attribute, bool monochromeScreen, const TerminalCaps& caps);
 std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps);
 
 // The one line that a terminal too small for the screen shows: the size needed, in the longest
-// wording that fits the terminal's width.
-std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
-                            int terminalColumns);
+// wording that fits the terminal's width, naming the application ("This program" when the name
+// is empty).
+std::string tooSmallMessage(const std::string& application, int neededRows, int neededColumns,
+                            int terminalRows, int terminalColumns);
 
 class FrameWriter {
 public:
@@ -49,6 +50,9 @@ public:
     // smaller than the screen gets a one-line message with the size needed instead; the next
     // frame that fits redraws everything.
     std::string frame(const screen::ScreenSnapshot& screen, int terminalRows, int terminalColumns);
+
+    // The application that the message below the smallest size names.
+    void setApplication(const std::string& name) { application_ = name; }
 
     // Forget what the terminal shows (after it was cleared or resized): the next frame is whole.
     void invalidate() {
@@ -83,6 +87,7 @@ private:
     uint16_t erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const;
 
     TerminalCaps caps_;
+    std::string application_;
     Pen pens_[2][256];       // by attribute: [0] colour screens, [1] monochrome
     bool erasable_[2][256];  // a blank in this attribute looks like an erased cell
     Glyph glyphs_[256];

@@ -56,6 +56,29 @@ void TerminalPresenter::setFrameTap(std::function<void(const std::string&)> tap)
     frameTap_ = std::move(tap);
 }
 
+std::string TerminalPresenter::cursorStyleChange(const screen::ScreenSnapshot& shot) {
+    constexpr int blinkingBlock = 1;
+    constexpr int blinkingUnderline = 3;
+    constexpr uint8_t underlineTop = 12;
+    const int style = shot.cursorTop >= underlineTop ? blinkingUnderline : blinkingBlock;
+    if (style == cursorStyle_ || (cursorStyle_ == 0 && style == blinkingUnderline)) {
+        return "";
+    }
+    cursorStyle_ = style;
+    return "\x1B[" + std::to_string(style) + " q";
+}
+
+void TerminalPresenter::resetCursorStyle() {
+    if (cursorStyle_ != 0) {
+        const std::string out = "\x1B[0 q";
+        session_.write(out);
+        if (frameTap_) {
+            frameTap_(out);
+        }
+        cursorStyle_ = 0;
+    }
+}
+
 void TerminalPresenter::present(bool force) {
     const uint64_t now = nowMs();
     // After a job-control stop the terminal was cleared, and may have changed size meanwhile.
@@ -78,8 +101,11 @@ void TerminalPresenter::present(bool force) {
     if (!force && framed_ && now - lastFrameMs_ < 1000u / framesPerSecond) {
         return;
     }
-    const std::string out =
-        writer_.frame(screen::takeSnapshot(pc_), terminalRows_, terminalColumns_);
+    const screen::ScreenSnapshot shot = screen::takeSnapshot(pc_);
+    std::string out = writer_.frame(shot, terminalRows_, terminalColumns_);
+    if (!tooSmall_) {
+        out += cursorStyleChange(shot);
+    }
     if (!out.empty()) {
         session_.write(out);
         if (frameTap_) {

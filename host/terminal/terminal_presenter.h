@@ -36,6 +36,8 @@ public:
     // The smallest terminal the program works in: below it each frame is a message that asks for
     // that size, and what is typed or clicked waits until the terminal is big enough again.
     void setMinimumSize(int rows, int columns);
+    // The application that message names.
+    void setApplication(const std::string& name) { writer_.setApplication(name); }
     // Called with the terminal's size at the first frame and whenever it changes, before the
     // frame is made, so that the machine's screen can be sized to it.
     void setSizeHandler(std::function<void(int rows, int columns)> handler);
@@ -49,6 +51,8 @@ public:
 
     // Sends a frame when one is due (or at once when forced).
     void present(bool force = false);
+    // Gives the terminal its own cursor style back, when a frame changed it.
+    void resetCursorStyle();
     // Takes what the terminal sent within waitMs into the machine.
     void takeInput(int waitMs);
     // What a keyboard poll of the machine does: clock, frame, input. Each poll hands the mouse
@@ -62,6 +66,10 @@ private:
     void syncClock();
     void feedKeys();
     void feedMouse();
+    // The DECSCUSR escape that shows the snapshot's cursor shape (a blinking underline or block),
+    // when it differs from the last one sent. None is sent while the shape is the underline that
+    // a mode set leaves and no other was ever sent, so the terminal keeps its own until then.
+    std::string cursorStyleChange(const screen::ScreenSnapshot& shot);
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
@@ -79,6 +87,7 @@ private:
     int terminalRows_ = -1;  // as last looked at; -1 before the first frame
     int terminalColumns_ = -1;
     bool tooSmall_ = false;
+    int cursorStyle_ = 0;  // the DECSCUSR style sent last; 0: none yet
     std::function<void(int, int)> sizeHandler_;
     std::function<void(const std::string&)> frameTap_;
 };

@@ -45,6 +45,9 @@ struct SessionOptions {
     std::string record;
     // Whether the PC has a mouse driver.
     bool mouse = true;
+    // The application's name, which the terminal shows below the smallest size: "contacts needs
+    // a 80x24 terminal (this one is 60x20)"; empty: "This program needs ...".
+    std::string application;
 };
 
 enum class SessionEvent : uint8_t {

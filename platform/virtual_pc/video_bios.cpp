@@ -12,6 +12,9 @@ void VirtualPC::video(Registers& r) {
     const uint16_t d = bios::dataSegment;
     const AdapterTraits& t = traits(config_.adapter);
     switch (r.ah()) {
+    case bios::int10::setCursorShape:
+        setWord(d, bios::cursorShape, r.cx);
+        break;
     case bios::int10::setCursorPosition: {
         const uint8_t page = r.bh() & 7;
         setWord(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page), r.dx);
@@ -20,7 +23,7 @@ void VirtualPC::video(Registers& r) {
     case bios::int10::readCursorPosition: {  // and the cursor's shape
         const uint8_t page = r.bh() & 7;
         r.dx = wordAt(d, static_cast<uint16_t>(bios::cursorPositions + 2 * page));
-        r.cx = 0x0607;
+        r.cx = wordAt(d, bios::cursorShape);
         break;
     }
     case bios::int10::getVideoMode:

@@ -39,6 +39,9 @@ constexpr uint16_t blankCell = 0x0720;
 
 constexpr uint16_t equipmentColour = 0xD426;  // 80x25 colour, as DOSBox reports
 constexpr uint16_t equipmentMono = 0xD436;    // 80x25 monochrome
+// The underline cursor that a mode set leaves, in 8 and in 14 scan lines.
+constexpr uint16_t colourCursorShape = 0x0607;
+constexpr uint16_t monoCursorShape = 0x0B0C;
 
 // Where the vectors point: the first byte tells the library whether a driver is there.
 constexpr uint16_t mouseHandlerSegment = 0xC7FF;
@@ -192,6 +195,7 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
     setWord(d, bios::crtcBasePort, isMonochrome(config) ? ports::monoCrtcIndex : ports::crtcIndex);
     setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(config.rows - 1));
     setWord(d, bios::characterHeight, characterHeight(config));
+    setWord(d, bios::cursorShape, isMonochrome(config) ? monoCursorShape : colourCursorShape);
     setWord(d, bios::keyBufferStart, bios::defaultKeyRingStart);
     setWord(d, bios::keyBufferEnd, bios::defaultKeyRingEnd);
     setWord(d, bios::keyBufferHead, bios::defaultKeyRingStart);

@@ -14,8 +14,8 @@
 //
 // The abort key (Alt-C, while the key reader runs) ends the program through the library's process
 // exit: the exit handler below runs, the mouse pointer goes, the cursor comes back on a fresh
-// line at the foot of the screen under what the program drew, and the program ends with error
-// level 3.
+// line at the foot of the screen under what the program drew, the handlers registered with
+// addAbortExitHandler (<pcscreen/leaving.h>) run, and the program ends with error level 3.
 #pragma once
 
 #include <stdint.h>

@@ -1,0 +1,143 @@
+// A contacts book on the toolkit: a browse of names and phone numbers, a form to edit one in a
+// popup, F1 for help, Esc and a question to leave. Every screen is drawn from the program's own
+// state, so a resize only lays it out again.
+#include "contacts.h"
+
+#include <pcscreen/toolkit.h>
+
+using namespace pcscreen;
+
+namespace {
+
+struct Contact {
+    char name[21];
+    char phone[9];
+};
+
+Contact book[16] = {{"Ada Lovelace", "555-0101"},      {"Alan Turing", "555-0102"},
+                    {"Grace Hopper", "555-0103"},      {"John von Neumann", "555-0104"},
+                    {"Katherine Johnson", "555-0105"}, {"Margaret Hamilton", "555-0106"}};
+uint16_t contacts = 6;
+
+const BrowseColumn columns[] = {{"Name", 20}, {"Phone", 8}};
+
+void cellText(void*, uint16_t index, uint8_t column, char* buffer, uint16_t size) {
+    copyText(buffer, size, column == 0 ? book[index].name : book[index].phone);
+}
+
+// Room for the largest popup below, its shadow included.
+ScreenCell saved[40 * 12];
+MouseTracker mouse;
+Browse browse;
+
+int16_t colour(const char* text) {
+    return colourToAttribute(text);
+}
+
+// The whole screen from the program's state, laid out for the screen's size.
+void drawScreen() {
+    const ScreenGeometry g = screenGeometry();
+    const MousePointerHidden hidden;
+    fillScreen(colour("W/B"), "\xB0");
+    writeField(0, 0, " Contacts", colour("N/W"), g.columns, 0, 1);
+    writeField(g.maxRow, 0, " F1 Help  Enter Edit  Esc Leave", colour("N/W"), g.columns, 0, 1);
+    browse.list.top = 2;
+    browse.list.left = static_cast<int16_t>(g.columns / 2 - 16);
+    browse.list.bottom = static_cast<int16_t>(g.maxRow - 2);
+    browse.list.right = static_cast<int16_t>(g.columns / 2 + 15);
+    setCursorShape(CursorShape::hidden);
+    drawList(browse.list);
+}
+
+void help() {
+    messageBox("Up, Down, PgUp, PgDn: move\nEnter or a click: edit\nEsc: leave", " Help ",
+               colour("N/W"), saved, sizeof saved / sizeof saved[0], mouse);
+}
+
+// The contact under the bar, edited in a form in a popup.
+void edit(Contact& contact) {
+    char nameBefore[sizeof contact.name];
+    char phoneBefore[sizeof contact.phone];
+    const ScreenGeometry g = screenGeometry();
+    Popup popup;
+    popup.top = static_cast<int16_t>(g.rows / 2 - 3);
+    popup.left = static_cast<int16_t>(g.columns / 2 - 18);
+    popup.bottom = static_cast<int16_t>(popup.top + 5);
+    popup.right = static_cast<int16_t>(popup.left + 36);
+    popup.title = " Edit ";
+    popup.attribute = colour("W+/RB");
+    popup.buffer = saved;
+    popup.bufferCells = sizeof saved / sizeof saved[0];
+    if (openPopup(popup) == 0) {
+        return;
+    }
+    FormField fields[2];
+    const char* labels[] = {"Name ", "Phone"};
+    char* texts[] = {contact.name, contact.phone};
+    char* befores[] = {nameBefore, phoneBefore};
+    const uint16_t sizes[] = {sizeof contact.name, sizeof contact.phone};
+    for (int i = 0; i < 2; ++i) {
+        fields[i].label = labels[i];
+        fields[i].labelRow = static_cast<int16_t>(popup.top + 2 + i);
+        fields[i].labelColumn = static_cast<int16_t>(popup.left + 3);
+        Field& f = fields[i].field;
+        f.row = fields[i].labelRow;
+        f.column = static_cast<int16_t>(popup.left + 10);
+        f.width = 22;
+        f.text = texts[i];
+        f.size = sizes[i];
+        f.original = befores[i];
+        f.attribute = colour("N/W");
+    }
+    fields[1].field.picture = "999-9999";
+    Form form;
+    form.fields = fields;
+    form.count = 2;
+    form.labelAttribute = popup.attribute;
+    editForm(form, mouse);
+    closePopup(popup);
+}
+
+bool leave() {
+    const char* const buttons[] = {"Yes", "No"};
+    return askQuestion("Leave the contacts book?", " Contacts ", buttons, 2, colour("N/W"),
+                       colour("W+/B"), saved, sizeof saved / sizeof saved[0], mouse) == 0;
+}
+
+}  // namespace
+
+int runContacts() {
+    browse.columns = columns;
+    browse.columnCount = 2;
+    browse.cell = cellText;
+    browse.list.title = " Book ";
+    browse.list.attribute = colour("W+/B");
+    browse.list.barAttribute = colour("N/W");
+    beginBrowse(browse, contacts);
+    mousePresent();
+    showMouseCursor();
+    ScreenGeometry geometry = screenGeometry();
+    drawScreen();
+    for (;;) {
+        const ToolInput input = readToolInput(mouse);
+        if (screenResized(geometry)) {
+            drawScreen();
+        }
+        if (input.key == key::f1) {
+            help();
+            continue;
+        }
+        const StepResult result = stepList(browse.list, input);
+        if (result.outcome == StepOutcome::taken) {
+            drawList(browse.list);
+        } else if (result.outcome == StepOutcome::finished && result.key == key::enter) {
+            edit(book[browse.list.highlight]);
+            drawList(browse.list);
+        } else if (result.outcome == StepOutcome::finished && result.key == key::esc && leave()) {
+            hideMouseCursor();
+            setCursorShape(CursorShape::underline);
+            setCursor(screenGeometry().maxRow, 0);
+            return 0;
+        }
+    }
+}

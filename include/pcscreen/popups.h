@@ -1,0 +1,60 @@
+// Popups: a titled box with its shadow over whatever the screen shows, which saves the cells
+// under it first and puts them back when it closes, so that the screen below is as it was; a
+// hot-key handler can open one over any screen. A message box and a question (buttons, Left,
+// Right and Tab between them, their first letters, Enter or a click to choose) are popups
+// written once. The box takes the frame and the shadow that boxes have now (see drawBox and
+// setShadowEnabled); the title and frame settings of later boxes are left as they were.
+// Freestanding, as <pcscreen/pcscreen.h> is: the caller gives the buffer for the saved cells.
+#pragma once
+
+#include <stdint.h>
+
+#include "pcscreen/regions.h"
+#include "pcscreen/tool_input.h"
+
+namespace pcscreen {
+
+// The cells a popup over the rectangle saves: the rectangle with the room a shadow may take,
+// two columns and one row on every side, cut to the screen.
+uint16_t popupCells(int16_t top, int16_t left, int16_t bottom, int16_t right);
+
+struct Popup {
+    int16_t top = 0;  // the box, its border included
+    int16_t left = 0;
+    int16_t bottom = 0;
+    int16_t right = 0;
+    const char* title = nullptr;   // in the top border, centred; null: none
+    int16_t attribute = -1;        // negative: the standard attribute
+    ScreenCell* buffer = nullptr;  // at least popupCells cells
+    uint16_t bufferCells = 0;
+
+    // The popup's state: whether it is open, and the cursor it found.
+    bool open = false;
+    uint16_t cursorShapeWord = 0;
+    uint16_t cursorPosition = 0;
+};
+
+// Saves what the popup will cover, draws its box empty in its attribute with its shadow, and
+// hides the cursor; 1, or 0 (nothing drawn) when the buffer is smaller than popupCells or it is
+// open already.
+int16_t openPopup(Popup& popup);
+
+// Puts back the cells and the cursor that openPopup found; nothing when it is not open.
+void closePopup(Popup& popup);
+
+// The cells that messageBox or askQuestion with these texts saves: the buffer they need.
+uint16_t messageCells(const char* text, const char* title, const char* const* buttons = nullptr,
+                      uint8_t buttonCount = 0);
+
+// The text (lines broken at '\n') centred on the screen in a popup, until a key or a click;
+// returns the key, 0 for a click, or -1 (nothing shown) when the buffer is too small.
+int16_t messageBox(const char* text, const char* title, int16_t attribute, ScreenCell* buffer,
+                   uint16_t bufferCells, MouseTracker& mouse);
+
+// The text over a row of buttons, the first one selected (in selectedAttribute), until one is
+// chosen; returns its index, or -1 for Esc (or a buffer too small).
+int16_t askQuestion(const char* text, const char* title, const char* const* buttons,
+                    uint8_t buttonCount, int16_t attribute, int16_t selectedAttribute,
+                    ScreenCell* buffer, uint16_t bufferCells, MouseTracker& mouse);
+
+}  // namespace pcscreen

@@ -1,0 +1,262 @@
+// docs/toolkit.md's pictures are what the tools draw: each block after a `<!-- picture: NAME -->`
+// line is the text dump of the scene of that name on a 44x12 virtual PC. PCSCREEN_UPDATE_DOCS=1
+// in the environment writes the scenes into the document instead of comparing.
+#include <pcscreen/toolkit.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit_fixture.h"
+
+namespace pcscreen {
+namespace {
+
+const std::string documentPath = std::string(PCSCREEN_SOURCE_DIR) + "/docs/toolkit.md";
+
+// The screen as the key filter saw it at the first key: a blocking tool, open.
+std::string seen;
+
+int16_t lookOnce(int16_t) {
+    if (seen.empty()) {
+        seen = host::textDump(*vpc::VirtualPC::current());
+    }
+    return 0;
+}
+
+void desktop() {
+    fillScreen(0x17, "\xB0");
+}
+
+void fruitItem(void*, uint16_t index, char* buffer, uint16_t size) {
+    static const char* const fruit[] = {"Apple", "Banana", "Cherry", "Date", "Elderberry",
+                                        "Fig",   "Grape",  "Kiwi",   "Lemon"};
+    copyText(buffer, size, fruit[index]);
+}
+
+const BrowseColumn contactColumns[] = {{"Name", 13}, {"Phone", 8}};
+
+void contactCell(void*, uint16_t index, uint8_t column, char* buffer, uint16_t size) {
+    static const char* const rows[][2] = {
+        {"Ada Lovelace", "555-0101"}, {"Alan Turing", "555-0102"}, {"Grace Hopper", "555-0103"}};
+    copyText(buffer, size, rows[index][column]);
+}
+
+// Each scene draws on a fresh machine and gives the screen it shows.
+const std::map<std::string, std::function<std::string()>>& scenes() {
+    static const std::map<std::string, std::function<std::string()>> all = {
+        {"regions",
+         [] {
+             desktop();
+             for (int16_t row = 1; row <= 6; ++row) {
+                 char text[] = "line 0 of the region";
+                 text[5] = static_cast<char>('0' + row);
+                 writeText(row, 2, text, 0x1F);
+             }
+             scrollRegionUp(1, 2, 6, 21, 2, 0x70);
+             ScreenCell saved[6 * 20];
+             saveRegion(1, 2, 6, 21, saved, 120);
+             restoreRegion(1, 23, 6, 42, saved, 120);
+             return std::string();
+         }},
+        {"field",
+         [] {
+             desktop();
+             static char name[32] = "Ada Lovelace, Countess";
+             static char phone[9] = "555";
+             Field f;
+             f.row = 2;
+             f.column = 10;
+             f.width = 14;
+             f.text = name;
+             f.size = sizeof name;
+             f.attribute = 0x70;
+             beginField(f);
+             ToolInput end;
+             end.key = key::end;
+             stepField(f, end);
+             drawField(f);
+             Field p;
+             p.row = 4;
+             p.column = 10;
+             p.text = phone;
+             p.size = sizeof phone;
+             p.picture = "999-9999";
+             p.attribute = 0x70;
+             beginField(p);
+             drawField(p);
+             writeText(2, 2, "Name", 0x1F);
+             writeText(4, 2, "Phone", 0x1F);
+             return std::string();
+         }},
+        {"form",
+         [] {
+             desktop();
+             drawBox(1, 4, 7, 39, singleFrameFilled, 0x1F);
+             static char name[24] = "Grace Hopper";
+             static char nameBefore[24];
+             static char phone[9] = "555-0103";
+             static char phoneBefore[9];
+             FormField fields[2];
+             fields[0].label = "Name";
+             fields[0].labelRow = 3;
+             fields[0].labelColumn = 7;
+             fields[0].field.row = 3;
+             fields[0].field.column = 14;
+             fields[0].field.width = 20;
+             fields[0].field.text = name;
+             fields[0].field.size = sizeof name;
+             fields[0].field.original = nameBefore;
+             fields[0].field.attribute = 0x70;
+             fields[1].label = "Phone";
+             fields[1].labelRow = 5;
+             fields[1].labelColumn = 7;
+             fields[1].field.row = 5;
+             fields[1].field.column = 14;
+             fields[1].field.text = phone;
+             fields[1].field.size = sizeof phone;
+             fields[1].field.original = phoneBefore;
+             fields[1].field.picture = "999-9999";
+             fields[1].field.attribute = 0x70;
+             Form form;
+             form.fields = fields;
+             form.count = 2;
+             form.labelAttribute = 0x1F;
+             beginForm(form);
+             drawForm(form);
+             return std::string();
+         }},
+        {"pick list",
+         [] {
+             desktop();
+             PickList list;
+             list.top = 1;
+             list.left = 4;
+             list.bottom = 8;
+             list.right = 20;
+             list.title = "Fruit";
+             list.attribute = 0x1F;
+             list.item = fruitItem;
+             beginList(list, 9);
+             ToolInput input;
+             input.key = 'k';
+             stepList(list, input);
+             drawList(list);
+             return std::string();
+         }},
+        {"browse",
+         [] {
+             desktop();
+             static Browse browse;
+             browse.list.top = 1;
+             browse.list.left = 2;
+             browse.list.bottom = 7;
+             browse.list.right = 25;
+             browse.list.title = "Book";
+             browse.list.attribute = 0x1F;
+             browse.columns = contactColumns;
+             browse.columnCount = 2;
+             browse.cell = contactCell;
+             beginBrowse(browse, 3);
+             drawList(browse.list);
+             return std::string();
+         }},
+        {"message box",
+         [] {
+             desktop();
+             drawBox(1, 2, 9, 30, doubleFrameFilled, 0x4E);
+             vpc::VirtualPC::current()->typeKey(0x1C0D);
+             setKeyFilter(lookOnce);
+             ScreenCell saved[400];
+             MouseTracker mouse;
+             messageBox("Saved 3 contacts.\nPress a key.", " Contacts ", 0x70, saved, 400, mouse);
+             setKeyFilter(nullptr);
+             return seen;
+         }},
+        {"question",
+         [] {
+             desktop();
+             vpc::VirtualPC::current()->typeKey(0x4D00);
+             vpc::VirtualPC::current()->typeKey(0x1C0D);
+             setKeyFilter(lookOnce);
+             ScreenCell saved[400];
+             MouseTracker mouse;
+             const char* const buttons[] = {"Yes", "No"};
+             askQuestion("Delete Alan Turing?", " Contacts ", buttons, 2, 0x70, 0x1F, saved, 400,
+                         mouse);
+             setKeyFilter(nullptr);
+             return seen;
+         }},
+    };
+    return all;
+}
+
+class ToolkitReference : public testing_support::ToolkitTest {};
+
+TEST_F(ToolkitReference, EveryPictureIsWhatItsSceneDraws) {
+    std::ifstream in(documentPath);
+    ASSERT_TRUE(in) << documentPath;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    const bool update = std::getenv("PCSCREEN_UPDATE_DOCS") != nullptr;
+    std::vector<std::string> out;
+    std::map<std::string, int> shown;
+    const std::string marker = "<!-- picture: ";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out.push_back(lines[i]);
+        if (lines[i].rfind(marker, 0) != 0) {
+            continue;
+        }
+        const std::string name =
+            lines[i].substr(marker.size(), lines[i].size() - marker.size() - 4);
+        const auto scene = scenes().find(name);
+        ASSERT_NE(scene, scenes().end()) << "no scene " << name;
+        vpc::Config config;
+        config.columns = 44;
+        config.rows = 12;
+        start(config);
+        seen.clear();
+        std::string picture = scene->second();
+        if (picture.empty()) {
+            picture = host::textDump(pc());
+        }
+        ++shown[name];
+        // The block that follows: ```text, the rows, ```.
+        size_t end = i + 1;
+        std::string block;
+        if (end < lines.size() && lines[end] == "```text") {
+            for (++end; end < lines.size() && lines[end] != "```"; ++end) {
+                block += lines[end] + "\n";
+            }
+            ++end;
+        } else {
+            end = i + 1;
+        }
+        if (!update) {
+            EXPECT_EQ(block, picture) << "picture " << name << " of docs/toolkit.md";
+        }
+        out.push_back("```text");
+        out.push_back(picture.substr(0, picture.size() - 1));
+        out.push_back("```");
+        i = end - 1;
+    }
+    for (const auto& [name, scene] : scenes()) {
+        EXPECT_EQ(shown[name], 1) << "picture " << name << " is not in docs/toolkit.md once";
+    }
+    if (update) {
+        std::ofstream file(documentPath);
+        for (const std::string& line : out) {
+            file << line << "\n";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pcscreen
