@@ -30,7 +30,7 @@ protected:
 
     // count rows of the screen from first, as the text dump shows them.
     std::vector<std::string> textRows(int first, int count) const {
-        return rowsOf(host::textDump(*pc_), first, count);
+        return rowsOf(api::textDump(*pc_), first, count);
     }
     // The same without the spaces at the end of each row.
     std::vector<std::string> trimmedRows(int first, int count) const {
@@ -41,9 +41,9 @@ protected:
         return rows;
     }
     std::vector<std::string> hexRows(int first, int count) const {
-        return rowsOf(host::hexDump(*pc_), first, count);
+        return rowsOf(api::hexDump(*pc_), first, count);
     }
-    std::string hexDump() const { return host::hexDump(*pc_); }
+    std::string hexDump() const { return api::hexDump(*pc_); }
 
 private:
     static std::vector<std::string> rowsOf(const std::string& dump, int first, int count) {

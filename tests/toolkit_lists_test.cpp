@@ -128,7 +128,7 @@ TEST_F(Lists, AResizeInTheMiddleDrawsForTheNewSize) {
     }
     drawList(list);
     EXPECT_EQ(list.topItem, 0);
-    host::resizeScreen(pc(), {10, 40});
+    api::resizeScreen(pc(), {10, 40});
     list.bottom = static_cast<int16_t>(screenGeometry().maxRow);  // laid out for the new size
     drawList(list);
     EXPECT_EQ(list.highlight, 15);

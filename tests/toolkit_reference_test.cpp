@@ -24,7 +24,7 @@ std::string seen;
 
 int16_t lookOnce(int16_t) {
     if (seen.empty()) {
-        seen = host::textDump(*vpc::VirtualPC::current());
+        seen = api::textDump(*vpc::VirtualPC::current());
     }
     return 0;
 }
@@ -225,7 +225,7 @@ TEST_F(ToolkitReference, EveryPictureIsWhatItsSceneDraws) {
         seen.clear();
         std::string picture = scene->second();
         if (picture.empty()) {
-            picture = host::textDump(pc());
+            picture = api::textDump(pc());
         }
         ++shown[name];
         // The block that follows: ```text, the rows, ```.
