@@ -1,12 +1,14 @@
 // Runs the built pcscreen command in a child process and collects what it printed.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +88,37 @@ inline ProcessResult runPcscreen(const std::vector<std::string>& arguments,
     ProcessResult result;
     result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
     result.out = out.read();
+    result.err = err.read();
+    return result;
+}
+
+// pcscreen with these arguments; in the child, arrange sets up its descriptors (standard error
+// goes to a file first) before the command starts.
+inline ProcessResult runArranged(const std::vector<std::string>& arguments,
+                                 const std::function<void()>& arrange) {
+    TempFile err;
+    std::vector<std::string> copies = arguments;
+    std::string program = PCSCREEN_CLI;
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(err.path().c_str(), O_WRONLY | O_TRUNC);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        close(fd);
+        arrange();
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int wait = 0;
+    waitpid(child, &wait, 0);
+    ProcessResult result;
+    result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
     result.err = err.read();
     return result;
 }
