@@ -71,9 +71,13 @@ void redirect(int target, const char* path, int flags) {
 }
 
 // Memory bounded, so that a reader without a limit fails here rather than filling the machine.
+// AddressSanitizer maps terabytes of shadow memory, which no such bound admits: its build runs
+// unbounded.
 void boundMemory() {
+#ifndef __SANITIZE_ADDRESS__
     const rlimit gigabyte{rlim_t{1} << 30, rlim_t{1} << 30};
     setrlimit(RLIMIT_AS, &gigabyte);
+#endif
 }
 
 TEST(CliLimits, ScriptsAboveTheLimitAreRefusedBeforeTheyAreReadWhole) {
