@@ -284,19 +284,21 @@ TEST(Recording, AWriteErrorIsToldInOneLineWithStatus4AndLeavesTheFileAsItWas) {
         const char* reason;
         int status = 4;
     };
+    // Ten minutes of the demo's clock: some 27 KB of frames.
+    const std::string keys = "Down,Enter,Wait:600";
     const Case cases[] = {
         {"a full device", "/dev/full", "Down", [] {}, "No space left on device"},
         // The abort key's exit keeps its status, as after a failed standard output.
         {"a full device, then the abort key", "/dev/full", "Down,Alt-C", [] {},
          "No space left on device", 3},
-        {"a file too large for its limit", old, longKeys(),
+        {"a file too large for its limit", old, keys,
          [] {
              const rlimit small{4000, 4000};
              setrlimit(RLIMIT_FSIZE, &small);
              signal(SIGXFSZ, SIG_IGN);
          },
          "File too large"},
-        {"a FIFO whose reader has gone, SIGPIPE ignored", fifo, longKeys(),
+        {"a FIFO whose reader has gone, SIGPIPE ignored", fifo, keys,
          [] { signal(SIGPIPE, SIG_IGN); }, "Broken pipe"},
     };
     for (const Case& c : cases) {
