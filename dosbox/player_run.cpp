@@ -17,11 +17,11 @@ std::optional<PlayerReport> runPlayer(const std::string& machine, const std::vec
         error = "this build has no DOS player (the compiler lacks -m16)";
         return std::nullopt;
     }
-    std::vector<uint8_t> callList;
-    for (char c : dos::callListMagic) {
-        callList.push_back(static_cast<uint8_t>(c));
+    std::vector<uint8_t> callList(std::begin(dos::callListMagic), std::end(dos::callListMagic));
+    callList.reserve(callList.size() + body.size() + 1);
+    for (const uint8_t byte : body) {
+        callList.push_back(byte);
     }
-    callList.insert(callList.end(), body.begin(), body.end());
     callList.push_back(static_cast<uint8_t>(dos::Step::end));
     if (callList.size() >= dos::maxCallListBytes) {
         error = "the script is too large for the DOS player (" + std::to_string(callList.size()) +

@@ -94,7 +94,10 @@ protected:
         char digits[8];
         for (int column = first; column <= last; ++column) {
             std::snprintf(digits, sizeof digits, "%04X", cell(row, column));
-            text += (column == first ? "" : " ") + std::string(digits);
+            if (column != first) {
+                text += ' ';
+            }
+            text += digits;
         }
         return text;
     }

@@ -19,25 +19,8 @@
 namespace {
 
 using cli_test::ProcessResult;
+using cli_test::runArranged;
 using cli_test::TempFile;
-
-// pcscreen with these arguments; in the child, arrange sets up its descriptors (standard error
-// goes to a file first) before the command starts.
-ProcessResult runArranged(const std::vector<std::string>& arguments,
-                          const std::function<void()>& arrange) {
-    TempFile err;
-    ProcessResult result;
-    result.status = cli_test::runPcscreenArranged(arguments, [&] {
-        const int fd = open(err.path().c_str(), O_WRONLY | O_TRUNC);
-        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) {
-            _exit(126);
-        }
-        close(fd);
-        arrange();
-    });
-    result.err = err.read();
-    return result;
-}
 
 void redirect(int target, const char* path, int flags) {
     const int fd = open(path, flags);

@@ -1,12 +1,14 @@
 // Runs the built pcscreen command in a child process and collects what it printed.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +98,24 @@ inline ProcessResult runPcscreen(const std::vector<std::string>& arguments,
         }
     });
     result.out = out.read();
+    result.err = err.read();
+    return result;
+}
+
+// pcscreen with these arguments; in the child, arrange sets up its descriptors (standard error
+// goes to a file first) before the command starts.
+inline ProcessResult runArranged(const std::vector<std::string>& arguments,
+                                 const std::function<void()>& arrange) {
+    TempFile err;
+    ProcessResult result;
+    result.status = runPcscreenArranged(arguments, [&] {
+        const int fd = open(err.path().c_str(), O_WRONLY | O_TRUNC);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        close(fd);
+        arrange();
+    });
     result.err = err.read();
     return result;
 }

@@ -31,10 +31,10 @@ Parts with(Parts parts, const Parts& more) {
 const std::map<std::string, Parts>& allowedIncludes() {
     static const Parts seam = {"platform"};
     static const Parts coreAndSeam = with(core, {"platform", "include"});
-    static const Parts screen = {"host/screen", "platform", "platform/virtual_pc"};
+    static const Parts screen = {"host/screen", "host/process", "platform", "platform/virtual_pc"};
     static const Parts session =
-        with(coreAndSeam, {"core/binding", "host/runtime", "host/screen", "host/terminal",
-                           "host/png", "platform/virtual_pc"});
+        with(coreAndSeam, {"core/binding", "host/runtime", "host/screen", "host/process",
+                           "host/terminal", "host/png", "platform/virtual_pc"});
     static const Parts dosSide = with(coreAndSeam, {"core/binding", "dos/kit"});
     static const std::map<std::string, Parts> table = {
         {"platform", {}},
@@ -50,6 +50,7 @@ const std::map<std::string, Parts>& allowedIncludes() {
         {"toolkit", coreAndSeam},
         {"include", {}},
         {"host/runtime", {"core/binding", "platform"}},
+        {"host/process", {}},
         {"host/screen", {"platform", "platform/virtual_pc"}},
         {"host/terminal", screen},
         {"host/png", screen},

@@ -122,6 +122,50 @@ TEST_F(ReaderTest, ReadsThroughDosAndTheEnhancedBios) {
     }
 }
 
+// Each read sets or clears every field of the last keystroke, whatever the one before left:
+// the reads run on from one another, never from the reset records.
+TEST_F(ReaderTest, EachReadSetsTheLastKeystrokeWhateverTheOneBeforeLeft) {
+    struct Step {
+        int16_t key;
+        uint16_t lastChar;
+        uint16_t lastScan;
+    };
+    struct Sequence {
+        const char* name;
+        bool enhanced;
+        std::vector<uint16_t> words;
+        std::vector<Step> steps;
+    };
+    const Sequence sequences[] = {
+        {"DOS",
+         false,
+         {0x3B00, 0x1E41, 0x48E0, 0x2B1C, 0x8C00, 0x00E0},
+         {{28, 0, 0x3B},
+          {65, 0x41, 0},
+          {5, 0, 0x48},
+          {28, 0x1C, 0},
+          {-47, 0, 0x8C},
+          {224, 0xE0, 0}}},
+        {"the enhanced BIOS",
+         true,
+         {0x3B00, 0x1E41, 0x48E0, 0x2B1C, 0x00E0},
+         {{28, 0, 0x3B}, {65, 0x41, 0x1E}, {5, 0xE0, 0x48}, {28, 0x1C, 0x2B}, {256, 0xE0, 0}}},
+    };
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        resetRecords();
+        machine(sequence.words);
+        keyDriverState.enhancedKeyboard = sequence.enhanced ? 1 : 0;
+        for (const Step& step : sequence.steps) {
+            SCOPED_TRACE(step.key);
+            EXPECT_EQ(readKey().key, step.key);
+            EXPECT_EQ(keyDriverState.lastKey, step.key);
+            EXPECT_EQ(keyDriverState.lastChar, step.lastChar);
+            EXPECT_EQ(keyDriverState.lastScan, step.lastScan);
+        }
+    }
+}
+
 TEST_F(ReaderTest, NoKeyWaitingReturnsZeroAndKeepsTheLastKeystroke) {
     for (bool enhanced : {false, true}) {
         SCOPED_TRACE(enhanced ? "BIOS" : "DOS");
@@ -162,6 +206,22 @@ TEST_F(ReaderTest, AbortKeyEndsTheProcessWhateverIsInstalled) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(runtime::abortExitStatus), "");
+}
+
+// The abort key is a key code as the reader returns it: after the translation, so that F1 (315
+// from the BIOS, 28 once translated) ends the process as 28, and never as 315.
+TEST_F(ReaderTest, AbortKeyIsComparedAfterTheTranslation) {
+    machine({0x3B00});
+    keyDriverState.abortKey = 28;
+    EXPECT_EXIT(
+        {
+            readKey();
+            std::printf("returned\n");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(runtime::abortExitStatus), "");
+    keyDriverState.abortKey = 256 + 0x3B;
+    EXPECT_EQ(readKey().key, 28);
 }
 
 TEST_F(ReaderTest, AbortKeyOffReturnsAltC) {

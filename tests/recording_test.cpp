@@ -1,6 +1,18 @@
 // `--record FILE`: the frames written as asciicast v2, and replayed through a real terminal
 // emulator (libvterm) they give the screen that video memory held at the end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include <cstdlib>
 #include <sstream>
@@ -247,6 +259,107 @@ TEST(Recording, AFileThatCannotBeCreatedIsRefused) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.errLines().size(), 1u);
     EXPECT_NE(r.err.find("cannot create /nonexistent/dir/x.cast"), std::string::npos) << r.err;
+}
+
+// Hours of the demo's clock, so that there is time to stop it half way.
+std::string longKeys() {
+    std::string keys = "Down,Enter";
+    for (int hour = 0; hour < 24; ++hour) {
+        keys += ",Wait:3600";
+    }
+    return keys;
+}
+
+TEST(Recording, AWriteErrorIsToldInOneLineWithStatus4AndLeavesTheFileAsItWas) {
+    const std::string dir = ::testing::TempDir() + "pcscreen_record_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string old = dir + "/old.cast";
+    struct Case {
+        const char* name;
+        std::string target;
+        std::string keys;
+        std::function<void()> arrange;
+        const char* reason;
+        int status = 4;
+    };
+    // Ten minutes of the demo's clock: some 27 KB of frames.
+    const std::string keys = "Down,Enter,Wait:600";
+    const Case cases[] = {
+        {"a full device", "/dev/full", "Down", [] {}, "No space left on device"},
+        // The abort key's exit keeps its status, as after a failed standard output.
+        {"a full device, then the abort key", "/dev/full", "Down,Alt-C", [] {},
+         "No space left on device", 3},
+        {"a file too large for its limit", old, keys,
+         [] {
+             const rlimit small{4000, 4000};
+             setrlimit(RLIMIT_FSIZE, &small);
+             signal(SIGXFSZ, SIG_IGN);
+         },
+         "File too large"},
+        {"a FIFO whose reader has gone, SIGPIPE ignored", fifo, keys,
+         [] { signal(SIGPIPE, SIG_IGN); }, "Broken pipe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(old) << "old"; }
+        // The reader takes a byte and leaves.
+        std::thread reader;
+        if (c.target == fifo) {
+            reader = std::thread([&] {
+                const int fd = open(fifo.c_str(), O_RDONLY);
+                char byte = 0;
+                (void)!read(fd, &byte, 1);
+                close(fd);
+            });
+        }
+        const ProcessResult r =
+            cli_test::runArranged({"demo", "--keys", c.keys, "--record", c.target}, c.arrange);
+        if (reader.joinable()) {
+            // A reader still waiting for a writer that never came gets its end of file.
+            if (const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                close(fd);
+            }
+            reader.join();
+        }
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "pcscreen: --record: cannot write " + c.target + ": " + c.reason + "\n");
+        {
+            std::ifstream in(old);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2)
+            << "nothing left beside it";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Recording, ASignalThatEndsTheProcessLeavesTheRecordingWholeToItsLastFrame) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        TempFile cast;
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            execl(PCSCREEN_CLI, PCSCREEN_CLI, "demo", "--keys", longKeys().c_str(), "--record",
+                  cast.path().c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Until the recording has grown past stdio's first buffer, at least.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(child, signal);
+        int wait = 0;
+        waitpid(child, &wait, 0);
+        ASSERT_TRUE(WIFSIGNALED(wait));
+        EXPECT_EQ(WTERMSIG(wait), signal);
+        const std::string text = cast.read();
+        ASSERT_GT(text.size(), 4096u);
+        EXPECT_EQ(text.back(), '\n');
+        const Recording rec = parseCast(text);
+        EXPECT_GT(rec.events.size(), 2u);
+    }
 }
 
 }  // namespace

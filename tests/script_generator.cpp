@@ -304,7 +304,7 @@ private:
         case 2:
             return std::to_string(below(300)) + "." + std::to_string(below(100));
         case 3:
-            return "-" + std::to_string(below(10)) + ".5";
+            return std::string(1, '-') += std::to_string(below(10)) + ".5";
         default:
             return std::to_string(below(100));
         }

@@ -1,11 +1,15 @@
 // `pcscreen demo` in tmux under job control and on a terminal that goes away: a stop gives the
 // terminal back to the shell (settings and modes), fg takes it again and repaints the whole
 // screen, a job in the background neither writes to the terminal nor stops on it, kill on a
-// stopped job ends it, and a hung-up terminal ends the demo even with SIGHUP blocked.
+// stopped job ends it, every signal that ends the process gives the terminal back first, a demo
+// started in the background waits for the foreground, and a hung-up terminal ends the demo even
+// with SIGHUP blocked.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +160,36 @@ TEST_F(JobControl, KillEndsAStoppedDemo) {
     EXPECT_TRUE(eventually([&] { return processState(pid).empty(); }))
         << "state " << processState(pid) << "\n"
         << dump();
+    expectShellHasTheTerminal();
+}
+
+TEST_F(JobControl, EverySignalThatEndsTheProcessGivesTheTerminalBackFirst) {
+    for (const int signal : {SIGPIPE, SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                             SIGXCPU, SIGABRT, SIGQUIT, SIGTERM, SIGRTMIN}) {
+        SCOPED_TRACE(strsignal(signal));
+        type("clear");
+        startDemo();
+        const pid_t pid = demoPid();
+        ASSERT_EQ(kill(pid, signal), 0);
+        ASSERT_TRUE(eventually([&] { return processState(pid).empty(); })) << dump();
+        type("s=$?; clear; echo status=$s");
+        EXPECT_TRUE(eventually([&] { return shows(0, "status=" + std::to_string(128 + signal)); }))
+            << dump();
+        expectShellHasTheTerminal();
+    }
+}
+
+TEST_F(JobControl, StartedInTheBackgroundTheDemoWaitsForTheForeground) {
+    type("sh -c 'echo $$ > " + pidFile_ + "; exec " + PCSCREEN_CLI + " demo' &");
+    ASSERT_TRUE(eventually([&] { return demoPid() > 0 && processState(demoPid()) == "T"; }))
+        << dump();
+    expectShellHasTheTerminal();
+    type("fg");
+    ASSERT_TRUE(eventually([&] { return shows(7, "Main Menu"); })) << dump();
+    EXPECT_EQ(modes(), "alternate=1 cursor=0 keypad=11 mouse=111\n");
+    expectTheDemoAnswers();
+    tmux("send-keys -t 0 Escape");
+    ASSERT_TRUE(eventually([&] { return processState(demoPid()).empty(); })) << dump();
     expectShellHasTheTerminal();
 }
 

@@ -1,7 +1,6 @@
 #include "host/api/asciicast_recorder.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 
 namespace pcscreen::api {
 
@@ -31,26 +30,35 @@ AsciicastRecorder::~AsciicastRecorder() {
 std::string AsciicastRecorder::open(const std::string& path, int columns, int rows,
                                     const std::string& term) {
     close();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) {
-        return "cannot create " + path + ": " + std::strerror(errno);
+    path_ = path;
+    error_.clear();
+    if (const std::string error = file_.open(path, process::OnSignal::keep); !error.empty()) {
+        return "cannot create " + path + ": " + error;
     }
     last_ = 0;
-    std::fprintf(file_,
-                 "{\"version\": 2, \"width\": %d, \"height\": %d, \"env\": {\"TERM\": %s}}\n",
-                 columns, rows, jsonString(term).c_str());
+    // Each line goes out in one write: a signal that ends the process leaves whole lines.
+    put("{\"version\": 2, \"width\": " + std::to_string(columns) + ", \"height\": " +
+        std::to_string(rows) + ", \"env\": {\"TERM\": " + jsonString(term) + "}}\n");
     return "";
 }
 
+void AsciicastRecorder::put(const std::string& line) {
+    if (!file_.write(line.data(), line.size()) && error_.empty()) {
+        error_ = "cannot write " + path_ + ": " + file_.error();
+    }
+}
+
 void AsciicastRecorder::event(double seconds, const char* code, const std::string& data) {
-    if (file_ == nullptr) {
+    if (!file_.isOpen() || !error_.empty()) {
         return;
     }
     if (seconds < last_) {
         seconds = last_;
     }
     last_ = seconds;
-    std::fprintf(file_, "[%.6f, \"%s\", %s]\n", seconds, code, jsonString(data).c_str());
+    char time[32];
+    std::snprintf(time, sizeof time, "%.6f", seconds);
+    put(std::string("[") + time + ", \"" + code + "\", " + jsonString(data) + "]\n");
 }
 
 void AsciicastRecorder::output(double seconds, const std::string& bytes) {
@@ -61,11 +69,14 @@ void AsciicastRecorder::resize(double seconds, int columns, int rows) {
     event(seconds, "r", std::to_string(columns) + "x" + std::to_string(rows));
 }
 
-void AsciicastRecorder::close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
+std::string AsciicastRecorder::close() {
+    if (file_.isOpen()) {
+        const std::string error = file_.commit();
+        if (error_.empty() && !error.empty()) {
+            error_ = "cannot write " + path_ + ": " + error;
+        }
     }
+    return error_;
 }
 
 }  // namespace pcscreen::api

@@ -3,8 +3,9 @@
 // terminal's size ([seconds, "r", "COLSxROWS"]).
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "host/process/output_file.h"
 
 namespace pcscreen::api {
 
@@ -18,19 +19,26 @@ public:
     AsciicastRecorder(const AsciicastRecorder&) = delete;
     AsciicastRecorder& operator=(const AsciicastRecorder&) = delete;
 
-    // Creates the file and writes the header; an empty string, or a one-line reason.
+    // Opens the file (output_file.h: a regular file is put in place when the recording ends, or
+    // when a fatal signal ends the process, a device or a FIFO written through) and writes the
+    // header; an empty string, or a one-line reason.
     std::string open(const std::string& path, int columns, int rows, const std::string& term);
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return file_.isOpen(); }
 
+    // After a failed write the recording stops, and a regular file is left as it was.
     void output(double seconds, const std::string& bytes);
     void resize(double seconds, int columns, int rows);
-    // Flushes and closes; later events are dropped. Safe to call twice.
-    void close();
+    // Puts the recording in place; later events are dropped. An empty string, or a one-line
+    // reason when the recording could not be written whole. Safe to call twice.
+    std::string close();
 
 private:
     void event(double seconds, const char* code, const std::string& data);
+    void put(const std::string& line);
 
-    std::FILE* file_ = nullptr;
+    process::OutputFile file_;
+    std::string path_;
+    std::string error_;
     double last_ = 0;  // times never go back, so that players keep the order
 };
 

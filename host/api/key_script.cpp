@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "host/api/screen_fit.h"
+
 namespace pcscreen::api {
 
 namespace {
@@ -177,6 +179,11 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
                 by == std::string_view::npos ? std::nullopt : decimal(rest.substr(by + 1));
             if (!columns || !rows || *columns > 255 || *rows > 256) {
                 return "--keys: '" + std::string(step) + "' is not Resize:COLSxROWS";
+            }
+            const std::string unusable =
+                unusableSize({static_cast<int>(*rows), static_cast<int>(*columns)});
+            if (!unusable.empty()) {
+                return "--keys: " + std::string(step) + ": " + unusable;
             }
             s.kind = KeyStep::Kind::resize;
             s.row = static_cast<uint16_t>(*rows);

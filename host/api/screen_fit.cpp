@@ -22,6 +22,18 @@ ScreenSize fittedSize(ScreenSize terminal, ScreenSize minimum) {
     return {std::min(rows, mostCells / columns), columns};
 }
 
+std::string unusableSize(ScreenSize size) {
+    if (size.columns < 1 || size.columns > mostColumns || size.rows < 2 || size.rows >= mostRows) {
+        return "the library takes 1 to " + std::to_string(mostColumns) + " columns and 2 to " +
+               std::to_string(mostRows - 1) + " rows";
+    }
+    if (size.rows * size.columns > mostCells) {
+        return "more than the " + std::to_string(mostCells) +
+               " cells of 32 KiB of text video memory";
+    }
+    return "";
+}
+
 ScreenSize screenSize(const vpc::VirtualPC& pc) {
     return {pc.byteAt(bios::dataSegment, bios::screenRowsMinusOne) + 1,
             pc.wordAt(bios::dataSegment, bios::screenColumns)};

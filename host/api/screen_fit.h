@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 namespace pcscreen::vpc {
 class VirtualPC;
 }
@@ -19,6 +21,11 @@ struct ScreenSize {
 // The size the screen takes for a terminal of the given size: at least the minimum, and at most
 // what the BIOS data (255 columns, 256 rows) and the 32 KiB of text video memory hold.
 ScreenSize fittedSize(ScreenSize terminal, ScreenSize minimum);
+
+// Why the library cannot use a screen of this size on a VGA, or empty when it can: it reads a
+// rows byte of 0 (one row) as 25 rows and keeps the count in a byte (256 is 0), and a screen
+// must fit in the 32 KiB of text video memory.
+std::string unusableSize(ScreenSize size);
 
 // The screen's size as the BIOS data gives it.
 ScreenSize screenSize(const vpc::VirtualPC& pc);

@@ -77,6 +77,7 @@ struct Session::Impl {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool resized = false;
     bool ended = false;
+    std::string recordingError;
 
     double seconds() const;
     void onTerminalSize(int rows, int columns);
@@ -152,7 +153,7 @@ void Session::Impl::end() {
     } else if (writer) {
         recordFrame();
     }
-    recorder.close();
+    recordingError = recorder.close();
     if (terminal) {
         terminal->restore();
     }
@@ -168,6 +169,11 @@ Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
 
 Session::~Session() {
     impl_->end();
+}
+
+std::string Session::finish() {
+    impl_->end();
+    return impl_->recordingError;
 }
 
 std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std::string& error) {
@@ -212,16 +218,13 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
     if (!error.empty()) {
         return nullptr;
     }
-    const vpc::Config config =
-        machine(options, {std::max(options.rows, 0), std::max(options.columns, 0)});
-    error = vpc::validate(config);
-    if (!error.empty() || options.rows * options.columns > 16384) {
-        if (error.empty()) {
-            error = "a screen of " + std::to_string(options.columns) + "x" +
-                    std::to_string(options.rows) + " does not fit in 32 KiB of text video memory";
-        }
+    if (const std::string unusable = api::unusableSize({options.rows, options.columns});
+        !unusable.empty()) {
+        error = "a screen of " + std::to_string(options.columns) + "x" +
+                std::to_string(options.rows) + ": " + unusable;
         return nullptr;
     }
+    const vpc::Config config = machine(options, {options.rows, options.columns});
     auto impl = std::make_unique<Impl>();
     if (!options.record.empty()) {
         terminal::TerminalCaps caps;

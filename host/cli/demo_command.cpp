@@ -8,15 +8,18 @@
 #include "host/cli/demo_command_line.h"
 #include "host/cli/demo_on_dosbox.h"
 #include "host/cli/exit_status.h"
+#include "host/cli/final_output.h"
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
+#include "host/runtime/process_exit.h"
 
 namespace pcscreen::cli {
 
 const char* const demoHelp =
     R"(Usage: pcscreen demo [--record FILE]
-       pcscreen demo --keys KEYS [--dump hex|text]... [--png FILE] [--record FILE]
-       pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--dump hex|text]... [--png FILE]
+       pcscreen demo --keys KEYS [--dump hex|text]... [--png FILE]... [--record FILE]
+       pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--dump hex|text]...
+                     [--png FILE]...
 
 The front screen of a lettings office, built on the library: a main menu in a titled box
 with a drop shadow, browse screens of sample records, help on F1, the time on the status
@@ -25,9 +28,13 @@ back (and leaves from the main menu); Alt-C, the abort key, ends the program at 
 
 Without --keys it runs on the terminal, the screen filling it (80x24 or larger; resize it at
 will), with the mouse. With --keys it runs on a virtual PC of 80x25 without a terminal, typing
-KEYS, then prints the dumps asked for and writes the picture; the BIOS clock starts at 09:00:00.
---record FILE writes what the terminal was sent, with its times, as an asciicast v2 file
-(asciinema play FILE); with --keys, the frames an 80x25 xterm-256color would have been sent.
+KEYS, then prints the dumps asked for and writes the picture to each --png FILE; the BIOS
+clock starts at 09:00:00. --record FILE (once) writes what the terminal was sent, with its
+times, as an asciicast v2 file (asciinema play FILE); with --keys, the frames an 80x25
+xterm-256color would have been sent. A regular FILE is replaced when the demo ends, or when
+a signal ends it (whole up to the last frame), keeping its mode; a recording that cannot be
+written whole leaves it as it was. A FIFO or a device is written through, a symbolic link
+followed to its target. No two outputs may name the same file.
 --on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks or resizes),
 and prints what the virtual PC's run prints.
 
@@ -38,13 +45,48 @@ KEYS is a comma-separated list of steps:
   0xWORD        a BIOS keystroke word (scan code, character)
   Click:ROW:COL a left click on a cell (zero-based)
   Wait:SECONDS  time passing without keys
-  Resize:CxR    the screen becomes C columns by R rows (the same size: a redraw)
+  Resize:CxR    the screen becomes C columns by R rows (the same size: a redraw): 1 to 255
+                columns, 2 to 255 rows, at most 16384 cells
 for example: Down,Enter,Wait:5,Esc
 
-Exit status: 0 the demo ended; 2 a bad option or no terminal; 3 the abort key ended it.
+Exit status: 0 the demo ended; 2 a bad option or no terminal, or a picture that cannot be
+written; 3 the abort key ended it; 4 the recording or standard output could not be written
+(one line on standard error). A signal that ends it gives the terminal back first, and
+ends it with that signal's status (128 + the signal in a shell).
 )";
 
 namespace {
+
+// The session whose recording the abort key's exit, which never returns here, reports on.
+Session* recording = nullptr;
+
+// Ends the session; a recording that could not be written whole is told as standard output's
+// failures are, in one line with status 4.
+int finishRecording(Session& session, int status) {
+    const std::string error = session.finish();
+    if (error.empty()) {
+        return status;
+    }
+    std::cerr << "pcscreen: --record: " << shownText(error) << '\n';
+    return exitOutputFailure;
+}
+
+// Runs the demo; the exit status as far as the recording goes.
+int runRecorded(Session& session) {
+    static bool hooked = false;
+    if (!hooked) {
+        runtime::addExitHook([] {
+            if (recording != nullptr) {
+                finishRecording(*recording, exitSuccess);
+            }
+        });
+        hooked = true;
+    }
+    recording = &session;
+    demo::runDemoOn(session);
+    recording = nullptr;
+    return finishRecording(session, exitSuccess);
+}
 
 int onTerminal(const DemoCommandLine& line) {
     SessionOptions options;
@@ -53,12 +95,11 @@ int onTerminal(const DemoCommandLine& line) {
     std::string error;
     std::unique_ptr<Session> session = Session::onTerminal(options, error);
     if (!session) {
-        std::cerr << "pcscreen: demo: " << error
+        std::cerr << "pcscreen: demo: " << shownText(error)
                   << " (pcscreen demo --keys KEYS runs it without one)\n";
         return exitFailure;
     }
-    demo::runDemoOn(*session);
-    return exitSuccess;
+    return runRecorded(*session);
 }
 
 int scripted(const DemoCommandLine& line) {
@@ -72,18 +113,14 @@ int scripted(const DemoCommandLine& line) {
         std::cerr << "pcscreen: " << shownText(error) << '\n';
         return exitFailure;
     }
-    demo::runDemoOn(*session);
+    const int recorded = runRecorded(*session);
     for (const DumpKind kind : line.dumps) {
         std::cout << (kind == DumpKind::hex ? session->hexDump() : session->textDump());
     }
     std::cout.flush();
-    if (line.png) {
-        if (const std::string failed = session->savePng(*line.png); !failed.empty()) {
-            std::cerr << "pcscreen: --png: " << shownText(failed) << '\n';
-            return exitFailure;
-        }
-    }
-    return exitSuccess;
+    const int pictures = savePictures(
+        line.pngs, [&session](const std::string& path) { return session->savePng(path); });
+    return pictures != exitSuccess ? pictures : recorded;
 }
 
 }  // namespace
@@ -91,7 +128,7 @@ int scripted(const DemoCommandLine& line) {
 int demoCommand(std::span<const std::string_view> arguments) {
     const DemoCommandLine line = parseDemoCommandLine(arguments);
     if (!line.error.empty()) {
-        std::cerr << "pcscreen: demo: " << line.error << '\n';
+        std::cerr << "pcscreen: demo: " << shownText(line.error) << '\n';
         return exitFailure;
     }
     if (line.help) {

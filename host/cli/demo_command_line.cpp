@@ -1,6 +1,7 @@
 #include "host/cli/demo_command_line.h"
 
 #include "host/cli/option_value.h"
+#include "host/cli/output_paths.h"
 #include "host/cli/shown_text.h"
 
 namespace pcscreen::cli {
@@ -21,11 +22,17 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
                 addDump(*value, line.dumps, line.error);
             }
         } else if (optionValue("--png", arguments, i, value, line.error)) {
-            if (value) {
-                line.png = std::string(*value);
+            if (value && value->empty()) {
+                line.error = "--png needs a file name";
+            } else if (value) {
+                line.pngs.emplace_back(*value);
             }
         } else if (optionValue("--record", arguments, i, value, line.error)) {
-            if (value) {
+            if (value && value->empty()) {
+                line.error = "--record needs a file name";
+            } else if (value && line.record) {
+                line.error = "--record given twice: a run makes one recording";
+            } else if (value) {
                 line.record = std::string(*value);
             }
         } else if (optionValue("--on", arguments, i, value, line.error)) {
@@ -37,8 +44,18 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
                 "unknown option '" + shownText(argument) + "' (pcscreen demo --help lists them)";
         }
     }
-    if (line.error.empty() && !line.keys && (!line.dumps.empty() || line.png)) {
+    if (line.error.empty() && !line.keys && (!line.dumps.empty() || !line.pngs.empty())) {
         line.error = "--dump and --png need --keys: on the terminal the screen is yours to see";
+    }
+    if (line.error.empty()) {
+        std::vector<OutputPath> outputs;
+        for (const std::string& png : line.pngs) {
+            outputs.push_back({"--png", png});
+        }
+        if (line.record) {
+            outputs.push_back({"--record", *line.record});
+        }
+        line.error = sameFileTwice(outputs);
     }
     return line;
 }

@@ -13,9 +13,9 @@ namespace pcscreen::cli {
 
 struct DemoCommandLine {
     bool help = false;
-    std::optional<std::string> keys;  // --keys KEYS: run without a terminal, typing these
-    std::vector<DumpKind> dumps;      // hex or text, in the order given
-    std::optional<std::string> png;
+    std::optional<std::string> keys;    // --keys KEYS: run without a terminal, typing these
+    std::vector<DumpKind> dumps;        // hex or text, in the order given
+    std::vector<std::string> pngs;      // --png FILE (repeatable): a picture to each file
     std::optional<std::string> record;  // --record FILE: an asciicast v2 recording
     std::optional<std::string> on;      // --on dosbox[:MACHINE]: DEMO.COM under DOSBox
     std::string error;                  // one line when the command line is wrong

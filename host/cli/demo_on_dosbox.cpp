@@ -13,6 +13,7 @@
 #include "host/api/key_script.h"
 #include "host/api/screen_dumps.h"
 #include "host/cli/exit_status.h"
+#include "host/cli/final_output.h"
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
 #include "host/png/screenshot.h"
@@ -24,7 +25,7 @@ namespace pcscreen::cli {
 namespace {
 
 int fail(const std::string& message) {
-    std::cerr << "pcscreen: demo: " << message << '\n';
+    std::cerr << "pcscreen: demo: " << shownText(message) << '\n';
     return exitFailure;
 }
 
@@ -77,13 +78,8 @@ int demoOnDosbox(const DemoCommandLine& line) {
         std::cout << (kind == DumpKind::hex ? api::hexDump(pc) : api::textDump(pc));
     }
     std::cout.flush();
-    if (line.png) {
-        if (const std::string failed = png::saveScreenshot(pc, *line.png); !failed.empty()) {
-            std::cerr << "pcscreen: --png: " << failed << '\n';
-            return exitFailure;
-        }
-    }
-    return exitSuccess;
+    return savePictures(line.pngs,
+                        [&pc](const std::string& path) { return png::saveScreenshot(pc, path); });
 }
 
 }  // namespace pcscreen::cli

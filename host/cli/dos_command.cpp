@@ -11,6 +11,7 @@
 #include "host/api/screen_dumps.h"
 #include "host/cli/dos_command_line.h"
 #include "host/cli/exit_status.h"
+#include "host/cli/final_output.h"
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
 #include "host/png/screenshot.h"
@@ -19,7 +20,7 @@
 namespace pcscreen::cli {
 
 const char* const dosHelp =
-    R"(Usage: pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text]... [--png FILE]
+    R"(Usage: pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text]... [--png FILE]...
                     [--on dosbox[:vga|ega|cga|mda]] [--time-limit SECONDS]
 
 Runs a DOS program built with the pcscreen kit under DOSBox, headless, typing KEYS as the
@@ -33,6 +34,7 @@ KEYS: as for pcscreen demo (pcscreen demo --help), without clicks or resizes; no
 --on picks DOSBox's machine (vga by default; a bare vga, ega, cga or mda also does).
 --time-limit: a program that neither ends nor polls for more keys in this time (10 seconds
 by default) is stopped, with a message.
+--png: each one given is written; no two outputs may name one file.
 
 Exit status: 0 the program ended or was stopped after its keys; 2 a bad option, a program that
 cannot run, or DOSBox failing; 5 the time limit stopped the program.
@@ -41,7 +43,7 @@ cannot run, or DOSBox failing; 5 the time limit stopped the program.
 namespace {
 
 int fail(const std::string& message) {
-    std::cerr << "pcscreen: dos: " << message << '\n';
+    std::cerr << "pcscreen: dos: " << shownText(message) << '\n';
     return exitFailure;
 }
 
@@ -70,13 +72,8 @@ int printEnd(const DosCommandLine& line, const dosbox::ProgramRun& run, const st
         std::cout << name << " ended with error level " << run.errorLevel << '\n';
     }
     std::cout.flush();
-    if (line.png) {
-        if (const std::string failed = png::saveScreenshot(pc, *line.png); !failed.empty()) {
-            std::cerr << "pcscreen: --png: " << shownText(failed) << '\n';
-            return exitFailure;
-        }
-    }
-    return exitSuccess;
+    return savePictures(line.pngs,
+                        [&pc](const std::string& path) { return png::saveScreenshot(pc, path); });
 }
 
 }  // namespace

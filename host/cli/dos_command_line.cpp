@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "host/cli/option_value.h"
+#include "host/cli/output_paths.h"
 #include "host/cli/shown_text.h"
 
 namespace pcscreen::cli {
@@ -29,8 +30,10 @@ DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) 
                 addDump(*value, line.dumps, line.error);
             }
         } else if (optionValue("--png", arguments, i, value, line.error)) {
-            if (value) {
-                line.png = std::string(*value);
+            if (value && value->empty()) {
+                line.error = "--png needs a file name";
+            } else if (value) {
+                line.pngs.emplace_back(*value);
             }
         } else if (optionValue("--on", arguments, i, value, line.error)) {
             if (value) {
@@ -57,6 +60,13 @@ DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) 
     }
     if (line.error.empty() && !line.help && line.program.empty()) {
         line.error = "no program (pcscreen dos PROGRAM.COM --keys KEYS)";
+    }
+    if (line.error.empty()) {
+        std::vector<OutputPath> outputs;
+        for (const std::string& png : line.pngs) {
+            outputs.push_back({"--png", png});
+        }
+        line.error = sameFileTwice(outputs);
     }
     return line;
 }

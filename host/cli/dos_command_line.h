@@ -16,10 +16,10 @@ struct DosCommandLine {
     std::string program;              // the .COM on the host
     std::optional<std::string> keys;  // --keys KEYS
     std::vector<DumpKind> dumps;      // hex or text, in the order given
-    std::optional<std::string> png;
-    std::string on = "dosbox";  // --on dosbox[:MACHINE] or MACHINE
-    int timeLimitSeconds = 10;  // --time-limit SECONDS
-    std::string error;          // one line when the command line is wrong
+    std::vector<std::string> pngs;    // --png FILE, each written
+    std::string on = "dosbox";        // --on dosbox[:MACHINE] or MACHINE
+    int timeLimitSeconds = 10;        // --time-limit SECONDS
+    std::string error;                // one line when the command line is wrong
 };
 
 DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments);

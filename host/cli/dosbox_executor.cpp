@@ -67,12 +67,12 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
         return std::optional<runtime::ScriptError>();
     };
     if (const auto parseError = runtime::readStatements(script.text, symbols, checkOnly)) {
-        std::cerr << runtime::formatScriptError(script.name, *parseError) << '\n';
+        std::cerr << shownText(runtime::formatScriptError(script.name, *parseError)) << '\n';
         return exitFailure;
     }
     const dosbox::CompiledScript compiled = dosbox::compileForPlayer(script.text, symbols);
     if (compiled.refusal) {
-        std::cerr << runtime::formatScriptError(script.name, *compiled.refusal) << '\n';
+        std::cerr << shownText(runtime::formatScriptError(script.name, *compiled.refusal)) << '\n';
         return exitFailure;
     }
     std::vector<uint8_t> body = plan.steps;
@@ -87,14 +87,14 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
     const runtime::SymbolTable replay = dosbox::replaySymbols(symbols);
     const runtime::Interpreter interpreter(replay, std::cout);
     if (const auto scriptError = interpreter.run(script.text)) {
-        std::cerr << runtime::formatScriptError(script.name, *scriptError) << '\n';
+        std::cerr << shownText(runtime::formatScriptError(script.name, *scriptError)) << '\n';
         return exitFailure;
     }
     vpc::VirtualPC pc(run.machine);
     if (std::string imageError = dosbox::loadMachineImage(*report, pc); !imageError.empty()) {
         return fail("--on dosbox: " + imageError);
     }
-    return printFinalOutput(options.dumps, options.png, pc);
+    return printFinalOutput(options.dumps, options.pngs, pc);
 }
 
 }  // namespace pcscreen::cli

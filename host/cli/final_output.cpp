@@ -30,6 +30,18 @@ void noteCut(const char* option, const screen::ScreenSize& described,
 
 }  // namespace
 
+int savePictures(const std::vector<std::string>& paths,
+                 const std::function<std::string(const std::string&)>& save) {
+    int status = exitSuccess;
+    for (const std::string& path : paths) {
+        if (const std::string error = save(path); !error.empty()) {
+            std::cerr << "pcscreen: --png: " << shownText(error) << '\n';
+            status = exitFailure;
+        }
+    }
+    return status;
+}
+
 std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& notes) {
     if (kind == DumpKind::state) {
         return stateDump(pc);
@@ -39,21 +51,19 @@ std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& no
     return kind == DumpKind::hex ? api::hexDump(pc, screen) : api::textDump(pc, screen);
 }
 
-int printFinalOutput(const std::vector<DumpKind>& dumps, const std::optional<std::string>& png,
+int printFinalOutput(const std::vector<DumpKind>& dumps, const std::vector<std::string>& pngs,
                      const vpc::VirtualPC& pc) {
     for (const DumpKind kind : dumps) {
         std::cout << dumpOutput(kind, pc, std::cerr);
     }
     std::cout.flush();
-    if (png) {
-        const screen::ScreenSize described = screen::biosScreenSize(pc);
-        noteCut("--png", described, screen::shownSize(described), std::cerr);
-        if (const std::string error = png::saveScreenshot(pc, *png); !error.empty()) {
-            std::cerr << "pcscreen: --png: " << shownText(error) << '\n';
-            return exitFailure;
-        }
+    if (pngs.empty()) {
+        return exitSuccess;
     }
-    return exitSuccess;
+    const screen::ScreenSize described = screen::biosScreenSize(pc);
+    noteCut("--png", described, screen::shownSize(described), std::cerr);
+    return savePictures(pngs,
+                        [&pc](const std::string& path) { return png::saveScreenshot(pc, path); });
 }
 
 }  // namespace pcscreen::cli

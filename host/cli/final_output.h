@@ -2,7 +2,7 @@
 // picture for every executor and for the demo.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,9 +16,14 @@ namespace pcscreen::cli {
 // with a one-line note to notes.
 std::string dumpOutput(DumpKind kind, const vpc::VirtualPC& pc, std::ostream& notes);
 
-// The dumps, in their order, to standard output, then the screenshot when png names a file; the
-// exit status, a failure with a one-line error when the picture cannot be saved.
-int printFinalOutput(const std::vector<DumpKind>& dumps, const std::optional<std::string>& png,
+// The dumps, in their order, to standard output, then the screenshot to each of pngs; the exit
+// status, a failure when a picture cannot be saved.
+int printFinalOutput(const std::vector<DumpKind>& dumps, const std::vector<std::string>& pngs,
                      const vpc::VirtualPC& pc);
+
+// Saves the picture to every one of paths, each failure reported in one line; the exit status,
+// a failure when any picture could not be saved.
+int savePictures(const std::vector<std::string>& paths,
+                 const std::function<std::string(const std::string&)>& save);
 
 }  // namespace pcscreen::cli

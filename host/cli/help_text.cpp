@@ -4,8 +4,8 @@ namespace pcscreen::cli {
 
 const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
-       pcscreen demo [--keys KEYS [--dump hex|text] [--png FILE]]
-       pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text] [--png FILE]
+       pcscreen demo [--keys KEYS [--dump hex|text]... [--png FILE]...] [--record FILE]
+       pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text]... [--png FILE]...
        pcscreen --help | --version
 
 pcscreen gives xBase-style applications fast text-mode screen output, keyboard and
@@ -25,7 +25,8 @@ const char* const runHelp =
        pcscreen run --functions
 
 Runs SCRIPT (- reads standard input) on a fresh virtual PC, prints what its ? statements
-print, then the dumps asked for.
+print, then the dumps asked for. A script holds at most 64 MiB: a larger one is refused
+before it is read.
 
 Script: one statement a line; blank lines and lines starting with //, * or # are skipped.
   NAME(arg, ...)   a call; an empty position passes NIL and still counts (F(,) passes two)
@@ -60,7 +61,11 @@ Output options, applied after the script (repeatable, printed in the order given
   --dump hex            each cell of the screen as AACC hex (attribute, character)
   --dump text           the screen's characters as UTF-8, one line a row
   --dump state          JSON of the library's records and the BIOS keyboard buffer and cursor
-  --png FILE            a picture of the screen
+  --png FILE            a picture of the screen; each --png given writes its own FILE
+
+A regular FILE is replaced once the picture is whole, keeping its mode (a failure leaves
+it as it was); a FIFO or a device is written through; a symbolic link is followed to its
+target. No two outputs may name the same file.
 
 An option's value may also follow it after '=' (--dump=hex).
 

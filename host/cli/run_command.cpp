@@ -7,13 +7,14 @@
 #include "host/cli/function_list.h"
 #include "host/cli/help_text.h"
 #include "host/cli/run_command_line.h"
+#include "host/cli/shown_text.h"
 
 namespace pcscreen::cli {
 
 int runCommand(std::span<const std::string_view> arguments) {
     const RunCommandLine line = parseRunCommandLine(arguments);
     if (!line.error.empty()) {
-        std::cerr << "pcscreen: " << line.error << '\n';
+        std::cerr << "pcscreen: " << shownText(line.error) << '\n';
         return exitFailure;
     }
     if (line.help) {
@@ -28,7 +29,7 @@ int runCommand(std::span<const std::string_view> arguments) {
     std::string error;
     const std::optional<ScriptSource> script = loadScript(options.script, error);
     if (!script) {
-        std::cerr << "pcscreen: " << error << '\n';
+        std::cerr << "pcscreen: " << shownText(error) << '\n';
         return exitFailure;
     }
     return options.on.empty() ? executeOnVirtualPC(options, *script)

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/cli/number_argument.h"
+#include "host/cli/output_paths.h"
 #include "host/cli/screen_geometry.h"
 #include "host/cli/shown_text.h"
 
@@ -235,7 +236,7 @@ const Option options[] = {
          if (v.empty()) {
              throw OptionError{"--png needs a file name"};
          }
-         l.options.png = std::string(v);
+         l.options.pngs.emplace_back(v);
      }},
 };
 
@@ -306,6 +307,13 @@ RunCommandLine parseRunCommandLine(std::span<const std::string_view> arguments) 
             throw OptionError{reason};
         }
         checkGeometry(line);
+        std::vector<OutputPath> outputs;
+        for (const std::string& png : line.options.pngs) {
+            outputs.push_back({"--png", png});
+        }
+        if (const std::string twice = sameFileTwice(outputs); !twice.empty()) {
+            throw OptionError{twice};
+        }
     } catch (OptionError& error) {
         line.error = std::move(error.message);
     }

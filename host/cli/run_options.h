@@ -2,7 +2,6 @@
 // after it.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,9 @@ enum class DumpKind { hex, text, state };
 struct RunOptions {
     std::string script;  // a path, or "-" for standard input
     vpc::Config machine;
-    std::vector<DumpKind> dumps;     // printed after the script, in the order given
-    std::optional<std::string> png;  // picture of the screen
-    std::string on;                  // --on: empty for the virtual PC, else dosbox[:MACHINE]
+    std::vector<DumpKind> dumps;    // printed after the script, in the order given
+    std::vector<std::string> pngs;  // pictures of the screen, each to its own file
+    std::string on;                 // --on: empty for the virtual PC, else dosbox[:MACHINE]
 };
 
 }  // namespace pcscreen::cli

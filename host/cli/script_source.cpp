@@ -1,13 +1,12 @@
 #include "host/cli/script_source.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 
 #include "host/cli/shown_text.h"
 
@@ -15,12 +14,27 @@ namespace pcscreen::cli {
 
 namespace {
 
-// Standard input to its end, through the descriptor itself, so that a read error (a closed or
-// unreadable descriptor, a directory) is seen and not taken for an empty script.
-bool readStandardInput(std::string& text, std::string& error) {
+std::string tooLarge(const std::string& name) {
+    return name + ": cannot read: larger than a script may be (" +
+           std::to_string(mostScriptBytes >> 20) + " MiB)";
+}
+
+// The descriptor to its end, through read(2) itself, so that a read error (a closed or
+// unreadable descriptor, a directory) is seen and not taken for an empty script, and no more
+// than a script may hold is ever read (a pipe without end, /dev/zero).
+bool readAll(int fd, const std::string& name, std::string& text, std::string& error) {
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<uintmax_t>(status.st_size) > mostScriptBytes) {
+            error = tooLarge(name);
+            return false;
+        }
+        // Held once, in a string of the file's size.
+        text.reserve(static_cast<size_t>(status.st_size));
+    }
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) {
             return true;
         }
@@ -28,7 +42,11 @@ bool readStandardInput(std::string& text, std::string& error) {
             if (errno == EINTR) {
                 continue;
             }
-            error = std::string("<stdin>: cannot read: ") + std::strerror(errno);
+            error = name + ": cannot read: " + std::strerror(errno);
+            return false;
+        }
+        if (text.size() + static_cast<size_t>(n) > mostScriptBytes) {
+            error = tooLarge(name);
             return false;
         }
         text.append(buffer, static_cast<size_t>(n));
@@ -39,38 +57,26 @@ std::optional<ScriptSource> load(const std::string& path, std::string& error) {
     ScriptSource source;
     if (path == "-") {
         source.name = "<stdin>";
-        if (!readStandardInput(source.text, error)) {
+        if (!readAll(STDIN_FILENO, source.name, source.text, error)) {
             return std::nullopt;
         }
         return source;
     }
     source.name = shownText(path);
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = source.name + ": cannot read: is a directory";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = source.name + ": cannot open: " + std::strerror(errno);
         return std::nullopt;
     }
-    // A file of known size is read into a string of that size, so that the script is held once;
-    // anything else (a pipe, a device) grows as it is read.
-    std::error_code noSize;
-    const uintmax_t size = std::filesystem::file_size(path, noSize);
-    if (!noSize) {
-        source.text.resize(size);
-        file.read(source.text.data(), static_cast<std::streamsize>(size));
-        source.text.resize(static_cast<size_t>(file.gcount()));
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        error = source.name + ": cannot read: is a directory";
+        return std::nullopt;
     }
-    std::ostringstream rest;
-    if (file.peek() != std::ifstream::traits_type::eof()) {
-        rest << file.rdbuf();
-        source.text += std::move(rest).str();
-    }
-    if (file.bad()) {
-        error = source.name + ": cannot read: " + std::strerror(errno);
+    const bool read = readAll(fd, source.name, source.text, error);
+    ::close(fd);
+    if (!read) {
         return std::nullopt;
     }
     return source;

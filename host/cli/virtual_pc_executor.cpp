@@ -3,6 +3,7 @@
 #include "host/cli/executor.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/final_output.h"
+#include "host/cli/shown_text.h"
 #include "host/runtime/interpreter.h"
 #include "host/runtime/script_error.h"
 #include "host/runtime/symbol_table.h"
@@ -14,10 +15,10 @@ int executeOnVirtualPC(const RunOptions& options, const ScriptSource& script) {
     const runtime::SymbolTable symbols = runtime::SymbolTable::library();
     const runtime::Interpreter interpreter(symbols, std::cout);
     if (const auto error = interpreter.run(script.text)) {
-        std::cerr << runtime::formatScriptError(script.name, *error) << '\n';
+        std::cerr << shownText(runtime::formatScriptError(script.name, *error)) << '\n';
         return exitFailure;
     }
-    return printFinalOutput(options.dumps, options.png, pc);
+    return printFinalOutput(options.dumps, options.pngs, pc);
 }
 
 }  // namespace pcscreen::cli

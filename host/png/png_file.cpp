@@ -1,13 +1,8 @@
 #include "host/png/png_file.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include "host/process/output_file.h"
 
 namespace pcscreen::png {
 
@@ -21,8 +16,17 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+void onPngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* file = static_cast<process::OutputFile*>(png_get_io_ptr(png));
+    if (!file->write(data, length)) {
+        png_error(png, file->error().c_str());
+    }
+}
+
+void onPngFlush(png_structp) {}
+
 // The image as PNG to file; an empty string, or why it failed.
-std::string writeImage(FILE* file, const Image& image) {
+std::string writeImage(process::OutputFile& file, const Image& image) {
     std::string error;
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
@@ -32,7 +36,7 @@ std::string writeImage(FILE* file, const Image& image) {
         return "out of memory";
     }
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
+        png_set_write_fn(png, &file, onPngWrite, onPngFlush);
         png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                      static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -45,17 +49,7 @@ std::string writeImage(FILE* file, const Image& image) {
         png_write_end(png, nullptr);
     }
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file) != 0 && error.empty()) {
-        error = std::strerror(errno);
-    }
     return error;
-}
-
-// The mode a new file gets: read and write for all, less the umask.
-mode_t newFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 }  // namespace
@@ -65,32 +59,17 @@ std::string writePngFile(const std::string& path, const Image& image) {
     if (image.width <= 0 || image.height <= 0) {
         return prefix + "the screen is empty";
     }
-    // Written beside its place under a name of its own and renamed once whole, so that a
-    // failure never leaves a partial picture, nor spoils one that was there.
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        return prefix + std::strerror(errno);
+    // Put in place once whole (output_file.h), so that a failure never leaves a partial
+    // picture, nor spoils one that was there.
+    process::OutputFile file;
+    if (const std::string error = file.open(path, process::OnSignal::drop); !error.empty()) {
+        return prefix + error;
     }
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        const std::string reason = std::strerror(errno);
-        close(fd);
-        unlink(temporary.c_str());
-        return prefix + reason;
+    if (const std::string error = writeImage(file, image); !error.empty()) {
+        file.abandon();
+        return prefix + error;
     }
-    std::string error = writeImage(file, image);
-    if (error.empty() && fchmod(fd, newFileMode()) != 0) {
-        error = std::strerror(errno);
-    }
-    if (std::fclose(file) != 0 && error.empty()) {
-        error = std::strerror(errno);
-    }
-    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-    }
-    if (!error.empty()) {
-        unlink(temporary.c_str());
+    if (const std::string error = file.commit(); !error.empty()) {
         return prefix + error;
     }
     return "";

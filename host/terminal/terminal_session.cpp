@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/process/fatal_signals.h"
+
 namespace pcscreen::terminal {
 
 namespace {
@@ -18,9 +20,6 @@ namespace {
 // Mouse: button presses and releases with motion while a button is down, in SGR form.
 constexpr char mouseOn[] = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
 constexpr char mouseOff[] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
-
-constexpr int caughtSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr size_t caughtCount = sizeof caughtSignals / sizeof caughtSignals[0];
 
 // What a signal handler needs to give the terminal back and to take it again, prepared
 // beforehand, because a handler may only make async-signal-safe calls. wanted: a session holds
@@ -37,7 +36,6 @@ struct RestoreRecord {
     size_t outputLength = 0;
     char takeOutput[512] = {};
     size_t takeOutputLength = 0;
-    struct sigaction previous[caughtCount] {};
     struct sigaction previousWinch {};
     struct sigaction previousStop {};
     struct sigaction previousContinue {};
@@ -112,23 +110,6 @@ void setDefault(int signal) {
     sigaction(signal, &standard, nullptr);
 }
 
-// Die of the signal as the process would have, so that the shell sees the right status, even
-// when it is blocked.
-[[noreturn]] void dieOf(int signal) {
-    setDefault(signal);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    raise(signal);
-    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    _exit(128 + signal);
-}
-
-void onFatalSignal(int signal) {
-    giveBack();
-    dieOf(signal);
-}
-
 void onStop(int);
 
 void catchStop() {
@@ -169,6 +150,23 @@ void onExit() {
     giveBack();
 }
 
+// A job started in the background stops, as one that reads the terminal does, until the shell
+// brings it to the foreground: the settings it keeps to give back must be the shell's own for
+// it, not those of a shell that is editing its command line meanwhile. Where the stop cannot
+// happen (SIGTTIN ignored or blocked) it goes on, and the terminal stops it at its first change.
+void waitForForeground(int fd) {
+    struct sigaction ttin {};
+    sigset_t blocked;
+    if (sigaction(SIGTTIN, nullptr, &ttin) != 0 || ttin.sa_handler != SIG_DFL ||
+        pthread_sigmask(SIG_BLOCK, nullptr, &blocked) != 0 || sigismember(&blocked, SIGTTIN)) {
+        return;
+    }
+    for (pid_t foreground = tcgetpgrp(fd); foreground >= 0 && foreground != getpgrp();
+         foreground = tcgetpgrp(fd)) {
+        kill(0, SIGTTIN);
+    }
+}
+
 }  // namespace
 
 void restoreTerminal() {
@@ -186,6 +184,7 @@ std::string TerminalSession::start(int inFd, int outFd) {
     if (!isatty(inFd) || !isatty(outFd)) {
         return "standard input and output must be a terminal";
     }
+    waitForForeground(inFd);
     if (const std::string error = loadCaps("", outFd, caps_); !error.empty()) {
         return error;
     }
@@ -211,12 +210,7 @@ std::string TerminalSession::start(int inFd, int outFd) {
     std::memcpy(restoreRecord.takeOutput, take.data(), take.size());
     restoreRecord.takeOutputLength = take.size();
 
-    struct sigaction fatal {};
-    fatal.sa_handler = onFatalSignal;
-    sigemptyset(&fatal.sa_mask);
-    for (size_t i = 0; i < caughtCount; ++i) {
-        sigaction(caughtSignals[i], &fatal, &restoreRecord.previous[i]);
-    }
+    process::addFatalSignalAction(giveBack);
     struct sigaction winch {};
     winch.sa_handler = onResize;
     sigemptyset(&winch.sa_mask);
@@ -249,7 +243,12 @@ std::string TerminalSession::start(int inFd, int outFd) {
     restoreRecord.raw = raw;
     restoreRecord.wanted = 1;
     restoreRecord.active = 1;
-    if (tcsetattr(inFd, TCSAFLUSH, &raw) != 0) {
+    // A job stopped here for the foreground (SIGTTOU) is back with EINTR from the SIGCONT
+    // handler: it asks again.
+    int set = 0;
+    while ((set = tcsetattr(inFd, TCSAFLUSH, &raw)) != 0 && errno == EINTR) {
+    }
+    if (set != 0) {
         const std::string reason = std::strerror(errno);
         restore();
         return "cannot put the terminal in raw mode: " + reason;
@@ -266,9 +265,7 @@ void TerminalSession::restore() {
     }
     restoreRecord.wanted = 0;
     giveBack();
-    for (size_t i = 0; i < caughtCount; ++i) {
-        sigaction(caughtSignals[i], &restoreRecord.previous[i], nullptr);
-    }
+    process::removeFatalSignalAction(giveBack);
     sigaction(SIGWINCH, &restoreRecord.previousWinch, nullptr);
     sigaction(SIGTSTP, &restoreRecord.previousStop, nullptr);
     sigaction(SIGCONT, &restoreRecord.previousContinue, nullptr);
@@ -307,14 +304,14 @@ bool TerminalSession::read(std::string& bytes, int timeoutMs) {
     }
     if ((p.revents & POLLIN) == 0) {
         if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            onFatalSignal(SIGHUP);
+            process::dieOf(SIGHUP);
         }
         return false;
     }
     char buffer[4096];
     const ssize_t n = ::read(in_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno == EIO)) {
-        onFatalSignal(SIGHUP);
+        process::dieOf(SIGHUP);
     }
     if (n < 0) {
         return false;

@@ -1,9 +1,10 @@
 // The terminal that a person uses, taken over for the presenter: raw input through termios, the
 // alternate screen, the keypad in application mode, SGR mouse reports on. Whatever way the
-// process leaves (the destructor, exit(), SIGINT, SIGTERM, SIGHUP, SIGQUIT, a hung-up terminal),
-// the terminal gets its modes and settings back. A job-control stop (SIGTSTP) gives it back too,
-// and SIGCONT takes it again once the job is in the foreground; in between nothing is written
-// to it or read from it. One session at a time.
+// process leaves (the destructor, exit(), a signal whose default action ends the process, a
+// hung-up terminal), the terminal gets its modes and settings back. A job-control stop (SIGTSTP)
+// gives it back too, and SIGCONT takes it again once the job is in the foreground; in between
+// nothing is written to it or read from it. Started in the background, it waits for the
+// foreground. One session at a time.
 #pragma once
 
 #include <string>

@@ -67,6 +67,10 @@ public:
 
     // Gives the terminal back as it was, and finishes the recording.
     ~Session();
+    // Ends the session as the destructor does. An empty string, or a one-line reason when the
+    // recording could not be written whole (a full disk, a reader gone), in which case a regular
+    // file named for it is left as it was; the same again on later calls.
+    std::string finish();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
