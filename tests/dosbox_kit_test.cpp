@@ -304,6 +304,13 @@ TEST_F(DosboxKit, PcscreenDosRunsHelloWithItsKeysAndPrintsItsScreenAndErrorLevel
     EXPECT_EQ(stopped.outLines()[0].substr(0, 14), "17B0 17B0 17B0");
     EXPECT_EQ(stopped.outLines()[25], "HELLO.COM took every key and polled for more: stopped");
 
+    // Every picture asked for is written.
+    const cli_test::ProcessResult pictures =
+        cli_test::runPcscreen({"dos", hello_, "--keys", "Enter", "--png", work_ + "/one.png",
+                               "--png", work_ + "/two.png"});
+    EXPECT_EQ(pictures.status, 0) << pictures.err;
+    EXPECT_TRUE(fs::exists(work_ + "/one.png") && fs::exists(work_ + "/two.png"));
+
     const cli_test::ProcessResult aborted =
         cli_test::runPcscreen({"dos", hello_, "--keys", "Alt-C"});
     EXPECT_EQ(aborted.out, "HELLO.COM ended with error level 3\n");
@@ -340,6 +347,9 @@ TEST_F(DosboxKit, PcscreenDosRefusesWhatItCannotRunWithOneLineAndStatusTwo) {
              {{"dos", hello_, "--on", "dosbox:pgc"},
               "--on: 'dosbox:pgc' is not dosbox, dosbox:vga, dosbox:ega, dosbox:cga or dosbox:mda"},
              {{"dos"}, "no program (pcscreen dos PROGRAM.COM --keys KEYS)"},
+             {{"dos", hello_, "--png", work_ + "/A.PNG", "--png", work_ + "/A.PNG"},
+              "--png " + work_ + "/A.PNG and --png " + work_ +
+                  "/A.PNG name the same file: give each output a file of its own"},
              {{"dos", hello_, hello_},
               "a second program '" + hello_ + "' (pcscreen dos --help lists the options)"},
          }) {
