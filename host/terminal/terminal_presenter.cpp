@@ -1,5 +1,7 @@
 #include "host/terminal/terminal_presenter.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 #include "host/screen/screen_snapshot.h"
@@ -96,10 +98,15 @@ void TerminalPresenter::takeInput(int waitMs) {
         const uint64_t now = nowMs();
         waitMs = std::min<int>(waitMs, *due > now ? static_cast<int>(*due - now) : 0);
     }
+    // The terminal is read only once the machine has taken what was read before: the rest of a
+    // paste waits in the terminal, and each poll's work stays small, however much is sent.
     std::string bytes;
-    if (session_.read(bytes, waitMs)) {
-        while (session_.read(bytes, 0)) {
+    if (!keys_.empty() || !mouse_.empty()) {
+        if (waitMs > 0) {
+            poll(nullptr, 0, waitMs);
         }
+        decoder_.expire(nowMs(), events);
+    } else if (session_.read(bytes, waitMs)) {
         decoder_.feed(bytes, nowMs(), events);
     } else {
         decoder_.expire(nowMs(), events);

@@ -49,8 +49,11 @@ public:
 
     // Sends a frame when one is due (or at once when forced).
     void present(bool force = false);
-    // Takes what the terminal sent within waitMs into the machine.
+    // Takes what the terminal sent within waitMs into the machine: one read of the terminal, and
+    // none while keys or mouse reports from an earlier read still wait for the machine.
     void takeInput(int waitMs);
+    // Keys decoded but not yet in the BIOS ring: at most one read of the terminal's worth.
+    size_t keysWaiting() const { return keys_.size(); }
     // What a keyboard poll of the machine does: clock, frame, input. Each poll hands the mouse
     // driver at most one change of the buttons, so that a program polling between key reads
     // sees a quick click's press and its release.
