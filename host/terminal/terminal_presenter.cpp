@@ -15,8 +15,8 @@ namespace {
 constexpr uint16_t cellHeightInMouseUnits = 8;
 
 // The BIOS timer: 1193182 Hz divided by 65536.
-uint32_t ticksIn(uint64_t ms) {
-    return static_cast<uint32_t>(ms * 1193182u / 65536u / 1000u);
+uint64_t ticksIn(uint64_t ms) {
+    return ms * 1193182u / 65536u / 1000u;
 }
 
 }  // namespace
@@ -25,8 +25,7 @@ TerminalPresenter::TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& sessio
     : pc_(pc),
       session_(session),
       writer_(session.caps()),
-      start_(std::chrono::steady_clock::now()),
-      startTicks_(pc.ticks()) {}
+      start_(std::chrono::steady_clock::now()) {}
 
 TerminalPresenter::~TerminalPresenter() {
     if (attached_) {
@@ -169,8 +168,11 @@ void TerminalPresenter::feedKeys() {
     }
 }
 
+// The ticks due by now pass as the timer interrupt counts them, across midnight too.
 void TerminalPresenter::syncClock() {
-    pc_.setTicks(startTicks_ + ticksIn(nowMs()));
+    const uint64_t due = ticksIn(nowMs());
+    pc_.passTicks(static_cast<uint32_t>(due - ticksSynced_));
+    ticksSynced_ = due;
 }
 
 void TerminalPresenter::onKeyboardPoll() {

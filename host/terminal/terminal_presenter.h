@@ -73,7 +73,7 @@ private:
     std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver
     std::chrono::steady_clock::time_point start_;
-    uint32_t startTicks_ = 0;
+    uint64_t ticksSynced_ = 0;  // ticks passed into the machine since the start
     uint64_t lastFrameMs_ = 0;
     bool framed_ = false;
     bool attached_ = false;
