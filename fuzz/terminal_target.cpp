@@ -1,5 +1,5 @@
 // The terminal side of the presenter on arbitrary bytes, in one of three ways that the first byte
-// chooses.
+// chooses: odd, frames; even with bit 3 set, a burst; else input decoding.
 //
 // Input decoding: the bytes come in chunks at times that the input chooses, as a terminal sends
 // them. Every key decoded is a keystroke word that the keyboard BIOS could store, with only
@@ -7,10 +7,11 @@
 // time-out (twice: a sequence that times out may end in a key whose modifiers are then held),
 // nothing is left waiting.
 //
-// A burst: the rest of the input repeated up to a few megabytes, as a paste sends it, decoded in
-// one go and again in reads of sizes that the input chooses, all at one moment: both give the same
-// events, every one sound, and the decoder never holds back more than a sequence can be long. A
-// decoder that is not linear in its input runs into the fuzzer's time-out here.
+// A burst: the rest of the input repeated, as a paste sends it, decoded in one go and again in
+// reads of sizes that the input chooses, all at one moment: both give the same events, every one
+// sound, and the decoder never holds back more than a sequence can be long. Now and then the
+// burst is a few megabytes, decoded in one go: a decoder that is not linear in its input runs
+// into the fuzzer's time-out there. A run with a large -max_len feeds whole inputs of that size.
 //
 // Frames: random video memory (whole screens, or a few cells changed) through the frame writer of
 // a terminal type that the input chooses, into libvterm: after every frame that fits, the terminal
