@@ -1,15 +1,20 @@
 #include "dosbox/dosbox_launcher.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "dosbox/ending_signals.h"
 
 namespace pcscreen::dosbox {
 
@@ -48,16 +53,34 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
+// Ends DOSBox and whatever it started, and reaps it.
+void endGroup(pid_t child) {
+    kill(-child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // DOSBox writes its own configuration file under HOME when it finds none: HOME is the run's
-// folder, so that nothing outside it changes.
-std::string runDosbox(const std::string& folder, std::chrono::seconds limit, bool& timedOut) {
+// folder, so that nothing outside it changes. It runs in a process group of its own, which a
+// signal that ends this process ends first; should this process die without that (SIGKILL), the
+// kernel ends DOSBox too.
+std::string runDosbox(const std::string& folder, std::chrono::seconds limit, bool& timedOut,
+                      EndingSignals& signals) {
     const std::string conf = folder + "/dosbox.conf";
     const std::string log = folder + "/dosbox.log";
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
         return "cannot start DOSBox: fork failed";
     }
     if (child == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(126);
+        }
+        pthread_sigmask(SIG_SETMASK, &signals.previousMask(), nullptr);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("HOME", folder.c_str(), 1);
@@ -69,6 +92,7 @@ std::string runDosbox(const std::string& folder, std::chrono::seconds limit, boo
                static_cast<char*>(nullptr));
         _exit(127);
     }
+    setpgid(child, child);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     for (;;) {
@@ -80,12 +104,14 @@ std::string runDosbox(const std::string& folder, std::chrono::seconds limit, boo
             return "cannot wait for DOSBox";
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+            endGroup(child);
             timedOut = true;
             return "DOSBox did not finish within " + std::to_string(limit.count()) + " seconds";
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (const int signal = signals.wait(100); signal != 0) {
+            endGroup(child);
+            return std::string("DOSBox stopped: ") + strsignal(signal);
+        }
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
         return "DOSBox is not installed (no dosbox on PATH); install the dosbox package";
@@ -147,7 +173,9 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
-DosboxOutcome runInDosbox(const DosboxSession& session) {
+namespace {
+
+DosboxOutcome runInFolder(const DosboxSession& session, EndingSignals& signals) {
     TemporaryFolder folder;
     if (folder.path().empty()) {
         return {"", 0, "cannot make a temporary folder for DOSBox"};
@@ -169,7 +197,8 @@ DosboxOutcome runInDosbox(const DosboxSession& session) {
         return {"", 0, "cannot write the DOSBox run's files in " + folder.path()};
     }
     bool timedOut = false;
-    if (std::string error = runDosbox(folder.path(), session.timeLimit, timedOut); !error.empty()) {
+    if (std::string error = runDosbox(folder.path(), session.timeLimit, timedOut, signals);
+        !error.empty()) {
         return {"", 0, error, timedOut};
     }
     DosboxOutcome outcome;
@@ -185,6 +214,15 @@ DosboxOutcome runInDosbox(const DosboxSession& session) {
         outcome.output = readFile(path);
     }
     return outcome;
+}
+
+}  // namespace
+
+// A signal that would end the process while DOSBox runs ends DOSBox, then the folder goes, and
+// then the signal ends the process (as the signals' holder goes, after the folder).
+DosboxOutcome runInDosbox(const DosboxSession& session) {
+    EndingSignals signals;
+    return runInFolder(session, signals);
 }
 
 LaunchResult launchPlayer(const std::string& player, const std::string& machine,

@@ -1,11 +1,17 @@
-// The terminal side of the presenter on arbitrary bytes, in one of two ways that the first byte
-// chooses.
+// The terminal side of the presenter on arbitrary bytes, in one of three ways that the first byte
+// chooses: odd, frames; even with bit 3 set, a burst; else input decoding.
 //
 // Input decoding: the bytes come in chunks at times that the input chooses, as a terminal sends
 // them. Every key decoded is a keystroke word that the keyboard BIOS could store, with only
 // shift-flag modifiers; every mouse report has buttons 0-7; and once time has passed beyond every
 // time-out (twice: a sequence that times out may end in a key whose modifiers are then held),
 // nothing is left waiting.
+//
+// A burst: the rest of the input repeated, as a paste sends it, decoded in one go and again in
+// reads of sizes that the input chooses, all at one moment: both give the same events, every one
+// sound, and the decoder never holds back more than a sequence can be long. Now and then the
+// burst is a few megabytes, decoded in one go: a decoder that is not linear in its input runs
+// into the fuzzer's time-out there. A run with a large -max_len feeds whole inputs of that size.
 //
 // Frames: random video memory (whole screens, or a few cells changed) through the frame writer of
 // a terminal type that the input chooses, into libvterm: after every frame that fits, the terminal
@@ -14,6 +20,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +85,63 @@ void decodeInput(FuzzBytes& in) {
     decoder.expire(now + 2000000, events);
     requireSoundEvents(events);
     require(!decoder.deadline(), "nothing waits once every time-out has passed");
+}
+
+constexpr size_t mostHeld = terminal::InputDecoder::longestParameters + 2;
+constexpr size_t largestBurst = 4u << 20;
+
+// Everything that the bytes give at one moment, fed whole or in reads of the given sizes.
+std::vector<InputEvent> decodeAtOnce(const std::string& bytes, uint32_t readSizes) {
+    terminal::InputDecoder decoder;
+    std::vector<InputEvent> events;
+    if (readSizes == 0) {
+        decoder.feed(bytes, 0, events);
+        require(decoder.pendingBytes() <= mostHeld, "a burst leaves at most a sequence held back");
+    }
+    for (size_t at = 0; readSizes != 0 && at < bytes.size();) {
+        readSizes = readSizes * 1103515245u + 12345u;
+        const size_t length = 1 + (readSizes >> 8) % 65536;
+        decoder.feed(std::string_view(bytes).substr(at, length), 0, events);
+        require(decoder.pendingBytes() <= mostHeld, "a read leaves at most a sequence held back");
+        at += length;
+    }
+    decoder.expire(1000000, events);
+    decoder.expire(2000000, events);
+    require(!decoder.deadline(), "nothing waits once every time-out has passed");
+    return events;
+}
+
+void decodeBurst(FuzzBytes& in) {
+    // Mostly up to 128 copies and 8 KiB, in one go and in reads; about one burst in 1024, in one
+    // go only, as many as fit in a few megabytes: one whose pattern hashes to a value below 2^22,
+    // which neither a comparison that the fuzzer traces nor a mutation of the pattern keeps, so
+    // that the slow ones stay few.
+    const uint8_t repeat = in.byte();
+    const uint32_t readSizes = in.dword() | 1;
+    const std::string pattern = in.bytes(in.remaining());
+    if (pattern.empty()) {
+        return;
+    }
+    uint32_t hash = 2166136261u;
+    for (const char c : pattern) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    const bool largest = hash < (1u << 22);
+    const size_t copies =
+        largest ? largestBurst / pattern.size()
+                : std::max<size_t>(
+                      1, std::min<size_t>(size_t{1} << (repeat % 8), (8u << 10) / pattern.size()));
+    std::string burst;
+    burst.reserve(pattern.size() * copies);
+    for (size_t i = 0; i < copies; ++i) {
+        burst += pattern;
+    }
+    const std::vector<InputEvent> whole = decodeAtOnce(burst, 0);
+    requireSoundEvents(whole);
+    if (!largest) {
+        require(decodeAtOnce(burst, readSizes) == whole,
+                "a burst gives the same events whole and in reads");
+    }
 }
 
 // Terminal types with colours: the ones people run the demo in.
@@ -172,10 +236,13 @@ void showFrames(FuzzBytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace pcscreen::fuzz;
     FuzzBytes in(data, size);
-    if ((in.byte() & 1) == 0) {
-        decodeInput(in);
-    } else {
+    const uint8_t choice = in.byte();
+    if ((choice & 1) != 0) {
         showFrames(in);
+    } else if ((choice & 8) != 0) {
+        decodeBurst(in);
+    } else {
+        decodeInput(in);
     }
     return 0;
 }

@@ -28,6 +28,8 @@ constexpr uint16_t timerTicksLow = 0x006C;
 constexpr uint16_t timerTicksHigh = 0x006E;
 // The tick count runs from 0 to 1800AFh; at midnight the timer interrupt starts it again at 0.
 constexpr uint32_t timerTicksPerDay = 0x1800B0;
+// Set by the timer interrupt when the tick count passes midnight; INT 1Ah function 00h reads it.
+constexpr uint16_t midnightFlag = 0x0070;
 constexpr uint16_t keyBufferStart = 0x0080;
 constexpr uint16_t keyBufferEnd = 0x0082;
 // The keyboard ring as the BIOS sets it up, 16 words of which 15 hold keys: its first word and

@@ -31,7 +31,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
         return;
     }
     if (waitTicks_ != 0) {
-        pc_.setTicks(pc_.ticks() + 1);
+        pc_.passTicks(1);
         --waitTicks_;
         return;
     }

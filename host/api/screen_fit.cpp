@@ -43,14 +43,7 @@ bool resizeScreen(vpc::VirtualPC& pc, ScreenSize size) {
     if (screenSize(pc) == size && pc.wordAt(bios::dataSegment, bios::pageOffset) == 0) {
         return false;
     }
-    const uint16_t d = bios::dataSegment;
-    const auto bytes = static_cast<uint32_t>(2 * size.rows * size.columns);
-    pc.setWord(d, bios::screenColumns, static_cast<uint16_t>(size.columns));
-    pc.setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(size.rows - 1));
-    // A mode set rounds the page size up to 2 KiB.
-    pc.setWord(d, bios::pageSize, static_cast<uint16_t>((bytes + 0x7FFu) & ~0x7FFu));
-    pc.setWord(d, bios::pageOffset, 0);
-    pc.setByte(d, bios::activePage, 0);
+    pc.setTextGeometry(static_cast<uint16_t>(size.rows), static_cast<uint16_t>(size.columns));
     // The library keeps the geometry it found; this makes its next screen call look again.
     videoState.initialised = 0;
     return true;

@@ -73,7 +73,6 @@ struct Session::Impl {
     api::AsciicastRecorder recorder;
     // Headless recording: the frames a terminal of the screen's size would have been sent.
     std::unique_ptr<terminal::FrameWriter> writer;
-    uint32_t firstTicks = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool resized = false;
     bool ended = false;
@@ -111,7 +110,7 @@ double Session::Impl::seconds() const {
     if (terminal) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return (pc->ticks() - firstTicks) / ticksPerSecond;
+    return static_cast<double>(pc->ticksPassed()) / ticksPerSecond;
 }
 
 void Session::Impl::onTerminalSize(int rows, int columns) {
@@ -239,7 +238,6 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
         impl->writer = std::make_unique<terminal::FrameWriter>(caps);
     }
     impl->pc = startMachine(config);
-    impl->firstTicks = impl->pc->ticks();
     Impl* self = impl.get();
     impl->player = std::make_unique<api::KeyScriptPlayer>(
         *impl->pc, std::move(steps), [self](uint16_t r, uint16_t c) { self->onResizeStep(r, c); });

@@ -1,5 +1,9 @@
 #include "host/terminal/input_decoder.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "host/screen/cp437.h"
 
 namespace pcscreen::terminal {
@@ -92,14 +96,33 @@ std::vector<unsigned> parameters(std::string_view text) {
     return values;
 }
 
-// The character code whose glyph a typed character is; 00h, a blank, is never typed so.
+// The character code whose glyph a typed character is; 00h, a blank, is never typed so. A
+// table sorted by code point, so that a paste of box characters costs a search, not a scan.
 std::optional<uint8_t> cp437Code(char32_t codePoint) {
-    for (unsigned code = 1; code < 256; ++code) {
-        if (screen::cp437ToUnicode[code] == codePoint) {
-            return static_cast<uint8_t>(code);
+    using Glyph = std::pair<char32_t, uint8_t>;
+    static const std::array<Glyph, 255> byCodePoint = [] {
+        std::array<Glyph, 255> glyphs{};
+        for (unsigned code = 1; code < 256; ++code) {
+            glyphs[code - 1] = {screen::cp437ToUnicode[code], static_cast<uint8_t>(code)};
         }
+        std::sort(glyphs.begin(), glyphs.end());
+        return glyphs;
+    }();
+    const auto found =
+        std::lower_bound(byCodePoint.begin(), byCodePoint.end(), Glyph{codePoint, 0});
+    if (found == byCodePoint.end() || found->first != codePoint) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->second;
+}
+
+// CSI parameter and intermediate bytes, and the final bytes that end a sequence.
+bool isParameterByte(char c) {
+    return c >= 0x20 && c <= 0x3F;
+}
+
+bool isFinalByte(char c) {
+    return c >= 0x40 && c <= 0x7E;
 }
 
 size_t utf8Length(uint8_t lead) {
@@ -118,17 +141,26 @@ size_t utf8Length(uint8_t lead) {
 
 void InputDecoder::feed(std::string_view bytes, uint64_t nowMs, std::vector<InputEvent>& out) {
     expire(nowMs, out);
-    if (pending_.empty()) {
+    if (!waiting()) {
         pendingSince_ = nowMs;
     }
-    pending_.append(bytes);
-    run(false, out);
+    if (pending_.empty()) {
+        run(bytes, false, out);
+        return;
+    }
+    std::string joined = std::move(pending_);
+    pending_.clear();
+    joined.append(bytes);
+    run(joined, false, out);
 }
 
 void InputDecoder::expire(uint64_t nowMs, std::vector<InputEvent>& out) {
     now_ = nowMs;
-    if (!pending_.empty() && nowMs - pendingSince_ >= escapeTimeoutMs) {
-        run(true, out);
+    if (waiting() && nowMs - pendingSince_ >= escapeTimeoutMs) {
+        skipping_ = false;
+        const std::string held = std::move(pending_);
+        pending_.clear();
+        run(held, true, out);
     }
     if (modifiersHeld_ && nowMs - lastKeyAt_ >= modifierHoldMs) {
         modifiersHeld_ = false;
@@ -140,7 +172,7 @@ void InputDecoder::expire(uint64_t nowMs, std::vector<InputEvent>& out) {
 
 std::optional<uint64_t> InputDecoder::deadline() const {
     std::optional<uint64_t> when;
-    if (!pending_.empty()) {
+    if (waiting()) {
         when = pendingSince_ + escapeTimeoutMs;
     }
     if (modifiersHeld_) {
@@ -150,15 +182,38 @@ std::optional<uint64_t> InputDecoder::deadline() const {
     return when;
 }
 
-void InputDecoder::run(bool flush, std::vector<InputEvent>& out) {
-    while (!pending_.empty()) {
-        size_t used = 0;
-        if (decodeOne(flush, out, used) == Step::needMore) {
-            return;
+// One pass over the input, front to back; only an unfinished sequence at its end is kept, so
+// that the work and the bytes held stay in proportion to what arrives.
+void InputDecoder::run(std::string_view in, bool flush, std::vector<InputEvent>& out) {
+    size_t at = 0;
+    while (at < in.size()) {
+        if (skipping_) {
+            at += skipParameters(in.substr(at));
+            pendingSince_ = now_;
+            continue;
         }
-        pending_.erase(0, used);
+        size_t used = 0;
+        if (decodeOne(in.substr(at), flush, out, used) == Step::needMore) {
+            break;
+        }
+        at += used;
         pendingSince_ = now_;
     }
+    pending_.assign(in.substr(at));
+}
+
+size_t InputDecoder::skipParameters(std::string_view in) {
+    size_t i = 0;
+    while (i < in.size() && isParameterByte(in[i])) {
+        ++i;
+    }
+    if (i < in.size()) {
+        skipping_ = false;
+        if (isFinalByte(in[i])) {
+            ++i;
+        }
+    }
+    return i;
 }
 
 void InputDecoder::emitKey(const KeyStroke& key, std::vector<InputEvent>& out) {
@@ -193,16 +248,17 @@ void InputDecoder::emitMouse(unsigned code, unsigned x, unsigned y, bool press,
     out.push_back(e);
 }
 
-InputDecoder::Step InputDecoder::decodeOne(bool flush, std::vector<InputEvent>& out, size_t& used) {
-    if (pending_[0] == esc) {
-        return decodeEscape(flush, out, used);
+InputDecoder::Step InputDecoder::decodeOne(std::string_view in, bool flush,
+                                           std::vector<InputEvent>& out, size_t& used) {
+    if (in[0] == esc) {
+        return decodeEscape(in, flush, out, used);
     }
-    return decodeCharacter(0, false, flush, out, used);
+    return decodeCharacter(in, 0, false, flush, out, used);
 }
 
-InputDecoder::Step InputDecoder::decodeEscape(bool flush, std::vector<InputEvent>& out,
-                                              size_t& used) {
-    if (pending_.size() == 1) {
+InputDecoder::Step InputDecoder::decodeEscape(std::string_view in, bool flush,
+                                              std::vector<InputEvent>& out, size_t& used) {
+    if (in.size() == 1) {
         if (!flush) {
             return Step::needMore;
         }
@@ -210,32 +266,33 @@ InputDecoder::Step InputDecoder::decodeEscape(bool flush, std::vector<InputEvent
         used = 1;
         return Step::done;
     }
-    switch (pending_[1]) {
+    switch (in[1]) {
     case '[':
-        return decodeCsi(flush, out, used);
+        return decodeCsi(in, flush, out, used);
     case 'O':
-        return decodeSs3(flush, out, used);
+        return decodeSs3(in, flush, out, used);
     case esc:
         // Two ESCs: the first is a key of its own.
         emitKey(plainKey(0x1B), out);
         used = 1;
         return Step::done;
     default:
-        return decodeCharacter(1, true, flush, out, used);
+        return decodeCharacter(in, 1, true, flush, out, used);
     }
 }
 
-InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& out, size_t& used) {
+InputDecoder::Step InputDecoder::decodeCsi(std::string_view in, bool flush,
+                                           std::vector<InputEvent>& out, size_t& used) {
     // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
-    if (pending_.size() >= 3 && pending_[2] == '[') {
-        if (pending_.size() < 4) {
+    if (in.size() >= 3 && in[2] == '[') {
+        if (in.size() < 4) {
             if (!flush) {
                 return Step::needMore;
             }
-            used = pending_.size();
+            used = in.size();
             return Step::done;
         }
-        const char f = pending_[3];
+        const char f = in[3];
         if (f >= 'A' && f <= 'E') {
             emitKey(extendedKey(
                         static_cast<ExtendedKey>(static_cast<int>(ExtendedKey::f1) + (f - 'A')), 0),
@@ -244,29 +301,35 @@ InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& 
         used = 4;
         return Step::done;
     }
+    const size_t overlong = 2 + longestParameters + 1;
     size_t i = 2;
-    while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F) {
+    while (i < in.size() && i < overlong && isParameterByte(in[i])) {
         ++i;
     }
-    if (i == pending_.size()) {
+    if (i == overlong) {
+        skipping_ = true;
+        used = i;
+        return Step::done;
+    }
+    if (i == in.size()) {
         if (!flush) {
             return Step::needMore;
         }
-        if (pending_.size() == 2) {
+        if (in.size() == 2) {
             emitKey(altKey('['), out);  // Alt-[ alone
             used = 2;
         } else {
-            used = pending_.size();  // an unfinished sequence: dropped
+            used = in.size();  // an unfinished sequence: dropped
         }
         return Step::done;
     }
     used = i + 1;
-    const char final = pending_[i];
-    if (final < 0x40 || final > 0x7E) {
+    const char final = in[i];
+    if (!isFinalByte(final)) {
         used = i;  // broken sequence: drop what came before the stray byte
         return Step::done;
     }
-    const std::string_view body(pending_.data() + 2, i - 2);
+    const std::string_view body = in.substr(2, i - 2);
     if (!body.empty() && body[0] == '<') {
         if (final == 'M' || final == 'm') {
             const std::vector<unsigned> p = parameters(body.substr(1));
@@ -302,27 +365,33 @@ InputDecoder::Step InputDecoder::decodeCsi(bool flush, std::vector<InputEvent>& 
     return Step::done;
 }
 
-InputDecoder::Step InputDecoder::decodeSs3(bool flush, std::vector<InputEvent>& out, size_t& used) {
+InputDecoder::Step InputDecoder::decodeSs3(std::string_view in, bool flush,
+                                           std::vector<InputEvent>& out, size_t& used) {
+    const size_t overlong = 2 + longestParameters + 1;
     size_t i = 2;
-    while (i < pending_.size() && pending_[i] >= '0' && pending_[i] <= '9') {
+    while (i < in.size() && i < overlong && in[i] >= '0' && in[i] <= '9') {
         ++i;
     }
-    if (i == pending_.size()) {
+    if (i == overlong) {
+        skipping_ = true;
+        used = i;
+        return Step::done;
+    }
+    if (i == in.size()) {
         if (!flush) {
             return Step::needMore;
         }
-        if (pending_.size() == 2) {
+        if (in.size() == 2) {
             emitKey(altKey('O'), out);
             used = 2;
         } else {
-            used = pending_.size();
+            used = in.size();
         }
         return Step::done;
     }
     used = i + 1;
-    const char final = pending_[i];
-    const uint8_t mods =
-        modifiersFromParameter(parameters(std::string_view(pending_.data() + 2, i - 2))[0]);
+    const char final = in[i];
+    const uint8_t mods = modifiersFromParameter(parameters(in.substr(2, i - 2))[0]);
     if (final == 'M') {
         emitKey(plainKey(0x0D), out);  // keypad Enter
     } else if (const std::optional<ExtendedKey> key = letterKey(final)) {
@@ -331,9 +400,10 @@ InputDecoder::Step InputDecoder::decodeSs3(bool flush, std::vector<InputEvent>& 
     return Step::done;
 }
 
-InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush,
-                                                 std::vector<InputEvent>& out, size_t& used) {
-    const auto lead = static_cast<uint8_t>(pending_[at]);
+InputDecoder::Step InputDecoder::decodeCharacter(std::string_view in, size_t at, bool alt,
+                                                 bool flush, std::vector<InputEvent>& out,
+                                                 size_t& used) {
+    const auto lead = static_cast<uint8_t>(in[at]);
     if (lead < 0x80) {
         emitKey(alt ? altKey(lead) : plainKey(lead), out);
         used = at + 1;
@@ -344,16 +414,16 @@ InputDecoder::Step InputDecoder::decodeCharacter(size_t at, bool alt, bool flush
         used = at + 1;  // not a lead byte: dropped
         return Step::done;
     }
-    if (pending_.size() < at + length) {
+    if (in.size() < at + length) {
         if (!flush) {
             return Step::needMore;
         }
-        used = pending_.size();
+        used = in.size();
         return Step::done;
     }
     char32_t c = lead & (0xFF >> (length + 1));
     for (size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<uint8_t>(pending_[at + k]);
+        const auto b = static_cast<uint8_t>(in[at + k]);
         if ((b & 0xC0) != 0x80) {
             used = at + k;  // broken sequence: dropped up to the byte that broke it
             return Step::done;

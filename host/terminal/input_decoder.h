@@ -44,19 +44,31 @@ public:
     // When expire next has something to do, if ever.
     std::optional<uint64_t> deadline() const;
 
+    // The parameter bytes of a CSI or SS3 sequence that can wait for its final byte: a longer
+    // one is no key or report that a terminal sends, and is dropped up to its final byte.
+    static constexpr size_t longestParameters = 256;
+    // Bytes held back as the start of an unfinished sequence; never more than
+    // longestParameters + 2, however the input arrives.
+    size_t pendingBytes() const { return pending_.size(); }
+
 private:
     enum class Step { done, needMore };
-    Step decodeOne(bool flush, std::vector<InputEvent>& out, size_t& used);
-    Step decodeEscape(bool flush, std::vector<InputEvent>& out, size_t& used);
-    Step decodeCsi(bool flush, std::vector<InputEvent>& out, size_t& used);
-    Step decodeSs3(bool flush, std::vector<InputEvent>& out, size_t& used);
-    Step decodeCharacter(size_t at, bool alt, bool flush, std::vector<InputEvent>& out,
-                         size_t& used);
+    Step decodeOne(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeEscape(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeCsi(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeSs3(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeCharacter(std::string_view in, size_t at, bool alt, bool flush,
+                         std::vector<InputEvent>& out, size_t& used);
+    size_t skipParameters(std::string_view in);
     void emitKey(const KeyStroke& key, std::vector<InputEvent>& out);
     void emitMouse(unsigned code, unsigned x, unsigned y, bool press, std::vector<InputEvent>& out);
-    void run(bool flush, std::vector<InputEvent>& out);
+    void run(std::string_view in, bool flush, std::vector<InputEvent>& out);
+    bool waiting() const { return !pending_.empty() || skipping_; }
 
+    // The start of an unfinished sequence, kept until the rest arrives or it times out.
     std::string pending_;
+    // Inside an overlong sequence: its parameter bytes and final byte are dropped as they come.
+    bool skipping_ = false;
     uint64_t pendingSince_ = 0;
     uint64_t now_ = 0;
     bool modifiersHeld_ = false;

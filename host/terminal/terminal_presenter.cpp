@@ -1,5 +1,7 @@
 #include "host/terminal/terminal_presenter.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 #include "host/screen/screen_snapshot.h"
@@ -13,8 +15,8 @@ namespace {
 constexpr uint16_t cellHeightInMouseUnits = 8;
 
 // The BIOS timer: 1193182 Hz divided by 65536.
-uint32_t ticksIn(uint64_t ms) {
-    return static_cast<uint32_t>(ms * 1193182u / 65536u / 1000u);
+uint64_t ticksIn(uint64_t ms) {
+    return ms * 1193182u / 65536u / 1000u;
 }
 
 }  // namespace
@@ -23,8 +25,7 @@ TerminalPresenter::TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& sessio
     : pc_(pc),
       session_(session),
       writer_(session.caps()),
-      start_(std::chrono::steady_clock::now()),
-      startTicks_(pc.ticks()) {}
+      start_(std::chrono::steady_clock::now()) {}
 
 TerminalPresenter::~TerminalPresenter() {
     if (attached_) {
@@ -122,10 +123,15 @@ void TerminalPresenter::takeInput(int waitMs) {
         const uint64_t now = nowMs();
         waitMs = std::min<int>(waitMs, *due > now ? static_cast<int>(*due - now) : 0);
     }
+    // The terminal is read only once the machine has taken what was read before: the rest of a
+    // paste waits in the terminal, and each poll's work stays small, however much is sent.
     std::string bytes;
-    if (session_.read(bytes, waitMs)) {
-        while (session_.read(bytes, 0)) {
+    if (!keys_.empty() || !mouse_.empty()) {
+        if (waitMs > 0) {
+            poll(nullptr, 0, waitMs);
         }
+        decoder_.expire(nowMs(), events);
+    } else if (session_.read(bytes, waitMs)) {
         decoder_.feed(bytes, nowMs(), events);
     } else {
         decoder_.expire(nowMs(), events);
@@ -188,8 +194,11 @@ void TerminalPresenter::feedKeys() {
     }
 }
 
+// The ticks due by now pass as the timer interrupt counts them, across midnight too.
 void TerminalPresenter::syncClock() {
-    pc_.setTicks(startTicks_ + ticksIn(nowMs()));
+    const uint64_t due = ticksIn(nowMs());
+    pc_.passTicks(static_cast<uint32_t>(due - ticksSynced_));
+    ticksSynced_ = due;
 }
 
 void TerminalPresenter::onKeyboardPoll() {

@@ -53,8 +53,11 @@ public:
     void present(bool force = false);
     // Gives the terminal its own cursor style back, when a frame changed it.
     void resetCursorStyle();
-    // Takes what the terminal sent within waitMs into the machine.
+    // Takes what the terminal sent within waitMs into the machine: one read of the terminal, and
+    // none while keys or mouse reports from an earlier read still wait for the machine.
     void takeInput(int waitMs);
+    // Keys decoded but not yet in the BIOS ring: at most one read of the terminal's worth.
+    size_t keysWaiting() const { return keys_.size(); }
     // What a keyboard poll of the machine does: clock, frame, input. Each poll hands the mouse
     // driver at most one change of the buttons, so that a program polling between key reads
     // sees a quick click's press and its release.
@@ -78,7 +81,7 @@ private:
     std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver
     std::chrono::steady_clock::time_point start_;
-    uint32_t startTicks_ = 0;
+    uint64_t ticksSynced_ = 0;  // ticks passed into the machine since the start
     uint64_t lastFrameMs_ = 0;
     bool framed_ = false;
     bool attached_ = false;

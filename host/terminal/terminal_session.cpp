@@ -308,7 +308,7 @@ bool TerminalSession::read(std::string& bytes, int timeoutMs) {
         }
         return false;
     }
-    char buffer[4096];
+    char buffer[readLimit];
     const ssize_t n = ::read(in_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno == EIO)) {
         process::dieOf(SIGHUP);

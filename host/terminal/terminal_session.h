@@ -31,7 +31,9 @@ public:
 
     const TerminalCaps& caps() const { return caps_; }
     void write(const std::string& bytes);
-    // Waits at most timeoutMs for input and appends what arrived; false when nothing did.
+    // Waits at most timeoutMs for input and appends what arrived, at most readLimit bytes; false
+    // when nothing did.
+    static constexpr size_t readLimit = 4096;
     bool read(std::string& bytes, int timeoutMs);
     // The terminal's size now, in cells.
     void size(int& rows, int& columns) const;

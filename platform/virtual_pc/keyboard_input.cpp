@@ -78,7 +78,7 @@ void VirtualPC::pollTick() {
         pollHook_();
     }
     if (ticksPerPoll_ != 0) {
-        setTicks(ticks() + ticksPerPoll_);
+        passTicks(ticksPerPoll_);
     }
 }
 
@@ -90,6 +90,24 @@ void VirtualPC::setTicks(uint32_t ticks) {
 uint32_t VirtualPC::ticks() const {
     return (static_cast<uint32_t>(wordAt(bios::dataSegment, bios::timerTicksHigh)) << 16) |
            wordAt(bios::dataSegment, bios::timerTicksLow);
+}
+
+// The IBM BIOS sets the flag to 1, where some BIOSes count midnights in it.
+void VirtualPC::passTicks(uint32_t ticks) {
+    ticksPassed_ += ticks;
+    if (ticks == 0) {
+        return;
+    }
+    const uint32_t now = this->ticks();
+    // A count that a poke left at or past midnight starts again at the next tick, as the
+    // interrupt's compare finds it so.
+    const uint32_t toMidnight = now < bios::timerTicksPerDay ? bios::timerTicksPerDay - now : 1;
+    if (ticks < toMidnight) {
+        setTicks(now + ticks);
+        return;
+    }
+    setTicks((ticks - toMidnight) % bios::timerTicksPerDay);
+    setByte(bios::dataSegment, bios::midnightFlag, 1);
 }
 
 namespace {

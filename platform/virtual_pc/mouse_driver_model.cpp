@@ -28,13 +28,21 @@ uint16_t VirtualPC::driverCellWidth() const {
     return mouseCellWidth(wordAt(bios::dataSegment, bios::screenColumns));
 }
 
-MouseStep VirtualPC::insideScreen(MouseStep step) const {
+// As a driver does at its reset and at a mode set: the BIOS data changed later (a poke) leave
+// the range as it was.
+void VirtualPC::takeMouseRange() {
     const uint16_t d = bios::dataSegment;
     const uint32_t columns = std::max<uint16_t>(wordAt(d, bios::screenColumns), 1);
     const uint32_t rows = byteAt(d, bios::screenRowsMinusOne) + 1u;
-    step.x =
-        static_cast<uint16_t>(std::min<uint32_t>(step.x, columns * mouseCellWidth(columns) - 1));
-    step.y = static_cast<uint16_t>(std::min<uint32_t>(step.y, rows * mouseCellHeight - 1));
+    mouseMaxX_ =
+        static_cast<uint16_t>(std::min<uint32_t>(columns * mouseCellWidth(columns) - 1, 0xFFFF));
+    mouseMaxY_ = static_cast<uint16_t>(rows * mouseCellHeight - 1);
+    mouse_ = insideScreen(mouse_);
+}
+
+MouseStep VirtualPC::insideScreen(MouseStep step) const {
+    step.x = std::min(step.x, mouseMaxX_);
+    step.y = std::min(step.y, mouseMaxY_);
     return step;
 }
 
@@ -102,12 +110,13 @@ void VirtualPC::applyNextMouseStep() {
 
 void VirtualPC::mouseDriver(Registers& r) {
     switch (r.ax) {
-    case bios::int33::reset:  // hides the cursor and forgets presses and releases
+    case bios::int33::reset:  // hides the cursor, forgets presses and releases, takes the range
         r.ax = bios::int33::driverInstalled;
         r.bx = config_.mouseButtons;
         eraseMouseCursor();
         cursorCounter_ = -1;
         buttons_ = {};
+        takeMouseRange();
         break;
     case bios::int33::showCursor:
         if (cursorCounter_ < 0 && ++cursorCounter_ == 0) {

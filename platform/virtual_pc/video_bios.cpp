@@ -58,6 +58,18 @@ void VirtualPC::video(Registers& r) {
     }
 }
 
+void VirtualPC::setTextGeometry(uint16_t rows, uint16_t columns) {
+    const uint16_t d = bios::dataSegment;
+    const auto bytes = static_cast<uint32_t>(2u * rows * columns);
+    setWord(d, bios::screenColumns, columns);
+    setByte(d, bios::screenRowsMinusOne, static_cast<uint8_t>(rows - 1));
+    setWord(d, bios::pageSize, static_cast<uint16_t>((bytes + 0x7FFu) & ~0x7FFu));
+    setWord(d, bios::pageOffset, 0);
+    setByte(d, bios::activePage, 0);
+    // A driver hooks the mode set and takes its range from the new mode.
+    takeMouseRange();
+}
+
 uint8_t VirtualPC::cursorRow(uint8_t page) const {
     return byteAt(bios::dataSegment,
                   static_cast<uint16_t>(bios::cursorPositions + 2 * (page & 7) + 1));

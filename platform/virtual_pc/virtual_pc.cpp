@@ -217,6 +217,7 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
     }
     setByte(iretSegment, iretOffset, bios::iretOpcode);
     mouse_ = {config.mouseButtonsDown, config.mouseX, config.mouseY};
+    takeMouseRange();
 
     crtc_.fill(0);
     vpc::interruptFlag = true;
@@ -233,7 +234,6 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
             setByte(poke.segment, poke.offset, static_cast<uint8_t>(poke.value));
         }
     }
-    mouse_ = insideScreen(mouse_);
 }
 
 VirtualPC::~VirtualPC() {

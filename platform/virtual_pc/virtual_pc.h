@@ -138,9 +138,14 @@ public:
     void setShiftFlags(uint8_t flags);
     uint8_t shiftFlags() const;
 
-    // Timer ticks at 0040:006C.
+    // Timer ticks at 0040:006C, stored as they are.
     void setTicks(uint32_t ticks);
     uint32_t ticks() const;
+    // Time passing as the BIOS timer interrupt counts it: the count goes up by ticks and starts
+    // again from 0 at midnight (1800h:00B0h ticks), where the midnight flag (0040:0070) is set.
+    void passTicks(uint32_t ticks);
+    // The ticks passed since the machine was set up, midnights included.
+    uint64_t ticksPassed() const { return ticksPassed_; }
     // Added to the tick count at every keyboard status poll (INT 16h 01h/11h, INT 21h 06h), so
     // that idle time-outs elapse in a loop of key reads without a real clock. 0 by default.
     void setTicksPerPoll(uint32_t ticks) { ticksPerPoll_ = ticks; }
@@ -150,15 +155,22 @@ public:
 
     // Mouse. The driver keeps the pointer inside the screen: x below the columns times 8 (16
     // under 80 columns: 0-639 on 80x25), y below the rows times 8 (0-199), as the BIOS data give
-    // them. setMouse changes the state at once, counting presses and releases as the driver
-    // does. queueMouseSteps gives the state for each following poll (function 3, 5 or 6): each
-    // poll first applies the next step, then answers; once the queue is empty the state stays.
+    // them when the driver takes its range: when the machine is set up (before its pokes), at
+    // the driver's reset (INT 33h function 0) and at a mode set (setTextGeometry). setMouse
+    // changes the state at once, counting presses and releases as the driver does. queueMouseSteps
+    // gives the state for each following poll (function 3, 5 or 6): each poll first applies the
+    // next step, then answers; once the queue is empty the state stays.
     void setMouse(const MouseStep& requested);
     void queueMouseSteps(const std::vector<MouseStep>& steps);
     MouseStep mouse() const { return mouse_; }
     int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
     // Mouse units across one text cell, as the driver counts them on the screen as it is now.
     uint16_t driverCellWidth() const;
+
+    // A mode set of the text mode in force to rows x columns, as the BIOS data and the mouse
+    // driver see it: the geometry, the page size rounded up to 2 KiB, page 0 active, and the
+    // driver's range taken anew. Video memory stays as it is.
+    void setTextGeometry(uint16_t rows, uint16_t columns);
 
     // The hardware cursor of a page, as INT 10h function 02h left it.
     uint8_t cursorRow(uint8_t page) const;
@@ -188,6 +200,7 @@ private:
     void pollTick();
     uint16_t takeKey();
     void applyNextMouseStep();
+    void takeMouseRange();
     MouseStep insideScreen(MouseStep step) const;
     void drawMouseCursor();
     void eraseMouseCursor();
@@ -212,11 +225,15 @@ private:
     std::deque<uint16_t> pendingKeys_;
     unsigned dropped_ = 0;
     uint32_t ticksPerPoll_ = 0;
+    uint64_t ticksPassed_ = 0;
     std::function<void()> pollHook_;
     std::optional<uint8_t> dosPendingScan_;
     MouseStep mouse_;
     std::deque<MouseStep> mouseSteps_;
     std::array<ButtonRecord, 3> buttons_{};
+    // The driver's range, the largest x and y it reports.
+    uint16_t mouseMaxX_ = 639;
+    uint16_t mouseMaxY_ = 199;
     int cursorCounter_ = -1;
     // The text-mode pointer as a real driver draws it: the cell under it is saved, then shown
     // with the default masks (AND 77FFh, XOR 7700h), and put back when the pointer hides or moves.
