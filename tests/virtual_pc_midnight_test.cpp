@@ -55,10 +55,10 @@ TEST(VirtualPcMidnight, KeyboardPollsAndAKeyScriptWaitPassIt) {
     vpc::Config config;
     config.ticks = 0x1800AF - 2;
     vpc::VirtualPC pc(config);
-    host::KeyStep wait;
-    wait.kind = host::KeyStep::Kind::wait;
+    api::KeyStep wait;
+    wait.kind = api::KeyStep::Kind::wait;
     wait.ticks = 5;
-    host::KeyScriptPlayer player(pc, {wait}, [](uint16_t, uint16_t) {});
+    api::KeyScriptPlayer player(pc, {wait}, [](uint16_t, uint16_t) {});
     while (!player.finished()) {
         player.onKeyboardPoll();
     }
