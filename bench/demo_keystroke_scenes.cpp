@@ -10,7 +10,7 @@
 #include "demo/app/demo_platform.h"
 #include "demo/app/lettings_demo.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
@@ -41,8 +41,8 @@ enum class Step { firstFrame, afterDown, browseFrame, afterPageDown, done };
 
 class DemoDriver {
 public:
-    DemoDriver(vpc::VirtualPC& pc, terminal::FrameWriter& writer, FILE* out)
-        : pc_(pc), writer_(writer), out_(out) {}
+    DemoDriver(vpc::VirtualPC& pc, terminal::ScreenPainter& painter, FILE* out)
+        : pc_(pc), painter_(painter), out_(out) {}
 
     bool done() const { return step_ == Step::done; }
 
@@ -79,7 +79,7 @@ private:
     size_t frame() {
         screen::ScreenSnapshot snapshot = screen::takeSnapshot(pc_);
         snapshot.cursorShown = false;
-        const std::string output = writer_.frame(snapshot, rows, columns);
+        const std::string output = painter_.paint(snapshot, rows, columns);
         std::fwrite(output.data(), 1, output.size(), out_);
         last_ = snapshot.cells;
         return output.size();
@@ -102,7 +102,7 @@ private:
     }
 
     vpc::VirtualPC& pc_;
-    terminal::FrameWriter& writer_;
+    terminal::ScreenPainter& painter_;
     FILE* out_;
     Step step_ = Step::firstFrame;
     std::vector<uint16_t> last_;
@@ -123,8 +123,8 @@ int pcscreenKeystrokes() {
         return 1;
     }
     vpc::VirtualPC pc;
-    terminal::FrameWriter writer(caps);
-    DemoDriver driver(pc, writer, out);
+    terminal::ScreenPainter painter(caps);
+    DemoDriver driver(pc, painter, out);
     driving = &driver;
     demo::runLettingsDemo();
     driving = nullptr;

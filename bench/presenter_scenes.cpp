@@ -10,7 +10,7 @@
 #include "bench/scene_measure.h"
 #include "bench/scenes.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
@@ -69,12 +69,12 @@ int pcscreenScenes(const std::vector<Scene>& scenes) {
         return 1;
     }
     vpc::VirtualPC pc;
-    terminal::FrameWriter writer(caps);
+    terminal::ScreenPainter painter(caps);
     struct Frame {
         const vpc::VirtualPC* pc;
-        terminal::FrameWriter* writer;
+        terminal::ScreenPainter* painter;
         std::string output;
-    } frame{&pc, &writer, {}};
+    } frame{&pc, &painter, {}};
     for (const Scene& scene : scenes) {
         for (int i = 0; i < sceneRows * sceneColumns; ++i) {
             pc.setWord(pc.textSegment(), static_cast<uint16_t>(2 * i), scene.cells[i]);
@@ -86,7 +86,7 @@ int pcscreenScenes(const std::vector<Scene>& scenes) {
                 Frame& f = *static_cast<Frame*>(context);
                 screen::ScreenSnapshot snapshot = screen::takeSnapshot(*f.pc);
                 snapshot.cursorShown = false;
-                f.output = f.writer->frame(snapshot, sceneRows, sceneColumns);
+                f.output = f.painter->paint(snapshot, sceneRows, sceneColumns);
             },
             &frame);
         std::fwrite(frame.output.data(), 1, frame.output.size(), out);

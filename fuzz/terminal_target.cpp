@@ -7,7 +7,7 @@
 // time-out (twice: a sequence that times out may end in a key whose modifiers are then held),
 // nothing is left waiting.
 //
-// Frames: random video memory (whole screens, or a few cells changed) through the frame writer of
+// Frames: random video memory (whole screens, or a few cells changed) through the frame painter of
 // a terminal type that the input chooses, into libvterm: after every frame that fits, the terminal
 // shows what video memory holds, cell by cell, and the cursor where the BIOS has it. Now and then
 // a frame is sent to a terminal too small for it, after which the next one must repaint.
@@ -20,8 +20,8 @@
 #include "fuzz_bytes.h"
 #include "host/screen/cp437.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
 #include "host/terminal/input_decoder.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "require.h"
 #include "vterm_terminal.h"
@@ -152,16 +152,16 @@ void showFrames(FuzzBytes& in) {
     s.cells.assign(static_cast<size_t>(s.rows) * s.columns, 0x0720);
     const int terminalRows = s.rows + in.byte() % 3;
     const int terminalColumns = s.columns + in.byte() % 3;
-    terminal::FrameWriter writer(c);
+    terminal::ScreenPainter painter(c);
     testing::VtermTerminal vt(terminalRows, terminalColumns);
     for (unsigned frames = 1 + in.byte() % 6; frames != 0 && !in.empty(); --frames) {
         changeScreen(in, s);
         const bool tooSmall = in.byte() >= 240;
         if (tooSmall) {
-            vt.feed(writer.frame(s, s.rows - 1, terminalColumns));
+            vt.feed(painter.paint(s, s.rows - 1, terminalColumns));
             continue;
         }
-        vt.feed(writer.frame(s, terminalRows, terminalColumns));
+        vt.feed(painter.paint(s, terminalRows, terminalColumns));
         requireShown(vt, s, c.brightColours());
     }
 }

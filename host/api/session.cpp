@@ -12,7 +12,7 @@
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
@@ -62,7 +62,7 @@ struct Session::Impl {
     std::unique_ptr<host::KeyScriptPlayer> player;
     host::AsciicastRecorder recorder;
     // Headless recording: the frames a terminal of the screen's size would have been sent.
-    std::unique_ptr<terminal::FrameWriter> writer;
+    std::unique_ptr<terminal::ScreenPainter> painter;
     uint32_t firstTicks = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool resized = false;
@@ -117,7 +117,7 @@ void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
     if (recorder.isOpen()) {
         recordFrame();
         recorder.resize(seconds(), size.columns, size.rows);
-        writer->invalidate();
+        painter->invalidate();
     }
     host::resizeScreen(*pc, size);
     resized = true;  // a resize to the same size asks for a redraw all the same
@@ -125,7 +125,7 @@ void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
 
 void Session::Impl::recordFrame() {
     const screen::ScreenSnapshot shot = screen::takeSnapshot(*pc);
-    const std::string out = writer->frame(shot, shot.rows, shot.columns);
+    const std::string out = painter->paint(shot, shot.rows, shot.columns);
     if (!out.empty()) {
         recorder.output(seconds(), out);
     }
@@ -138,7 +138,7 @@ void Session::Impl::end() {
     ended = true;
     if (presenter) {
         presenter->present(true);
-    } else if (writer) {
+    } else if (painter) {
         recordFrame();
     }
     recorder.close();
@@ -222,7 +222,7 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
         if (!error.empty()) {
             return nullptr;
         }
-        impl->writer = std::make_unique<terminal::FrameWriter>(caps);
+        impl->painter = std::make_unique<terminal::ScreenPainter>(caps);
     }
     impl->pc = std::make_unique<vpc::VirtualPC>(config);
     impl->firstTicks = impl->pc->ticks();
@@ -230,7 +230,7 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
     impl->player = std::make_unique<host::KeyScriptPlayer>(
         *impl->pc, std::move(steps), [self](uint16_t r, uint16_t c) { self->onResizeStep(r, c); });
     impl->pc->setPollHook([self] {
-        if (self->writer) {
+        if (self->painter) {
             self->recordFrame();
         }
         self->player->onKeyboardPoll();

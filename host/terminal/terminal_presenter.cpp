@@ -22,7 +22,7 @@ uint32_t ticksIn(uint64_t ms) {
 TerminalPresenter::TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& session)
     : pc_(pc),
       session_(session),
-      writer_(session.caps()),
+      painter_(session.caps()),
       start_(std::chrono::steady_clock::now()),
       startTicks_(pc.ticks()) {}
 
@@ -72,14 +72,14 @@ void TerminalPresenter::present(bool force) {
                 sizeHandler_(rows, columns);
             }
         }
-        writer_.invalidate();
+        painter_.invalidate();
         force = true;
     }
     if (!force && framed_ && now - lastFrameMs_ < 1000u / framesPerSecond) {
         return;
     }
     const std::string out =
-        writer_.frame(screen::takeSnapshot(pc_), terminalRows_, terminalColumns_);
+        painter_.paint(screen::takeSnapshot(pc_), terminalRows_, terminalColumns_);
     if (!out.empty()) {
         session_.write(out);
         if (frameTap_) {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "host/terminal/frame_writer.h"
 #include "host/terminal/input_decoder.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_session.h"
 
 namespace pcscreen::vpc {
@@ -65,7 +65,7 @@ private:
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
-    FrameWriter writer_;
+    ScreenPainter painter_;
     InputDecoder decoder_;
     std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver

@@ -1,4 +1,4 @@
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -115,7 +115,7 @@ std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps) 
     return std::string(sgr, writeSgr(sgr, from, to, caps.brightColours()));
 }
 
-FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
+ScreenPainter::ScreenPainter(const TerminalCaps& caps) : caps_(caps) {
     for (unsigned a = 0; a < 256; ++a) {
         pens_[0][a] = penFor(static_cast<uint8_t>(a), false, caps_);
         pens_[1][a] = penFor(static_cast<uint8_t>(a), true, caps_);
@@ -148,7 +148,7 @@ FrameWriter::FrameWriter(const TerminalCaps& caps) : caps_(caps) {
     cellBytes_ = caps_.carriageReturn.size() + move + maxSgrBytes + std::max(erase, sizeof(Glyph));
 }
 
-char* FrameWriter::grow(char* p, size_t bytes) {
+char* ScreenPainter::grow(char* p, size_t bytes) {
     const size_t used = static_cast<size_t>(p - buffer_.get());
     const size_t size = std::max(2 * static_cast<size_t>(end_ - buffer_.get()), used + bytes);
     std::unique_ptr<char[]> grown(new char[size]);
@@ -160,106 +160,116 @@ char* FrameWriter::grow(char* p, size_t bytes) {
     return buffer_.get() + used;
 }
 
-char* FrameWriter::put(char* p, const std::string& text) {
+char* ScreenPainter::put(char* p, const std::string& text) {
     p = room(p, text.size() + rowBytes_);
     std::memcpy(p, text.data(), text.size());
     return p + text.size();
 }
 
-char* FrameWriter::moveTo(char* p, int row, int column, const uint16_t* line) {
-    enum class Way { address, right, left, carriage, carriageRight, column, row, down, up, over };
-    Way way = Way::address;
+ScreenPainter::Move ScreenPainter::shortestMove(int row, int column, const uint16_t* line) const {
+    Move move = Move::address;
     const auto r = static_cast<unsigned>(row);
     const auto c = static_cast<unsigned>(column);
     // Without a cup template the move is tiparm's, of unknown length: any other way is taken.
     size_t best = caps_.cursorTo.usable() ? caps_.cursorTo.length(r, c) : SIZE_MAX;
-    const auto consider = [&](Way w, const EscapeTemplate& t, unsigned n, size_t extra = 0) {
+    const auto consider = [&](Move m, const EscapeTemplate& t, unsigned n, size_t extra = 0) {
         if (t.usable() && t.length(n) + extra < best) {
             best = t.length(n) + extra;
-            way = w;
+            move = m;
         }
     };
-    if (cursorRow_ >= 0 && cursorCol_ >= 0) {
-        const auto fromRow = static_cast<unsigned>(cursorRow_);
-        const auto fromCol = static_cast<unsigned>(cursorCol_);
-        const bool cr = !caps_.carriageReturn.empty();
-        if (r == fromRow) {
-            if (c > fromCol) {
-                consider(Way::right, caps_.right, c - fromCol);
-                // The cells passed over, written again, when they are few and in the pen.
-                if (line != nullptr && c - fromCol <= 8) {
-                    size_t bytes = 0;
-                    for (unsigned i = fromCol; i < c && bytes < best; ++i) {
-                        const bool inPen = (line[i] >> 8) == penAttribute_;
-                        bytes = inPen ? bytes + glyphs_[line[i] & 0xFF].length : SIZE_MAX;
-                    }
-                    if (bytes < best) {
-                        best = bytes;
-                        way = Way::over;
-                    }
-                }
-            } else {
-                consider(Way::left, caps_.left, fromCol - c);
-                if (cr && c == 0 && caps_.carriageReturn.size() < best) {
-                    best = caps_.carriageReturn.size();
-                    way = Way::carriage;
-                }
-                if (cr && c != 0) {
-                    consider(Way::carriageRight, caps_.right, c, caps_.carriageReturn.size());
-                }
-            }
-            consider(Way::column, caps_.toColumn, c);
-        } else if (c == fromCol) {
-            consider(Way::row, caps_.toRow, r);
-            consider(r > fromRow ? Way::down : Way::up, r > fromRow ? caps_.down : caps_.up,
-                     r > fromRow ? r - fromRow : fromRow - r);
-        }
-        switch (way) {
-        case Way::address:
-            break;
-        case Way::right:
-            p = caps_.right.write(p, c - fromCol);
-            break;
-        case Way::left:
-            p = caps_.left.write(p, fromCol - c);
-            break;
-        case Way::carriage:
-            p = put(p, caps_.carriageReturn);
-            break;
-        case Way::carriageRight:
-            p = caps_.right.write(put(p, caps_.carriageReturn), c);
-            break;
-        case Way::column:
-            p = caps_.toColumn.write(p, c);
-            break;
-        case Way::row:
-            p = caps_.toRow.write(p, r);
-            break;
-        case Way::down:
-            p = caps_.down.write(p, r - fromRow);
-            break;
-        case Way::up:
-            p = caps_.up.write(p, fromRow - r);
-            break;
-        case Way::over:
-            for (unsigned i = fromCol; i < c; ++i) {
-                const Glyph& glyph = glyphs_[line[i] & 0xFF];
-                std::memcpy(p, &glyph, sizeof glyph);
-                p += glyph.length;
-            }
-            break;
-        }
+    if (cursorRow_ < 0 || cursorCol_ < 0) {
+        return move;
     }
-    if (way == Way::address) {
+    const auto fromRow = static_cast<unsigned>(cursorRow_);
+    const auto fromCol = static_cast<unsigned>(cursorCol_);
+    const bool cr = !caps_.carriageReturn.empty();
+    if (r == fromRow) {
+        if (c > fromCol) {
+            consider(Move::right, caps_.right, c - fromCol);
+            if (line != nullptr && c - fromCol <= 8) {
+                const size_t bytes = bytesToWriteOver(line, fromCol, c, best);
+                if (bytes < best) {
+                    best = bytes;
+                    move = Move::over;
+                }
+            }
+        } else {
+            consider(Move::left, caps_.left, fromCol - c);
+            if (cr && c == 0 && caps_.carriageReturn.size() < best) {
+                best = caps_.carriageReturn.size();
+                move = Move::carriage;
+            }
+            if (cr && c != 0) {
+                consider(Move::carriageRight, caps_.right, c, caps_.carriageReturn.size());
+            }
+        }
+        consider(Move::column, caps_.toColumn, c);
+    } else if (c == fromCol) {
+        consider(Move::row, caps_.toRow, r);
+        consider(r > fromRow ? Move::down : Move::up, r > fromRow ? caps_.down : caps_.up,
+                 r > fromRow ? r - fromRow : fromRow - r);
+    }
+    return move;
+}
+
+size_t ScreenPainter::bytesToWriteOver(const uint16_t* line, unsigned from, unsigned to,
+                                       size_t best) const {
+    // Only cells in the pen: writing any other would need a change of pen and back.
+    size_t bytes = 0;
+    for (unsigned i = from; i < to && bytes < best; ++i) {
+        const bool inPen = (line[i] >> 8) == penAttribute_;
+        bytes = inPen ? bytes + glyphs_[line[i] & 0xFF].length : SIZE_MAX;
+    }
+    return bytes;
+}
+
+char* ScreenPainter::moveTo(char* p, int row, int column, const uint16_t* line) {
+    const auto r = static_cast<unsigned>(row);
+    const auto c = static_cast<unsigned>(column);
+    const auto fromRow = static_cast<unsigned>(cursorRow_);
+    const auto fromCol = static_cast<unsigned>(cursorCol_);
+    switch (shortestMove(row, column, line)) {
+    case Move::address:
         p = caps_.cursorTo.usable() ? caps_.cursorTo.write(p, r, c)
                                     : put(p, moveCursor(caps_, row, column));
+        break;
+    case Move::right:
+        p = caps_.right.write(p, c - fromCol);
+        break;
+    case Move::left:
+        p = caps_.left.write(p, fromCol - c);
+        break;
+    case Move::carriage:
+        p = put(p, caps_.carriageReturn);
+        break;
+    case Move::carriageRight:
+        p = caps_.right.write(put(p, caps_.carriageReturn), c);
+        break;
+    case Move::column:
+        p = caps_.toColumn.write(p, c);
+        break;
+    case Move::row:
+        p = caps_.toRow.write(p, r);
+        break;
+    case Move::down:
+        p = caps_.down.write(p, r - fromRow);
+        break;
+    case Move::up:
+        p = caps_.up.write(p, fromRow - r);
+        break;
+    case Move::over:
+        for (unsigned i = fromCol; i < c; ++i) {
+            p = putGlyph(p, line[i]);
+        }
+        break;
     }
     cursorRow_ = row;
     cursorCol_ = column;
     return p;
 }
 
-char* FrameWriter::setPen(char* p, int attribute, const Pen* pens) {
+char* ScreenPainter::setPen(char* p, int attribute, const Pen* pens) {
     const Pen& pen = pens[attribute];
     p = writeSgr(p, pen_, pen, caps_.brightColours());
     pen_ = pen;
@@ -267,7 +277,7 @@ char* FrameWriter::setPen(char* p, int attribute, const Pen* pens) {
     return p;
 }
 
-int FrameWriter::clearValue(const screen::ScreenSnapshot& screen, bool whole) const {
+int ScreenPainter::clearValue(const screen::ScreenSnapshot& screen, bool whole) const {
     const size_t total = screen.cells.size();
     const uint16_t* const now = screen.cells.data();
     if (!whole) {
@@ -311,7 +321,7 @@ int FrameWriter::clearValue(const screen::ScreenSnapshot& screen, bool whole) co
     return best << 8 | ' ';
 }
 
-uint16_t FrameWriter::erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const {
+uint16_t ScreenPainter::erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const {
     uint16_t end = column;
     while (end < columns_ && line[end] == line[column]) {
         ++end;
@@ -351,26 +361,47 @@ std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
     return needed.substr(0, static_cast<size_t>(terminalColumns > 0 ? terminalColumns : 0));
 }
 
-std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int terminalRows,
-                               int terminalColumns) {
+std::string ScreenPainter::paint(const screen::ScreenSnapshot& screen, int terminalRows,
+                                 int terminalColumns) {
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
-        std::string out;
-        if (!tooSmallShown_ || valid_) {
-            const std::string message =
-                tooSmallMessage(screen.rows, screen.columns, terminalRows, terminalColumns);
-            out += "\x1B[0m" + caps_.clearScreen + message;
-            pen_ = Pen{};
-            penAttribute_ = -1;
-            valid_ = false;
-            tooSmallShown_ = true;
-            cursorRow_ = cursorCol_ = -1;
-        }
-        return out;
+        return tooSmallFrame(screen, terminalRows, terminalColumns);
     }
     tooSmallShown_ = false;
     rowBytes_ = cellBytes_ * screen.columns;
     char* p = room(buffer_.get(), rowBytes_ + 64);
     const bool whole = !valid_ || screen.rows != rows_ || screen.columns != columns_;
+    bool writeAll = whole;
+    p = beginFrame(p, screen, whole, writeAll);
+    const size_t rowBytes = columns_ * sizeof(uint16_t);
+    for (uint16_t r = 0; r < rows_; ++r) {
+        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns_;
+        const uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns_;
+        if (writeAll || std::memcmp(now, was, rowBytes) != 0) {
+            p = paintRow(p, screen, r, writeAll);
+        }
+    }
+    valid_ = true;
+    p = placeCursor(p, screen, whole);
+    return std::string(buffer_.get(), p);
+}
+
+std::string ScreenPainter::tooSmallFrame(const screen::ScreenSnapshot& screen, int terminalRows,
+                                         int terminalColumns) {
+    if (tooSmallShown_ && !valid_) {
+        return {};
+    }
+    const std::string message =
+        tooSmallMessage(screen.rows, screen.columns, terminalRows, terminalColumns);
+    pen_ = Pen{};
+    penAttribute_ = -1;
+    valid_ = false;
+    tooSmallShown_ = true;
+    cursorRow_ = cursorCol_ = -1;
+    return "\x1B[0m" + caps_.clearScreen + message;
+}
+
+char* ScreenPainter::beginFrame(char* p, const screen::ScreenSnapshot& screen, bool whole,
+                                bool& writeAll) {
     if (whole) {
         rows_ = screen.rows;
         columns_ = screen.columns;
@@ -380,94 +411,96 @@ std::string FrameWriter::frame(const screen::ScreenSnapshot& screen, int termina
         monochrome_ = screen.monochrome;
         penAttribute_ = -1;
     }
+    // A whole frame writes every cell, unless the clear leaves cells as they should be.
+    const int clearTo = clearValue(screen, whole);
+    if (!whole && clearTo < 0) {
+        return p;
+    }
+    if (whole) {
+        p = put(p, "\x1B[0m");
+        pen_ = Pen{};
+        penAttribute_ = -1;
+    }
+    if (clearTo >= 0) {
+        p = setPen(p, clearTo >> 8, pens_[monochrome_ ? 1 : 0]);
+        std::fill(cells_.begin(), cells_.end(), static_cast<uint16_t>(clearTo));
+        writeAll = false;
+    }
+    p = put(p, caps_.clearScreen);
+    cursorRow_ = 0;
+    cursorCol_ = 0;
+    return p;
+}
+
+char* ScreenPainter::paintRow(char* p, const screen::ScreenSnapshot& screen, uint16_t r,
+                              bool writeAll) {
+    const uint16_t columns = columns_;
+    const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns;
+    uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns;
     const Pen* const pens = pens_[monochrome_ ? 1 : 0];
     const bool* const erasable = erasable_[monochrome_ ? 1 : 0];
-    // A whole frame writes every cell, unless the clear leaves cells as they should be.
-    bool writeAll = whole;
-    const int clearTo = clearValue(screen, whole);
-    if (whole || clearTo >= 0) {
-        if (whole) {
-            p = put(p, "\x1B[0m");
-            pen_ = Pen{};
-            penAttribute_ = -1;
-        }
-        if (clearTo >= 0) {
-            p = setPen(p, clearTo >> 8, pens);
-            std::fill(cells_.begin(), cells_.end(), static_cast<uint16_t>(clearTo));
-            writeAll = false;
-        }
-        p = put(p, caps_.clearScreen);
-        cursorRow_ = 0;
-        cursorCol_ = 0;
-    }
-    // The loop keeps the cursor and the pen's attribute in locals and hands them over to the
-    // member functions it calls: stores to the output would otherwise reload them every cell.
-    const uint16_t columns = columns_;
-    const size_t rowBytes = columns * sizeof(uint16_t);
-    for (uint16_t r = 0; r < rows_; ++r) {
-        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns;
-        uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns;
-        if (!writeAll && std::memcmp(now, was, rowBytes) == 0) {
+    p = room(p, rowBytes_);
+    // The cursor column and the pen's attribute stay in locals, handed over to the member
+    // functions called: stores to the output would otherwise reload them every cell.
+    int cursorCol = r == cursorRow_ ? cursorCol_ : -1;
+    int penAttribute = penAttribute_;
+    for (uint16_t c = 0; c < columns; ++c) {
+        const uint16_t cell = now[c];
+        if (!writeAll && cell == was[c]) {
             continue;
         }
-        p = room(p, rowBytes_);
-        int cursorCol = r == cursorRow_ ? cursorCol_ : -1;
-        int penAttribute = penAttribute_;
-        for (uint16_t c = 0; c < columns; ++c) {
-            const uint16_t cell = now[c];
-            if (!writeAll && cell == was[c]) {
-                continue;
+        const int attribute = cell >> 8;
+        bool toLineEnd = false;
+        const uint16_t run =
+            isBlank(cell) && c + 1 < columns && now[c + 1] == cell && erasable[attribute]
+                ? erasableRun(now, c, toLineEnd)
+                : 0;
+        if (c != cursorCol) {
+            if (cursorRow_ == r) {
+                cursorCol_ = cursorCol;
             }
-            const int attribute = cell >> 8;
-            bool toLineEnd = false;
-            const uint16_t run =
-                isBlank(cell) && c + 1 < columns && now[c + 1] == cell && erasable[attribute]
-                    ? erasableRun(now, c, toLineEnd)
-                    : 0;
-            if (c != cursorCol) {
-                if (cursorRow_ == r) {
-                    cursorCol_ = cursorCol;
-                }
-                p = moveTo(p, r, c, now);
-                cursorCol = c;
-            }
-            if (attribute != penAttribute) {
-                p = setPen(p, attribute, pens);
-                penAttribute = attribute;
-            }
-            if (run != 0) {
-                // The cursor stays where the erase began.
-                p = toLineEnd ? put(p, caps_.clearToLineEnd) : caps_.eraseCells.write(p, run);
-                std::fill(was + c, was + c + run, cell);
-                c = static_cast<uint16_t>(c + run - 1);
-                continue;
-            }
-            was[c] = cell;
-            const Glyph& glyph = glyphs_[cell & 0xFF];
-            std::memcpy(p, &glyph, sizeof glyph);
-            p += glyph.length;
-            cursorCol = c + 1;
+            p = moveTo(p, r, c, now);
+            cursorCol = c;
         }
-        if (cursorRow_ == r) {
-            // Past the last column the terminal holds the cursor there with a wrap pending.
-            cursorCol_ = cursorCol < columns ? cursorCol : -1;
+        if (attribute != penAttribute) {
+            p = setPen(p, attribute, pens);
+            penAttribute = attribute;
         }
+        if (run != 0) {
+            // The cursor stays where the erase began.
+            p = toLineEnd ? put(p, caps_.clearToLineEnd) : caps_.eraseCells.write(p, run);
+            std::fill(was + c, was + c + run, cell);
+            c = static_cast<uint16_t>(c + run - 1);
+            continue;
+        }
+        was[c] = cell;
+        p = putGlyph(p, cell);
+        cursorCol = c + 1;
     }
-    valid_ = true;
+    if (cursorRow_ == r) {
+        // Past the last column the terminal holds the cursor there with a wrap pending.
+        cursorCol_ = cursorCol < columns ? cursorCol : -1;
+    }
+    return p;
+}
+
+char* ScreenPainter::placeCursor(char* p, const screen::ScreenSnapshot& screen, bool whole) {
     p = room(p, cellBytes_ + caps_.showCursor.size() + caps_.hideCursor.size());
-    if (screen.cursorShown) {
-        if (screen.cursorRow != cursorRow_ || screen.cursorCol != cursorCol_) {
-            p = moveTo(p, screen.cursorRow, screen.cursorCol, nullptr);
+    if (!screen.cursorShown) {
+        if (cursorVisible_ || whole) {
+            p = put(p, caps_.hideCursor);
+            cursorVisible_ = false;
         }
-        if (!cursorVisible_ || whole) {
-            p = put(p, caps_.showCursor);
-            cursorVisible_ = true;
-        }
-    } else if (cursorVisible_ || whole) {
-        p = put(p, caps_.hideCursor);
-        cursorVisible_ = false;
+        return p;
     }
-    return std::string(buffer_.get(), p);
+    if (screen.cursorRow != cursorRow_ || screen.cursorCol != cursorCol_) {
+        p = moveTo(p, screen.cursorRow, screen.cursorCol, nullptr);
+    }
+    if (!cursorVisible_ || whole) {
+        p = put(p, caps_.showCursor);
+        cursorVisible_ = true;
+    }
+    return p;
 }
 
 }  // namespace pcscreen::terminal
