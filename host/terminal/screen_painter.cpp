@@ -277,18 +277,36 @@ char* ScreenPainter::setPen(char* p, int attribute, const Pen* pens) {
     return p;
 }
 
-int ScreenPainter::clearValue(const screen::ScreenSnapshot& screen, bool whole) const {
+unsigned ScreenPainter::changedRows(const screen::ScreenSnapshot& screen,
+                                    const std::vector<screen::CellSpan>* changed) const {
+    const size_t rowBytes = columns_ * sizeof(uint16_t);
+    const auto differs = [&](size_t row) {
+        const size_t first = row * columns_;
+        return std::memcmp(screen.cells.data() + first, cells_.data() + first, rowBytes) != 0;
+    };
+    unsigned rows = 0;
+    if (changed == nullptr) {
+        for (size_t r = 0; r < rows_; ++r) {
+            rows += differs(r);
+        }
+        return rows;
+    }
+    int last = -1;
+    for (const screen::CellSpan& span : *changed) {
+        if (span.row != last) {
+            last = span.row;
+            rows += differs(span.row);
+        }
+    }
+    return rows;
+}
+
+int ScreenPainter::clearValue(const screen::ScreenSnapshot& screen,
+                              const std::vector<screen::CellSpan>* spans, bool whole) const {
     const size_t total = screen.cells.size();
     const uint16_t* const now = screen.cells.data();
-    if (!whole) {
-        unsigned changedRows = 0;
-        for (size_t i = 0; i < total; i += columns_) {
-            changedRows +=
-                std::memcmp(now + i, cells_.data() + i, columns_ * sizeof(uint16_t)) != 0;
-        }
-        if (changedRows * 2 <= rows_) {
-            return -1;
-        }
+    if (!whole && changedRows(screen, spans) * 2 <= rows_) {
+        return -1;
     }
     // Spaces counted by attribute.
     uint32_t spaces[256] = {};
@@ -363,6 +381,12 @@ std::string tooSmallMessage(int neededRows, int neededColumns, int terminalRows,
 
 std::string ScreenPainter::paint(const screen::ScreenSnapshot& screen, int terminalRows,
                                  int terminalColumns) {
+    return paint(screen, nullptr, terminalRows, terminalColumns);
+}
+
+std::string ScreenPainter::paint(const screen::ScreenSnapshot& screen,
+                                 const std::vector<screen::CellSpan>* changed, int terminalRows,
+                                 int terminalColumns) {
     if (terminalRows < screen.rows || terminalColumns < screen.columns) {
         return tooSmallFrame(screen, terminalRows, terminalColumns);
     }
@@ -371,13 +395,30 @@ std::string ScreenPainter::paint(const screen::ScreenSnapshot& screen, int termi
     char* p = room(buffer_.get(), rowBytes_ + 64);
     const bool whole = !valid_ || screen.rows != rows_ || screen.columns != columns_;
     bool writeAll = whole;
-    p = beginFrame(p, screen, whole, writeAll);
-    const size_t rowBytes = columns_ * sizeof(uint16_t);
-    for (uint16_t r = 0; r < rows_; ++r) {
-        const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns_;
-        const uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns_;
-        if (writeAll || std::memcmp(now, was, rowBytes) != 0) {
-            p = paintRow(p, screen, r, writeAll);
+    bool cleared = false;
+    p = beginFrame(p, screen, changed, whole, writeAll, cleared);
+    // After a clear any cell may differ from what the terminal shows.
+    if (changed == nullptr || writeAll || cleared) {
+        const size_t rowBytes = columns_ * sizeof(uint16_t);
+        for (uint16_t r = 0; r < rows_; ++r) {
+            const size_t first = static_cast<size_t>(r) * columns_;
+            if (writeAll ||
+                std::memcmp(screen.cells.data() + first, cells_.data() + first, rowBytes) != 0) {
+                uint16_t column = 0;
+                p = paintCells(p, screen, r, column, columns_, writeAll);
+            }
+        }
+    } else {
+        // An erase may reach past its span: the next span of the row starts after it.
+        int row = -1;
+        uint16_t column = 0;
+        for (const screen::CellSpan& span : *changed) {
+            if (span.row != row) {
+                row = span.row;
+                column = 0;
+            }
+            column = std::max(column, span.first);
+            p = paintCells(p, screen, span.row, column, span.end, false);
         }
     }
     valid_ = true;
@@ -400,8 +441,9 @@ std::string ScreenPainter::tooSmallFrame(const screen::ScreenSnapshot& screen, i
     return "\x1B[0m" + caps_.clearScreen + message;
 }
 
-char* ScreenPainter::beginFrame(char* p, const screen::ScreenSnapshot& screen, bool whole,
-                                bool& writeAll) {
+char* ScreenPainter::beginFrame(char* p, const screen::ScreenSnapshot& screen,
+                                const std::vector<screen::CellSpan>* changed, bool whole,
+                                bool& writeAll, bool& cleared) {
     if (whole) {
         rows_ = screen.rows;
         columns_ = screen.columns;
@@ -412,7 +454,7 @@ char* ScreenPainter::beginFrame(char* p, const screen::ScreenSnapshot& screen, b
         penAttribute_ = -1;
     }
     // A whole frame writes every cell, unless the clear leaves cells as they should be.
-    const int clearTo = clearValue(screen, whole);
+    const int clearTo = clearValue(screen, changed, whole);
     if (!whole && clearTo < 0) {
         return p;
     }
@@ -425,6 +467,7 @@ char* ScreenPainter::beginFrame(char* p, const screen::ScreenSnapshot& screen, b
         p = setPen(p, clearTo >> 8, pens_[monochrome_ ? 1 : 0]);
         std::fill(cells_.begin(), cells_.end(), static_cast<uint16_t>(clearTo));
         writeAll = false;
+        cleared = true;
     }
     p = put(p, caps_.clearScreen);
     cursorRow_ = 0;
@@ -432,8 +475,8 @@ char* ScreenPainter::beginFrame(char* p, const screen::ScreenSnapshot& screen, b
     return p;
 }
 
-char* ScreenPainter::paintRow(char* p, const screen::ScreenSnapshot& screen, uint16_t r,
-                              bool writeAll) {
+char* ScreenPainter::paintCells(char* p, const screen::ScreenSnapshot& screen, uint16_t r,
+                                uint16_t& column, uint16_t end, bool writeAll) {
     const uint16_t columns = columns_;
     const uint16_t* const now = screen.cells.data() + static_cast<size_t>(r) * columns;
     uint16_t* const was = cells_.data() + static_cast<size_t>(r) * columns;
@@ -444,7 +487,8 @@ char* ScreenPainter::paintRow(char* p, const screen::ScreenSnapshot& screen, uin
     // functions called: stores to the output would otherwise reload them every cell.
     int cursorCol = r == cursorRow_ ? cursorCol_ : -1;
     int penAttribute = penAttribute_;
-    for (uint16_t c = 0; c < columns; ++c) {
+    uint16_t c = column;
+    for (; c < end; ++c) {
         const uint16_t cell = now[c];
         if (!writeAll && cell == was[c]) {
             continue;
@@ -477,6 +521,7 @@ char* ScreenPainter::paintRow(char* p, const screen::ScreenSnapshot& screen, uin
         p = putGlyph(p, cell);
         cursorCol = c + 1;
     }
+    column = c;
     if (cursorRow_ == r) {
         // Past the last column the terminal holds the cursor there with a wrap pending.
         cursorCol_ = cursorCol < columns ? cursorCol : -1;

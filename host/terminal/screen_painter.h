@@ -51,6 +51,11 @@ public:
     // smaller than the screen gets a one-line message with the size needed instead; the next
     // frame that fits redraws everything.
     std::string paint(const screen::ScreenSnapshot& screen, int terminalRows, int terminalColumns);
+    // The same, told that only the cells in changed (row by row, in order) may differ from the
+    // last frame painted, so that the rest is not compared; null: any cell may.
+    std::string paint(const screen::ScreenSnapshot& screen,
+                      const std::vector<screen::CellSpan>* changed, int terminalRows,
+                      int terminalColumns);
 
     // Forget what the terminal shows (after it was cleared or resized): the next frame is whole.
     void invalidate() {
@@ -91,13 +96,21 @@ private:
     // The space (in an attribute) that a frame is best begun with by clearing the screen to it,
     // or -1: when most of the screen changes and more of it would be written without the clear
     // than with it.
-    int clearValue(const screen::ScreenSnapshot& screen, bool whole) const;
+    int clearValue(const screen::ScreenSnapshot& screen, const std::vector<screen::CellSpan>* spans,
+                   bool whole) const;
+    // How many rows differ from the last frame: all of them, or those of the spans.
+    unsigned changedRows(const screen::ScreenSnapshot& screen,
+                         const std::vector<screen::CellSpan>* changed) const;
     // The steps of a frame: the message of a terminal too small for the screen; the new size,
     // looks and clear; the changed cells of a row (all of them with writeAll); the cursor.
     std::string tooSmallFrame(const screen::ScreenSnapshot& screen, int terminalRows,
                               int terminalColumns);
-    char* beginFrame(char* p, const screen::ScreenSnapshot& screen, bool whole, bool& writeAll);
-    char* paintRow(char* p, const screen::ScreenSnapshot& screen, uint16_t row, bool writeAll);
+    char* beginFrame(char* p, const screen::ScreenSnapshot& screen,
+                     const std::vector<screen::CellSpan>* changed, bool whole, bool& writeAll,
+                     bool& cleared);
+    // Cells of row from column to end; column is left past the last one painted or erased.
+    char* paintCells(char* p, const screen::ScreenSnapshot& screen, uint16_t row, uint16_t& column,
+                     uint16_t end, bool writeAll);
     char* placeCursor(char* p, const screen::ScreenSnapshot& screen, bool whole);
     // How many cells of blanks from column on, all the same, are cheaper erased than written
     // (0 when they are not); toLineEnd when they reach the end of the row.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/screen/screen_snapshot.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::terminal {
@@ -78,8 +77,10 @@ void TerminalPresenter::present(bool force) {
     if (!force && framed_ && now - lastFrameMs_ < 1000u / framesPerSecond) {
         return;
     }
+    // Only the cells stored into since the last frame are read and compared.
+    mirror_.update(pc_);
     const std::string out =
-        painter_.paint(screen::takeSnapshot(pc_), terminalRows_, terminalColumns_);
+        painter_.paint(mirror_.screen(), mirror_.changed(), terminalRows_, terminalColumns_);
     if (!out.empty()) {
         session_.write(out);
         if (frameTap_) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "host/screen/screen_mirror.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_session.h"
@@ -65,6 +66,7 @@ private:
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
+    screen::ScreenMirror mirror_;
     ScreenPainter painter_;
     InputDecoder decoder_;
     std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15

@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+#include "platform/virtual_pc/stored_spans.h"
+
 namespace pcscreen::platform {
 
 enum class Access : uint8_t {
@@ -135,6 +137,7 @@ inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
 
 inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
     host::notify(Access::writeByte, segment, offset, value);
+    host::markStored(segment, offset, 1);
     *host::byteAt(segment, offset) = value;
 }
 
@@ -143,6 +146,7 @@ inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
         host::pokeWordObserved(segment, offset, value);
         return;
     }
+    host::markStored(segment, offset, 2);
     host::storeWord(segment, offset, value);
 }
 
@@ -208,6 +212,7 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         host::storeWordsObserved(segment, offset, value, count);
         return;
     }
+    host::markStored(segment, offset, 2u * count);
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
         host::fillCells(host::byteAt(segment, offset), count, value);
         return;
@@ -226,6 +231,7 @@ inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows&
         host::storeFramedRowsCellByCell(segment, offset, rows);
         return;
     }
+    host::markStoredRows(segment, offset, rows.stride, count, bytes);
     uint8_t* const row = host::byteAt(segment, offset);
     if (bytes < 16u) {
         host::storeNarrowFramedRows(row, rows);
@@ -249,6 +255,7 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     const void* zero = __builtin_memchr(text, 0, count);
     const uint16_t cells =
         zero != nullptr ? static_cast<uint16_t>(static_cast<const uint8_t*>(zero) - text) : count;
+    host::markStored(segment, offset, 2u * cells);
     if (static_cast<uint32_t>(offset) + 2u * cells > 0x10000u) {
         for (uint16_t i = 0; i < cells; ++i, offset = static_cast<uint16_t>(offset + 2)) {
             host::storeWord(segment, offset, makeWord(attribute, text[i]));
@@ -281,6 +288,7 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
         host::storeAttributesObserved(segment, offset, step, count, attribute);
         return;
     }
+    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
     uint8_t* const base = host::byteAt(segment, 0);
     // A row, either way, that stays inside the segment: with no observer the order of the
     // stores does not show, so it is blended from its left end into every other byte, 32 cells
@@ -355,6 +363,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
         host::storeAttributeColumnsObserved(segment, offset, step, count, rightFirst, attribute);
         return;
     }
+    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
+    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 3), step, count);
     if (count != 0 && offset + 3u + static_cast<uint32_t>(count - 1u) * step <= 0xFFFFu) {
         uint8_t* cell = host::byteAt(segment, offset) + 1u;
         if ((count & 1u) != 0) {

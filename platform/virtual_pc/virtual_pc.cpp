@@ -11,6 +11,8 @@
 namespace pcscreen::platform::host {
 
 uint8_t memory[memorySize];
+uint8_t storedSpans[storedSpanCount];
+static_assert(storedSpanCount << storedSpanShift == memorySize, "a span mark for every byte");
 Observer* observer = nullptr;
 bool interruptFlag = true;
 
@@ -21,6 +23,16 @@ void notifyObserver(Access kind, uint16_t segment, uint16_t offset, uint16_t val
 void pokeWordObserved(uint16_t segment, uint16_t offset, uint16_t value) {
     notifyObserver(Access::writeWord, segment, offset, value);
     storeWord(segment, offset, value);
+}
+
+void markStoredWrapping(uint16_t segment, uint16_t offset, uint32_t bytes) {
+    const uint32_t base = static_cast<uint32_t>(segment) << 4;
+    if (bytes >= 0x10000u) {
+        markStoredLinear(base, base + 0xFFFFu);
+        return;
+    }
+    markStoredLinear(base + offset, base + 0xFFFFu);
+    markStoredLinear(base, base + offset + bytes - 0x10001u);
 }
 
 void storeWordsObserved(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
@@ -77,6 +89,13 @@ uint16_t characterHeight(const Config& config) {
 uint32_t pageBytes(const Config& config) {
     const uint32_t bytes = 2u * config.rows * config.columns;
     return (bytes + 0x7FFu) & ~0x7FFu;
+}
+
+// Eight span marks at once, so that unmarked stretches are crossed eight at a time.
+bool noneMarked(const uint8_t* marks) {
+    uint64_t eight;
+    std::memcpy(&eight, marks, 8);
+    return eight == 0;
 }
 
 uint32_t lin(uint16_t segment, uint16_t offset) {
@@ -221,6 +240,8 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
     mouse_ = {config.mouseButtonsDown, config.mouseX, config.mouseY};
 
     crtc_.fill(0);
+    // Whatever the memory held before, the presenter reads every cell again.
+    host::markStoredLinear(videoMemoryStart, videoMemoryEnd - 1);
     host::interruptFlag = true;
     currentMachine = this;
     host::observer = this;
@@ -287,12 +308,45 @@ void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out, size
 
 void VirtualPC::setByte(uint16_t segment, uint16_t offset, uint8_t value) {
     writtenBlocks.mark(lin(segment, offset));
+    host::markStored(segment, offset, 1);
     host::memory[lin(segment, offset)] = value;
 }
 
 void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
     writtenBlocks.markWord(segment, offset);
+    host::markStored(segment, offset, 2);
     host::storeWord(segment, offset, value);
+}
+
+bool VirtualPC::takeStored(uint16_t segment, uint16_t offset, uint32_t bytes,
+                           std::vector<StoredRange>& ranges) {
+    ranges.clear();
+    if (bytes == 0 || offset + bytes > 0x10000u) {
+        return false;
+    }
+    const uint32_t start = lin(segment, offset);
+    const uint32_t firstSpan = start >> host::storedSpanShift;
+    const uint32_t endSpan = ((start + bytes - 1) >> host::storedSpanShift) + 1;
+    uint8_t* const marks = host::storedSpans;
+    uint32_t span = firstSpan;
+    while (span < endSpan) {
+        if (span + 8 <= endSpan && noneMarked(&marks[span])) {
+            span += 8;
+            continue;
+        }
+        if (marks[span] == 0) {
+            ++span;
+            continue;
+        }
+        const uint32_t from = span;
+        while (span < endSpan && marks[span] != 0) {
+            marks[span++] = 0;
+        }
+        const uint32_t begin = std::max(from << host::storedSpanShift, start) - start;
+        const uint32_t end = std::min(span << host::storedSpanShift, start + bytes) - start;
+        ranges.push_back({begin, end});
+    }
+    return true;
 }
 
 uint16_t VirtualPC::textSegment() const {
@@ -368,6 +422,7 @@ void VirtualPC::access(Access kind, uint16_t segment, uint16_t offset, uint16_t 
     }
     if (kind == Access::writeByte || kind == Access::writeWord) {
         const bool word = kind == Access::writeWord;
+        host::markStored(segment, offset, word ? 2 : 1);
         if (word) {
             writtenBlocks.markWord(segment, offset);
         } else {
@@ -394,6 +449,7 @@ void VirtualPC::storeWords(uint16_t segment, uint16_t offset, uint16_t value, ui
     }
     accesses_ += count;
     writtenBlocks.markRange(first, end);
+    host::markStoredLinear(first, end - 1);
     const uint64_t fourCells = value * 0x0001000100010001ull;
     uint32_t a = first;
     for (; a + 8 <= end; a += 8) {
