@@ -7,6 +7,9 @@
 // name, cells per call, calls.
 //
 // --scenes compares the presenter with ncursesw on four scenes (presenter_scenes.h).
+//
+// --sizes=N compares the presenter with ncursesw and termbox at three screen sizes on a pty,
+// N frames of each change (presenter_sizes.h).
 #include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 
 #include "bench/operation.h"
 #include "bench/presenter_scenes.h"
+#include "bench/presenter_sizes.h"
 
 namespace {
 
@@ -67,6 +71,13 @@ int main(int argc, char** argv) {
             }
         } else if (const char* v = optionValue(argv[i], "--only=")) {
             only = v;
+        } else if (const char* v = optionValue(argv[i], "--sizes=")) {
+            const long frames = std::strtol(v, nullptr, 10);
+            if (frames < 1) {
+                std::fprintf(stderr, "pcscreen_bench: --sizes needs a count of 1 or more\n");
+                return 2;
+            }
+            return pcscreen::bench::runPresenterSizes(static_cast<int>(frames));
         } else if (std::strcmp(argv[i], "--scenes") == 0) {
             return pcscreen::bench::runPresenterScenes();
         }

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/curses_cells.h"
 #include "bench/scene_measure.h"
 #include "demo/app/demo_platform.h"
 #include "demo/app/lettings_demo.h"
-#include "host/screen/screen_snapshot.h"
+#include "host/screen/screen_mirror.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "platform/virtual_pc/virtual_pc.h"
@@ -77,11 +76,11 @@ public:
 
 private:
     size_t frame() {
-        screen::ScreenSnapshot snapshot = screen::takeSnapshot(pc_);
-        snapshot.cursorShown = false;
-        const std::string output = painter_.paint(snapshot, rows, columns);
+        mirror_.update(pc_);
+        const std::string output =
+            painter_.paint(mirror_.screen(), mirror_.changed(), rows, columns);
         std::fwrite(output.data(), 1, output.size(), out_);
-        last_ = snapshot.cells;
+        last_ = mirror_.screen().cells;
         return output.size();
     }
 
@@ -102,6 +101,7 @@ private:
     }
 
     vpc::VirtualPC& pc_;
+    screen::ScreenMirror mirror_;
     terminal::ScreenPainter& painter_;
     FILE* out_;
     Step step_ = Step::firstFrame;
@@ -112,14 +112,10 @@ DemoDriver* driving = nullptr;
 
 }  // namespace
 
-int pcscreenKeystrokes() {
+int pcscreenKeystrokes(const terminal::TerminalCaps& caps) {
     FILE* out = std::tmpfile();
-    terminal::TerminalCaps caps;
-    const std::string error = out != nullptr
-                                  ? terminal::loadCaps("xterm-256color", fileno(out), caps)
-                                  : "no temporary file";
-    if (!error.empty()) {
-        std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
+    if (out == nullptr) {
+        std::fprintf(stderr, "pcscreen_bench: no temporary file\n");
         return 1;
     }
     vpc::VirtualPC pc;
@@ -136,24 +132,14 @@ int pcscreenKeystrokes() {
     return 0;
 }
 
-int ncursesKeystrokes(FILE* out) {
+int ncursesKeystrokes(Side& ncurses, FILE* out) {
     for (const Keystroke& k : keystrokes) {
-        for (int row = 0; row < rows; ++row) {
-            addCells(row, &k.before[row * columns], columns);
-        }
-        wnoutrefresh(stdscr);
-        doupdate();
+        ncurses.put(k.before);
+        ncurses.present();
         const long before = fileSize(out);
         startCounting();
-        for (int row = 0; row < rows; ++row) {
-            const uint16_t* was = &k.before[row * columns];
-            const uint16_t* now = &k.after[row * columns];
-            if (!std::equal(was, was + columns, now)) {
-                addCells(row, now, columns);
-            }
-        }
-        wnoutrefresh(stdscr);
-        doupdate();
+        ncurses.put(k.after);
+        ncurses.present();
         stopCounting((std::string("scene/ncurses/") + k.scene).c_str());
         std::printf("%s\tncurses\t%ld\n", k.scene, fileSize(out) - before);
     }
