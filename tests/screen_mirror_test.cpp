@@ -62,11 +62,11 @@ const StoreCase storeCases[] = {
      }},
     {"attribute column",
      [](vpc::VirtualPC&) {
-         platform::storeAttributes(colour, 2 * 78, 160, 25, 0x08);
+         platform::storeAttributes(colour, 2 * 78, 160, 10, 0x08);
      }},
     {"attribute columns",
      [](vpc::VirtualPC&) {
-         platform::storeAttributeColumns(colour, 2 * (80 + 5), 160, 20, true, 0x08);
+         platform::storeAttributeColumns(colour, 2 * (80 * 12 + 5), 160, 10, true, 0x08);
      }},
     {"framed rows",
      [](vpc::VirtualPC&) {
@@ -114,7 +114,7 @@ TEST_P(StorePaths, TheMirrorReadsEveryCellStoredInto) {
     const ScreenSnapshot now = screen::takeSnapshot(pc);
     EXPECT_EQ(mirror.screen().cells, now.cells);
     EXPECT_NE(now.cells, std::vector<uint16_t>(now.cells.size(), 0x0720));
-    // A store reads again only the spans it reached, never the screen.
+    // A store reads again only the blocks it reached, never the whole screen.
     size_t read = 0;
     for (const screen::CellSpan& span : *mirror.changed()) {
         read += span.end - span.first;

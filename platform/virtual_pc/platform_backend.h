@@ -9,7 +9,7 @@
 
 #include <stdint.h>
 
-#include "platform/virtual_pc/stored_spans.h"
+#include "platform/virtual_pc/stored_blocks.h"
 
 namespace pcscreen::platform {
 
@@ -137,7 +137,7 @@ inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
 
 inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
     host::notify(Access::writeByte, segment, offset, value);
-    host::markStored(segment, offset, 1);
+    host::markStoredByte(host::linear(segment, offset));
     *host::byteAt(segment, offset) = value;
 }
 
@@ -146,7 +146,9 @@ inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
         host::pokeWordObserved(segment, offset, value);
         return;
     }
-    host::markStored(segment, offset, 2);
+    // A word at offset FFFFh has its high byte at offset 0.
+    host::markStoredByte(host::linear(segment, offset));
+    host::markStoredByte(host::linear(segment, static_cast<uint16_t>(offset + 1)));
     host::storeWord(segment, offset, value);
 }
 
@@ -212,11 +214,15 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         host::storeWordsObserved(segment, offset, value, count);
         return;
     }
-    host::markStored(segment, offset, 2u * count);
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
         host::fillCells(host::byteAt(segment, offset), count, value);
+        if (count != 0) {
+            host::markStoredLinear(host::linear(segment, offset),
+                                   host::linear(segment, offset) + 2u * count - 1u);
+        }
         return;
     }
+    host::markStored(segment, offset, 2u * count);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
         host::storeWord(segment, offset, value);
     }
@@ -231,7 +237,8 @@ inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows&
         host::storeFramedRowsCellByCell(segment, offset, rows);
         return;
     }
-    host::markStoredRows(segment, offset, rows.stride, count, bytes);
+    host::markStoredLinear(host::linear(segment, offset),
+                           host::linear(segment, offset) + (count - 1u) * rows.stride + bytes - 1u);
     uint8_t* const row = host::byteAt(segment, offset);
     if (bytes < 16u) {
         host::storeNarrowFramedRows(row, rows);
@@ -255,8 +262,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     const void* zero = __builtin_memchr(text, 0, count);
     const uint16_t cells =
         zero != nullptr ? static_cast<uint16_t>(static_cast<const uint8_t*>(zero) - text) : count;
-    host::markStored(segment, offset, 2u * cells);
     if (static_cast<uint32_t>(offset) + 2u * cells > 0x10000u) {
+        host::markStored(segment, offset, 2u * cells);
         for (uint16_t i = 0; i < cells; ++i, offset = static_cast<uint16_t>(offset + 2)) {
             host::storeWord(segment, offset, makeWord(attribute, text[i]));
         }
@@ -273,11 +280,15 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
             host::storeSixteen(cell, text, attributes);
         }
         host::storeSixteen(lastCells, lastBlock, attributes);
-        return cells;
+    } else {
+        for (uint16_t i = 0; i < cells; ++i) {
+            cell[2 * i] = text[i];
+            cell[2 * i + 1] = attribute;
+        }
     }
-    for (uint16_t i = 0; i < cells; ++i) {
-        cell[2 * i] = text[i];
-        cell[2 * i + 1] = attribute;
+    if (cells != 0) {
+        host::markStoredLinear(host::linear(segment, offset),
+                               host::linear(segment, offset) + 2u * cells - 1u);
     }
     return cells;
 }
@@ -288,7 +299,6 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
         host::storeAttributesObserved(segment, offset, step, count, attribute);
         return;
     }
-    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
     uint8_t* const base = host::byteAt(segment, 0);
     // A row, either way, that stays inside the segment: with no observer the order of the
     // stores does not show, so it is blended from its left end into every other byte, 32 cells
@@ -331,6 +341,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
                 blend(cells + 32);
             }
             blend(end - 16);
+            host::markStoredLinear(host::linear(segment, 0) + first,
+                                   host::linear(segment, 0) + first + 2u * count - 1u);
             return;
         }
     }
@@ -347,8 +359,10 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
             cell[0] = attribute;
             cell[step] = attribute;
         }
+        host::markStoredLinear(host::linear(segment, offset) + 1u, host::linear(segment, 0) + last);
         return;
     }
+    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
     offset = static_cast<uint16_t>(offset + 1);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         *host::byteAt(segment, offset) = attribute;
@@ -363,9 +377,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
         host::storeAttributeColumnsObserved(segment, offset, step, count, rightFirst, attribute);
         return;
     }
-    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
-    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 3), step, count);
-    if (count != 0 && offset + 3u + static_cast<uint32_t>(count - 1u) * step <= 0xFFFFu) {
+    const uint32_t last = offset + 3u + static_cast<uint32_t>(count - 1u) * step;
+    if (count != 0 && last <= 0xFFFFu) {
         uint8_t* cell = host::byteAt(segment, offset) + 1u;
         if ((count & 1u) != 0) {
             cell[0] = attribute;
@@ -378,8 +391,11 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
             cell[step] = attribute;
             cell[step + 2u] = attribute;
         }
+        host::markStoredLinear(host::linear(segment, offset) + 1u, host::linear(segment, 0) + last);
         return;
     }
+    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
+    host::markStoredSteps(segment, static_cast<uint16_t>(offset + 3), step, count);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         *host::byteAt(segment, static_cast<uint16_t>(offset + 1)) = attribute;
         *host::byteAt(segment, static_cast<uint16_t>(offset + 3)) = attribute;

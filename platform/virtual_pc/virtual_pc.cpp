@@ -11,8 +11,9 @@
 namespace pcscreen::platform::host {
 
 uint8_t memory[memorySize];
-uint8_t storedSpans[storedSpanCount];
-static_assert(storedSpanCount << storedSpanShift == memorySize, "a span mark for every byte");
+uint64_t storedBlocks[storedBlockCount / 64];
+static_assert(storedBlockCount << storedBlockShift == memorySize && storedBlockCount % 64 == 0,
+              "a mark for every block of memory");
 Observer* observer = nullptr;
 bool interruptFlag = true;
 
@@ -89,13 +90,6 @@ uint16_t characterHeight(const Config& config) {
 uint32_t pageBytes(const Config& config) {
     const uint32_t bytes = 2u * config.rows * config.columns;
     return (bytes + 0x7FFu) & ~0x7FFu;
-}
-
-// Eight span marks at once, so that unmarked stretches are crossed eight at a time.
-bool noneMarked(const uint8_t* marks) {
-    uint64_t eight;
-    std::memcpy(&eight, marks, 8);
-    return eight == 0;
 }
 
 uint32_t lin(uint16_t segment, uint16_t offset) {
@@ -325,25 +319,29 @@ bool VirtualPC::takeStored(uint16_t segment, uint16_t offset, uint32_t bytes,
         return false;
     }
     const uint32_t start = lin(segment, offset);
-    const uint32_t firstSpan = start >> host::storedSpanShift;
-    const uint32_t endSpan = ((start + bytes - 1) >> host::storedSpanShift) + 1;
-    uint8_t* const marks = host::storedSpans;
-    uint32_t span = firstSpan;
-    while (span < endSpan) {
-        if (span + 8 <= endSpan && noneMarked(&marks[span])) {
-            span += 8;
+    const uint32_t last = (start + bytes - 1) >> host::storedBlockShift;
+    uint64_t* const words = host::storedBlocks;
+    const auto marked = [&](uint32_t block) {
+        return (words[block >> 6] >> (block & 63) & 1) != 0;
+    };
+    uint32_t block = start >> host::storedBlockShift;
+    while (block <= last) {
+        // Across unmarked blocks a word at a time, to the next marked one.
+        const uint64_t ahead = words[block >> 6] >> (block & 63);
+        if (ahead == 0) {
+            block = (block | 63) + 1;
             continue;
         }
-        if (marks[span] == 0) {
-            ++span;
-            continue;
+        block += static_cast<uint32_t>(__builtin_ctzll(ahead));
+        if (block > last) {
+            break;
         }
-        const uint32_t from = span;
-        while (span < endSpan && marks[span] != 0) {
-            marks[span++] = 0;
+        const uint32_t from = block;
+        for (; block <= last && marked(block); ++block) {
+            words[block >> 6] &= ~(uint64_t{1} << (block & 63));
         }
-        const uint32_t begin = std::max(from << host::storedSpanShift, start) - start;
-        const uint32_t end = std::min(span << host::storedSpanShift, start + bytes) - start;
+        const uint32_t begin = std::max(from << host::storedBlockShift, start) - start;
+        const uint32_t end = std::min(block << host::storedBlockShift, start + bytes) - start;
         ranges.push_back({begin, end});
     }
     return true;

@@ -101,7 +101,7 @@ public:
     // count words from segment:offset on, wrapping inside the segment as wordAt does.
     void readWords(uint16_t segment, uint16_t offset, uint16_t* out, size_t count) const;
     // The bytes of segment:offset to offset + bytes that were stored into since the last call
-    // that asked about them, as ranges from offset on, in order (whole 64-byte spans, cut to the
+    // that asked about them, as ranges from offset on, in order (whole 256-byte blocks, cut to the
     // bytes asked about): the presenter reads only these. The marks found are cleared. False,
     // with no ranges, for bytes that wrap past the segment's end: read them all.
     struct StoredRange {

@@ -1,0 +1,66 @@
+// The blocks of memory stored into, marked by every store that reaches memory (the primitives
+// with or without an observer, the machine's own setByte/setWord and its services, a reset), so
+// that the presenter reads and compares only the cells that may have changed since it last
+// looked (VirtualPC::takeStored). A store marks the blocks from its first byte to its last, a
+// few instructions whatever its length; a store of a column marks the rows between. The
+// presenter clears the marks. Kept freestanding: the core modules include it through the host
+// back end.
+#pragma once
+
+#include <stdint.h>
+
+namespace pcscreen::platform::host {
+
+// 256 bytes, 128 cells: one bit each, 64 to a word.
+constexpr unsigned storedBlockShift = 8;
+constexpr uint32_t storedBlockCount = 0x110000 >> storedBlockShift;
+extern uint64_t storedBlocks[storedBlockCount / 64];
+
+// Bytes first to last, linear addresses: the stores that stay inside their segment.
+inline void markStoredLinear(uint32_t first, uint32_t last) {
+    const uint32_t from = first >> storedBlockShift;
+    const uint32_t to = last >> storedBlockShift;
+    uint32_t word = from >> 6;
+    uint64_t lowest = uint64_t{1} << (from & 63);
+    for (; word < to >> 6; ++word) {
+        storedBlocks[word] |= -lowest;  // lowest's bit and all above it
+        lowest = 1;
+    }
+    storedBlocks[word] |= (uint64_t{2} << (to & 63)) - lowest;
+}
+
+inline void markStoredByte(uint32_t address) {
+    const uint32_t block = address >> storedBlockShift;
+    storedBlocks[block >> 6] |= uint64_t{1} << (block & 63);
+}
+
+// bytes from segment:offset on, wrapping inside the segment as the stores do.
+[[gnu::noinline, gnu::cold]] void markStoredWrapping(uint16_t segment, uint16_t offset,
+                                                     uint32_t bytes);
+
+inline void markStored(uint16_t segment, uint16_t offset, uint32_t bytes) {
+    if (bytes == 0) {
+        return;
+    }
+    if (offset + bytes > 0x10000u) {
+        markStoredWrapping(segment, offset, bytes);
+        return;
+    }
+    const uint32_t first = (static_cast<uint32_t>(segment) << 4) + offset;
+    markStoredLinear(first, first + bytes - 1);
+}
+
+// count stores of one byte, step apart (a step of 8000h or more goes down): all that lies
+// between the first and the last.
+inline void markStoredSteps(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count) {
+    if (count == 0) {
+        return;
+    }
+    const auto signedStep = static_cast<int16_t>(step);
+    const uint32_t distance = static_cast<uint32_t>(count - 1u) *
+                              static_cast<uint32_t>(signedStep < 0 ? -signedStep : signedStep);
+    const auto lowest = signedStep < 0 ? static_cast<uint16_t>(offset - distance) : offset;
+    markStored(segment, lowest, distance + 1u);
+}
+
+}  // namespace pcscreen::platform::host
