@@ -162,7 +162,7 @@ struct Size {
 class PresenterSizes : public ::testing::TestWithParam<Size> {};
 
 // Words in changing colours across the whole screen, as a program's full redraw leaves it.
-void fillWords(vpc::VirtualPC& pc, const Size& size, unsigned seed) {
+void fillWords(const Size& size, unsigned seed) {
     for (uint32_t i = 0; i < uint32_t{size.rows} * size.columns; ++i) {
         const unsigned word = (i + seed) / 7;
         const uint8_t attribute = static_cast<uint8_t>((word * 37 + seed) % 0x80);
@@ -219,7 +219,7 @@ TEST_P(PresenterSizes, FramesFromTheChangedCellsShowVideoMemory) {
     } steps[] = {
         {"full paint",
          [&] {
-             fillWords(pc, size, 0);
+             fillWords(size, 0);
          }},
         {"one cell",
          [&] {
@@ -239,7 +239,7 @@ TEST_P(PresenterSizes, FramesFromTheChangedCellsShowVideoMemory) {
          }},
         {"full change",
          [&] {
-             fillWords(pc, size, 3);
+             fillWords(size, 3);
          }},
         {"a clear",
          [&] {

@@ -215,11 +215,11 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         return;
     }
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
-        host::fillCells(host::byteAt(segment, offset), count, value);
         if (count != 0) {
             host::markStoredLinear(host::linear(segment, offset),
                                    host::linear(segment, offset) + 2u * count - 1u);
         }
+        host::fillCells(host::byteAt(segment, offset), count, value);
         return;
     }
     host::markStored(segment, offset, 2u * count);
@@ -252,8 +252,9 @@ inline void storeFramedRows(uint16_t segment, uint16_t offset, const FramedRows&
     host::storeWideFramedRows(row, rows, blocks);
 }
 
-inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
-                          uint8_t attribute) {
+[[gnu::always_inline]] inline uint16_t storeText(uint16_t segment, uint16_t offset,
+                                                 const uint8_t* text, uint16_t count,
+                                                 uint8_t attribute) {
     if (__builtin_expect(host::observer != nullptr, 0)) {
         return host::storeTextObserved(segment, offset, text, count, attribute);
     }
@@ -269,6 +270,10 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
         }
         return cells;
     }
+    if (cells != 0) {
+        host::markStoredLinear(host::linear(segment, offset),
+                               host::linear(segment, offset) + 2u * cells - 1u);
+    }
     // Sixteen characters a pass; the last pass may overlap the one before, storing the same
     // cells again.
     const host::SixteenBytes attributes = host::SixteenBytes{} + attribute;
@@ -280,15 +285,11 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
             host::storeSixteen(cell, text, attributes);
         }
         host::storeSixteen(lastCells, lastBlock, attributes);
-    } else {
-        for (uint16_t i = 0; i < cells; ++i) {
-            cell[2 * i] = text[i];
-            cell[2 * i + 1] = attribute;
-        }
+        return cells;
     }
-    if (cells != 0) {
-        host::markStoredLinear(host::linear(segment, offset),
-                               host::linear(segment, offset) + 2u * cells - 1u);
+    for (uint16_t i = 0; i < cells; ++i) {
+        cell[2 * i] = text[i];
+        cell[2 * i + 1] = attribute;
     }
     return cells;
 }

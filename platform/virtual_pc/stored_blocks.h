@@ -1,9 +1,9 @@
 // The blocks of memory stored into, marked by every store that reaches memory (the primitives
 // with or without an observer, the machine's own setByte/setWord and its services, a reset), so
 // that the presenter reads and compares only the cells that may have changed since it last
-// looked (VirtualPC::takeStored). A store marks the blocks from its first byte to its last, a
-// few instructions whatever its length; a store of a column marks the rows between. The
-// presenter clears the marks. Kept freestanding: the core modules include it through the host
+// looked (VirtualPC::takeStored). A store marks the blocks from its first byte to its last: a
+// few instructions for a row; a store of a column marks the rows between. The presenter clears
+// the marks. Kept freestanding: the core modules include it through the host
 // back end.
 #pragma once
 
@@ -11,27 +11,28 @@
 
 namespace pcscreen::platform::host {
 
-// 256 bytes, 128 cells: one bit each, 64 to a word.
+// 256 bytes, 128 cells: a byte each, set to 1 when stored into.
 constexpr unsigned storedBlockShift = 8;
 constexpr uint32_t storedBlockCount = 0x110000 >> storedBlockShift;
-extern uint64_t storedBlocks[storedBlockCount / 64];
+// Eight more: the blocks between a store's ends are marked eight at a time, the last eight
+// reaching past its end (marking a block too many is only a little more to read).
+extern uint8_t storedBlocks[storedBlockCount + 8];
 
-// Bytes first to last, linear addresses: the stores that stay inside their segment.
+// Bytes first to last, linear addresses: the stores that stay inside their segment. The ends
+// first, as a row is mostly one or two blocks.
 inline void markStoredLinear(uint32_t first, uint32_t last) {
     const uint32_t from = first >> storedBlockShift;
     const uint32_t to = last >> storedBlockShift;
-    uint32_t word = from >> 6;
-    uint64_t lowest = uint64_t{1} << (from & 63);
-    for (; word < to >> 6; ++word) {
-        storedBlocks[word] |= -lowest;  // lowest's bit and all above it
-        lowest = 1;
+    storedBlocks[from] = 1;
+    storedBlocks[to] = 1;
+    constexpr uint64_t eightMarks = 0x0101010101010101ull;
+    for (uint32_t block = from + 1; block < to; block += 8) {
+        __builtin_memcpy(&storedBlocks[block], &eightMarks, 8);
     }
-    storedBlocks[word] |= (uint64_t{2} << (to & 63)) - lowest;
 }
 
 inline void markStoredByte(uint32_t address) {
-    const uint32_t block = address >> storedBlockShift;
-    storedBlocks[block >> 6] |= uint64_t{1} << (block & 63);
+    storedBlocks[address >> storedBlockShift] = 1;
 }
 
 // bytes from segment:offset on, wrapping inside the segment as the stores do.

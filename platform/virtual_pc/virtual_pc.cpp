@@ -11,8 +11,8 @@
 namespace pcscreen::platform::host {
 
 uint8_t memory[memorySize];
-uint64_t storedBlocks[storedBlockCount / 64];
-static_assert(storedBlockCount << storedBlockShift == memorySize && storedBlockCount % 64 == 0,
+uint8_t storedBlocks[storedBlockCount + 8];
+static_assert(storedBlockCount << storedBlockShift == memorySize,
               "a mark for every block of memory");
 Observer* observer = nullptr;
 bool interruptFlag = true;
@@ -90,6 +90,13 @@ uint16_t characterHeight(const Config& config) {
 uint32_t pageBytes(const Config& config) {
     const uint32_t bytes = 2u * config.rows * config.columns;
     return (bytes + 0x7FFu) & ~0x7FFu;
+}
+
+// Eight block marks at once, so that unmarked stretches are crossed eight at a time.
+bool noneMarked(const uint8_t* marks) {
+    uint64_t eight;
+    std::memcpy(&eight, marks, 8);
+    return eight == 0;
 }
 
 uint32_t lin(uint16_t segment, uint16_t offset) {
@@ -319,26 +326,21 @@ bool VirtualPC::takeStored(uint16_t segment, uint16_t offset, uint32_t bytes,
         return false;
     }
     const uint32_t start = lin(segment, offset);
-    const uint32_t last = (start + bytes - 1) >> host::storedBlockShift;
-    uint64_t* const words = host::storedBlocks;
-    const auto marked = [&](uint32_t block) {
-        return (words[block >> 6] >> (block & 63) & 1) != 0;
-    };
+    const uint32_t endBlock = ((start + bytes - 1) >> host::storedBlockShift) + 1;
+    uint8_t* const marks = host::storedBlocks;
     uint32_t block = start >> host::storedBlockShift;
-    while (block <= last) {
-        // Across unmarked blocks a word at a time, to the next marked one.
-        const uint64_t ahead = words[block >> 6] >> (block & 63);
-        if (ahead == 0) {
-            block = (block | 63) + 1;
+    while (block < endBlock) {
+        if (block + 8 <= endBlock && noneMarked(&marks[block])) {
+            block += 8;
             continue;
         }
-        block += static_cast<uint32_t>(__builtin_ctzll(ahead));
-        if (block > last) {
-            break;
+        if (marks[block] == 0) {
+            ++block;
+            continue;
         }
         const uint32_t from = block;
-        for (; block <= last && marked(block); ++block) {
-            words[block >> 6] &= ~(uint64_t{1} << (block & 63));
+        for (; block < endBlock && marks[block] != 0; ++block) {
+            marks[block] = 0;
         }
         const uint32_t begin = std::max(from << host::storedBlockShift, start) - start;
         const uint32_t end = std::min(block << host::storedBlockShift, start + bytes) - start;
