@@ -1,5 +1,7 @@
 #include "host/screen/screen_mirror.h"
 
+#include <algorithm>
+
 #include "platform/bios_data.h"
 
 namespace pcscreen::screen {
@@ -21,32 +23,36 @@ void ScreenMirror::update(vpc::VirtualPC& pc) {
         screen_.columns = static_cast<uint16_t>(shown.columns);
         screen_.monochrome = segment == bios::monoTextSegment;
         readWhole(pc);
-    } else {
-        const uint32_t cells = screen_.cells.size();
-        if (!pc.takeStored(segment, start, 2u * cells, stored_)) {
-            readWhole(pc);
-        } else {
-            whole_ = false;
-            changed_.clear();
-            const uint16_t columns = screen_.columns;
-            for (const vpc::VirtualPC::StoredRange& range : stored_) {
-                // A cell changed when either of its bytes did.
-                const uint32_t first = range.begin / 2u;
-                const uint32_t end = (range.end + 1u) / 2u;
-                pc.readWords(segment, static_cast<uint16_t>(start + 2u * first),
-                             &screen_.cells[first], end - first);
-                for (uint32_t cell = first; cell < end;) {
-                    const auto row = static_cast<uint16_t>(cell / columns);
-                    const auto column = static_cast<uint16_t>(cell % columns);
-                    const uint32_t rowEnd = std::min<uint32_t>(end, (row + 1u) * columns);
-                    changed_.push_back(
-                        {row, column, static_cast<uint16_t>(column + (rowEnd - cell))});
-                    cell = rowEnd;
-                }
-            }
-        }
+    } else if (!readStored(pc)) {
+        readWhole(pc);
     }
     screen_.cursorShown = screen_.cursorRow < screen_.rows && screen_.cursorCol < screen_.columns;
+}
+
+bool ScreenMirror::readStored(vpc::VirtualPC& pc) {
+    if (!pc.takeStored(segment_, start_, 2u * static_cast<uint32_t>(screen_.cells.size()),
+                       stored_)) {
+        return false;
+    }
+    whole_ = false;
+    changed_.clear();
+    const uint16_t columns = screen_.columns;
+    for (const vpc::VirtualPC::StoredRange& range : stored_) {
+        // A cell changed when either of its bytes did.
+        const uint32_t first = range.begin / 2u;
+        const uint32_t end = (range.end + 1u) / 2u;
+        pc.readWords(segment_, static_cast<uint16_t>(start_ + 2u * first), &screen_.cells[first],
+                     end - first);
+        // Cut at the ends of rows.
+        for (uint32_t cell = first; cell < end;) {
+            const auto row = static_cast<uint16_t>(cell / columns);
+            const auto column = static_cast<uint16_t>(cell % columns);
+            const uint32_t rowEnd = std::min<uint32_t>(end, (row + 1u) * columns);
+            changed_.push_back({row, column, static_cast<uint16_t>(column + (rowEnd - cell))});
+            cell = rowEnd;
+        }
+    }
+    return true;
 }
 
 void ScreenMirror::readWhole(vpc::VirtualPC& pc) {

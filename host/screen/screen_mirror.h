@@ -22,6 +22,8 @@ public:
     const std::vector<CellSpan>* changed() const { return whole_ ? nullptr : &changed_; }
 
 private:
+    // The cells stored into since the last update; false when the machine cannot tell.
+    bool readStored(vpc::VirtualPC& pc);
     void readWhole(vpc::VirtualPC& pc);
 
     ScreenSnapshot screen_;
