@@ -10,6 +10,9 @@
 // stored for the same job.
 //
 // --scenes compares the presenter with ncursesw on four scenes (presenter_scenes.h).
+//
+// --sizes=N compares the presenter with ncursesw and termbox at three screen sizes on a pty,
+// N frames of each change (presenter_sizes.h).
 #include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +25,7 @@
 
 #include "bench/operation.h"
 #include "bench/presenter_scenes.h"
+#include "bench/presenter_sizes.h"
 
 namespace {
 
@@ -72,6 +76,13 @@ int main(int argc, char** argv) {
             only = v;
         } else if (std::strcmp(argv[i], "--verify") == 0) {
             return pcscreen::bench::verifyOperations();
+        } else if (const char* v = optionValue(argv[i], "--sizes=")) {
+            const long frames = std::strtol(v, nullptr, 10);
+            if (frames < 1) {
+                std::fprintf(stderr, "pcscreen_bench: --sizes needs a count of 1 or more\n");
+                return 2;
+            }
+            return pcscreen::bench::runPresenterSizes(static_cast<int>(frames));
         } else if (std::strcmp(argv[i], "--scenes") == 0) {
             return pcscreen::bench::runPresenterScenes();
         }

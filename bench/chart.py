@@ -6,9 +6,10 @@
 FIGURES.tsv is what bench/run's tables were made from, one figure a line:
     api TAB job TAB side TAB instructions a call      (sides pcscreen, ncursesw, termbox)
     frame TAB name TAB COLUMNSxROWS TAB ns a frame    (the presenter's rows, whichever exist)
-The left panel sets the three public APIs side by side for each job, the right one draws each
-frame row's name as a line of CPU time against the screen's cells. The file is written whole or
-not at all.
+The first panel sets the three public APIs side by side for each job, the second one draws each
+frame row's name as a line of CPU time against the screen's cells. A name "SIDE: CHANGE" is drawn
+in the side's colour, each change with a dash of its own. The file is written whole or not at
+all.
 """
 import math
 import os
@@ -19,6 +20,7 @@ COLOURS = {"pcscreen": "#1f5fa8", "ncursesw": "#c0504d", "termbox": "#7a9a3a"}
 LINE_COLOURS = ["#1f5fa8", "#c0504d", "#7a9a3a", "#8064a2", "#f79646", "#4bacc6", "#555555",
                 "#b8860b"]
 SIDES = ["pcscreen", "ncursesw", "termbox"]
+DASHES = ["", "6,3", "2,3", "8,3,2,3", "1,5"]
 
 
 def read(path):
@@ -117,16 +119,34 @@ def frame_panel(frames, left, top, width, height):
         out.append(f'<line x1="{plot_left}" y1="{y:.1f}" x2="{plot_left + plot_width}" '
                    f'y2="{y:.1f}" stroke="#eee"/>')
         out.append(text(plot_left - 6, y + 4, f"{10 ** decade / 1000:g} µs", 10, "end"))
+    changes = []
+    for name in frames:
+        side, _, change = name.partition(": ")
+        if side in COLOURS and change and change not in changes:
+            changes.append(change)
+    legend = []
     for i, (name, rows) in enumerate(sorted(frames.items())):
-        colour = LINE_COLOURS[i % len(LINE_COLOURS)]
+        side, _, change = name.partition(": ")
+        if side in COLOURS and change:
+            colour, dash = COLOURS[side], DASHES[changes.index(change) % len(DASHES)]
+        else:
+            colour, dash = LINE_COLOURS[i % len(LINE_COLOURS)], ""
+            legend.append((name, colour, dash))
+        dashing = f' stroke-dasharray="{dash}"' if dash else ""
         points = [(plot_left + c / high_cells * plot_width, y_of(t)) for c, _, t in sorted(rows)]
         out.append('<polyline points="' + " ".join(f"{x:.1f},{y:.1f}" for x, y in points) +
-                   f'" fill="none" stroke="{colour}" stroke-width="2"/>')
+                   f'" fill="none" stroke="{colour}" stroke-width="2"{dashing}/>')
         out += [f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="{colour}"/>' for x, y in points]
+    sides = sorted({name.partition(": ")[0] for name in frames} & set(COLOURS), key=SIDES.index)
+    legend = ([(side, COLOURS[side], "") for side in sides] +
+              [(change, "#555555", DASHES[i % len(DASHES)]) for i, change in enumerate(changes)] +
+              legend)
+    for i, (name, colour, dash) in enumerate(legend):
         legend_y = plot_top + 12 + i * 16
+        dashing = f' stroke-dasharray="{dash}"' if dash else ""
         out.append(f'<line x1="{plot_left + plot_width + 12}" y1="{legend_y - 4}" '
                    f'x2="{plot_left + plot_width + 30}" y2="{legend_y - 4}" stroke="{colour}" '
-                   f'stroke-width="2"/>')
+                   f'stroke-width="2"{dashing}/>')
         out.append(text(plot_left + plot_width + 34, legend_y, name, 11))
     return out
 

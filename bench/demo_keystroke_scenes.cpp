@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/curses_cells.h"
 #include "bench/scene_measure.h"
 #include "demo/app/demo_platform.h"
 #include "demo/app/lettings_demo.h"
-#include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
+#include "host/screen/screen_mirror.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
@@ -41,8 +40,8 @@ enum class Step { firstFrame, afterDown, browseFrame, afterPageDown, done };
 
 class DemoDriver {
 public:
-    DemoDriver(vpc::VirtualPC& pc, terminal::FrameWriter& writer, FILE* out)
-        : pc_(pc), writer_(writer), out_(out) {}
+    DemoDriver(vpc::VirtualPC& pc, terminal::ScreenPainter& painter, FILE* out)
+        : pc_(pc), painter_(painter), out_(out) {}
 
     bool done() const { return step_ == Step::done; }
 
@@ -77,11 +76,11 @@ public:
 
 private:
     size_t frame() {
-        screen::ScreenSnapshot snapshot = screen::takeSnapshot(pc_);
-        snapshot.cursorShown = false;
-        const std::string output = writer_.frame(snapshot, rows, columns);
+        mirror_.update(pc_);
+        const std::string output =
+            painter_.paint(mirror_.screen(), mirror_.changed(), rows, columns);
         std::fwrite(output.data(), 1, output.size(), out_);
-        last_ = snapshot.cells;
+        last_ = mirror_.screen().cells;
         return output.size();
     }
 
@@ -102,7 +101,8 @@ private:
     }
 
     vpc::VirtualPC& pc_;
-    terminal::FrameWriter& writer_;
+    screen::ScreenMirror mirror_;
+    terminal::ScreenPainter& painter_;
     FILE* out_;
     Step step_ = Step::firstFrame;
     std::vector<uint16_t> last_;
@@ -112,21 +112,17 @@ DemoDriver* driving = nullptr;
 
 }  // namespace
 
-int pcscreenKeystrokes() {
+int pcscreenKeystrokes(const terminal::TerminalCaps& caps) {
     FILE* out = std::tmpfile();
-    terminal::TerminalCaps caps;
-    const std::string error = out != nullptr
-                                  ? terminal::loadCaps("xterm-256color", fileno(out), caps)
-                                  : "no temporary file";
-    if (!error.empty()) {
-        std::fprintf(stderr, "pcscreen_bench: %s\n", error.c_str());
+    if (out == nullptr) {
+        std::fprintf(stderr, "pcscreen_bench: no temporary file\n");
         return 1;
     }
     // Off the access path, as a session runs the demo.
     vpc::VirtualPC pc;
     pc.setObserved(false);
-    terminal::FrameWriter writer(caps);
-    DemoDriver driver(pc, writer, out);
+    terminal::ScreenPainter painter(caps);
+    DemoDriver driver(pc, painter, out);
     driving = &driver;
     demo::runLettingsDemo();
     driving = nullptr;
@@ -138,24 +134,14 @@ int pcscreenKeystrokes() {
     return 0;
 }
 
-int ncursesKeystrokes(FILE* out) {
+int ncursesKeystrokes(Side& ncurses, FILE* out) {
     for (const Keystroke& k : keystrokes) {
-        for (int row = 0; row < rows; ++row) {
-            addCells(row, &k.before[row * columns], columns);
-        }
-        wnoutrefresh(stdscr);
-        doupdate();
+        ncurses.put(k.before);
+        ncurses.present();
         const long before = fileSize(out);
         startCounting();
-        for (int row = 0; row < rows; ++row) {
-            const uint16_t* was = &k.before[row * columns];
-            const uint16_t* now = &k.after[row * columns];
-            if (!std::equal(was, was + columns, now)) {
-                addCells(row, now, columns);
-            }
-        }
-        wnoutrefresh(stdscr);
-        doupdate();
+        ncurses.put(k.after);
+        ncurses.present();
         stopCounting((std::string("scene/ncurses/") + k.scene).c_str());
         std::printf("%s\tncurses\t%ld\n", k.scene, fileSize(out) - before);
     }

@@ -12,15 +12,17 @@
 
 #include <cstdio>
 
+#include "bench/presenter_sides.h"
+#include "host/terminal/terminal_caps.h"
+
 namespace pcscreen::bench {
 
 // Runs the demo and measures its side; keeps the screens before and after each keystroke for
 // ncursesKeystrokes. One line per keystroke on standard output: scene, "pcscreen", bytes.
-int pcscreenKeystrokes();
+int pcscreenKeystrokes(const terminal::TerminalCaps& caps);
 
-// On the ncurses screen already open on out (25x80, pairs set): each keystroke's screen before
-// it drawn and sent unmeasured, then its change measured. One line each: scene, "ncurses",
-// bytes.
-int ncursesKeystrokes(FILE* out);
+// On ncurses, writing to out at 80x25: each keystroke's screen before it drawn and sent
+// unmeasured, then its change put and sent, measured. One line each: scene, "ncurses", bytes.
+int ncursesKeystrokes(Side& ncurses, FILE* out);
 
 }  // namespace pcscreen::bench

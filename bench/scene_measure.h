@@ -1,5 +1,6 @@
-// What the presenter scenes measure of each frame: its instructions, dumped under its name for
-// callgrind (started with --collect-atstart=no), and the bytes it added to its output file.
+// What the presenter benchmarks measure of each frame: its instructions, counted between
+// startCounting and stopCounting and dumped under its name for callgrind (started with
+// --collect-atstart=no), and the bytes it added to its output file.
 #pragma once
 
 #include <sys/stat.h>
@@ -22,12 +23,6 @@ inline void startCounting() {
 inline void stopCounting(const char* name) {
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(name);
-}
-
-inline void measure(const char* name, void (*frame)(void*), void* context) {
-    startCounting();
-    frame(context);
-    stopCounting(name);
 }
 
 }  // namespace pcscreen::bench

@@ -9,26 +9,29 @@ namespace {
 // The C library's old rand(): x = x * 1103515245 + 12345, value bits 16-30.
 class Random {
 public:
+    explicit Random(uint32_t seed) : x_(seed) {}
     unsigned next() {
         x_ = x_ * 1103515245u + 12345u;
         return (x_ >> 16) & 0x7FFFu;
     }
 
 private:
-    uint32_t x_ = 12345;
+    uint32_t x_;
 };
 
 uint16_t cellOf(uint8_t character, uint8_t attribute) {
     return static_cast<uint16_t>(attribute << 8 | character);
 }
 
-// Words of 2-9 lower-case letters, each in its own attribute (background 0-7, then a
-// foreground 0-15 drawn again until it differs), one space after each in the word's attribute,
-// running on across the rows. This order of draws gives ncursesw the 5,233 bytes first measured.
-std::vector<uint16_t> randomWords() {
+}  // namespace
+
+// Each word's attribute: background 0-7, then a foreground 0-15 drawn again until it differs;
+// the words run on across the rows. This order of draws gives ncursesw the 5,233 bytes first
+// measured of scene (a).
+std::vector<uint16_t> randomWords(size_t count, uint32_t seed) {
     std::vector<uint16_t> cells;
-    Random random;
-    while (cells.size() < sceneRows * sceneColumns) {
+    Random random(seed);
+    while (cells.size() < count) {
         const unsigned background = random.next() % 8;
         unsigned foreground = 0;
         do {
@@ -41,9 +44,11 @@ std::vector<uint16_t> randomWords() {
         }
         cells.push_back(cellOf(' ', attribute));
     }
-    cells.resize(sceneRows * sceneColumns);
+    cells.resize(count);
     return cells;
 }
+
+namespace {
 
 void put(std::vector<uint16_t>& cells, int row, int column, uint16_t cell) {
     cells[row * sceneColumns + column] = cell;
@@ -58,7 +63,7 @@ void shade(std::vector<uint16_t>& cells, int row, int column, uint8_t attribute)
 
 std::vector<Scene> presenterScenes() {
     std::vector<Scene> scenes;
-    scenes.push_back({'a', randomWords()});
+    scenes.push_back({'a', randomWords(sceneRows * sceneColumns, 12345)});
 
     std::vector<uint16_t> cells = scenes.back().cells;
     const char text[] = "ABCDEFGHIJ";

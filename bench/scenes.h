@@ -3,6 +3,7 @@
 // (d) the screen cleared.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,5 +18,9 @@ struct Scene {
 };
 
 std::vector<Scene> presenterScenes();
+
+// cells of words of 2-9 lower-case letters, each in its own attribute, one space after each,
+// drawn from the C library's old rand() started at seed: scene (a) is 80x25 of them from 12345.
+std::vector<uint16_t> randomWords(size_t cells, uint32_t seed);
 
 }  // namespace pcscreen::bench

@@ -13,10 +13,12 @@
 // burst is a few megabytes, decoded in one go: a decoder that is not linear in its input runs
 // into the fuzzer's time-out there. A run with a large -max_len feeds whole inputs of that size.
 //
-// Frames: random video memory (whole screens, or a few cells changed) through the frame writer of
-// a terminal type that the input chooses, into libvterm: after every frame that fits, the terminal
-// shows what video memory holds, cell by cell, and the cursor where the BIOS has it. Now and then
-// a frame is sent to a terminal too small for it, after which the next one must repaint.
+// Frames: random video memory (whole screens, or a few cells changed) through the screen painter
+// of a terminal type that the input chooses, into libvterm: after every frame that fits, the
+// terminal shows what video memory holds, cell by cell, and the cursor where the BIOS has it. Now
+// and then a frame is sent to a terminal too small for it, after which the next one must repaint.
+// A second painter, told only the cells changed, sends the same bytes as the one that compares
+// every cell.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -27,8 +29,8 @@
 #include "fuzz_bytes.h"
 #include "host/screen/cp437.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
 #include "host/terminal/input_decoder.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "require.h"
 #include "vterm_terminal.h"
@@ -186,9 +188,13 @@ void requireShown(const testing::VtermTerminal& vt, const screen::ScreenSnapshot
     }
 }
 
-void changeScreen(FuzzBytes& in, screen::ScreenSnapshot& s) {
+// The cells edited, as spans row by row in order; none after a whole screen (whole is set).
+void changeScreen(FuzzBytes& in, screen::ScreenSnapshot& s, std::vector<screen::CellSpan>& spans,
+                  bool& whole) {
     const size_t cells = s.cells.size();
-    if (in.byte() < 96) {
+    spans.clear();
+    whole = in.byte() < 96;
+    if (whole) {
         // A whole screen: runs of one cell, as screens mostly are.
         for (size_t i = 0; i < cells;) {
             const uint16_t cell = in.word();
@@ -198,8 +204,16 @@ void changeScreen(FuzzBytes& in, screen::ScreenSnapshot& s) {
             }
         }
     } else {
+        std::vector<size_t> edited;
         for (unsigned edits = 1 + in.byte() % 16; edits != 0; --edits) {
-            s.cells[in.word() % cells] = in.word();
+            edited.push_back(in.word() % cells);
+            s.cells[edited.back()] = in.word();
+        }
+        std::sort(edited.begin(), edited.end());
+        for (const size_t i : edited) {
+            const auto row = static_cast<uint16_t>(i / s.columns);
+            const auto column = static_cast<uint16_t>(i % s.columns);
+            spans.push_back({row, column, static_cast<uint16_t>(column + 1)});
         }
     }
     s.cursorRow = in.byte() % (s.rows + 2u);
@@ -216,17 +230,22 @@ void showFrames(FuzzBytes& in) {
     s.cells.assign(static_cast<size_t>(s.rows) * s.columns, 0x0720);
     const int terminalRows = s.rows + in.byte() % 3;
     const int terminalColumns = s.columns + in.byte() % 3;
-    terminal::FrameWriter writer(c);
+    terminal::ScreenPainter painter(c);
+    terminal::ScreenPainter toldChanges(c);
     testing::VtermTerminal vt(terminalRows, terminalColumns);
+    std::vector<screen::CellSpan> spans;
+    bool whole = true;
     for (unsigned frames = 1 + in.byte() % 6; frames != 0 && !in.empty(); --frames) {
-        changeScreen(in, s);
+        changeScreen(in, s, spans, whole);
         const bool tooSmall = in.byte() >= 240;
-        if (tooSmall) {
-            vt.feed(writer.frame(s, s.rows - 1, terminalColumns));
-            continue;
+        const int rows = tooSmall ? s.rows - 1 : terminalRows;
+        const std::string out = painter.paint(s, rows, terminalColumns);
+        require(toldChanges.paint(s, whole ? nullptr : &spans, rows, terminalColumns) == out,
+                "told only the cells changed, the painter sends the same bytes");
+        vt.feed(out);
+        if (!tooSmall) {
+            requireShown(vt, s, c.brightColours());
         }
-        vt.feed(writer.frame(s, terminalRows, terminalColumns));
-        requireShown(vt, s, c.brightColours());
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 
 namespace pcscreen::terminal {
 namespace {

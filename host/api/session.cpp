@@ -12,7 +12,7 @@
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
@@ -72,7 +72,7 @@ struct Session::Impl {
     std::unique_ptr<api::KeyScriptPlayer> player;
     api::AsciicastRecorder recorder;
     // Headless recording: the frames a terminal of the screen's size would have been sent.
-    std::unique_ptr<terminal::FrameWriter> writer;
+    std::unique_ptr<terminal::ScreenPainter> painter;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool resized = false;
     bool ended = false;
@@ -127,7 +127,7 @@ void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
     if (recorder.isOpen()) {
         recordFrame();
         recorder.resize(seconds(), size.columns, size.rows);
-        writer->invalidate();
+        painter->invalidate();
     }
     api::resizeScreen(*pc, size);
     resized = true;  // a resize to the same size asks for a redraw all the same
@@ -135,7 +135,7 @@ void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
 
 void Session::Impl::recordFrame() {
     const screen::ScreenSnapshot shot = screen::takeSnapshot(*pc);
-    const std::string out = writer->frame(shot, shot.rows, shot.columns);
+    const std::string out = painter->paint(shot, shot.rows, shot.columns);
     if (!out.empty()) {
         recorder.output(seconds(), out);
     }
@@ -149,7 +149,7 @@ void Session::Impl::end() {
     if (presenter) {
         presenter->present(true);
         presenter->resetCursorStyle();
-    } else if (writer) {
+    } else if (painter) {
         recordFrame();
     }
     recordingError = recorder.close();
@@ -235,14 +235,14 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
         if (!error.empty()) {
             return nullptr;
         }
-        impl->writer = std::make_unique<terminal::FrameWriter>(caps);
+        impl->painter = std::make_unique<terminal::ScreenPainter>(caps);
     }
     impl->pc = startMachine(config);
     Impl* self = impl.get();
     impl->player = std::make_unique<api::KeyScriptPlayer>(
         *impl->pc, std::move(steps), [self](uint16_t r, uint16_t c) { self->onResizeStep(r, c); });
     impl->pc->setPollHook([self] {
-        if (self->writer) {
+        if (self->painter) {
             self->recordFrame();
         }
         self->player->onKeyboardPoll();

@@ -30,6 +30,15 @@ struct ScreenSnapshot {
     uint16_t cell(uint16_t row, uint16_t column) const { return cells[row * columns + column]; }
 };
 
+// Cells of one row, first to end, that may have changed.
+struct CellSpan {
+    uint16_t row = 0;
+    uint16_t first = 0;
+    uint16_t end = 0;
+
+    bool operator==(const CellSpan&) const = default;
+};
+
 // The geometry is the BIOS's (columns word, rows byte + 1), cut to what text video memory
 // holds (text_window.h); the page the active one.
 ScreenSnapshot takeSnapshot(const vpc::VirtualPC& pc);

@@ -1,5 +1,5 @@
 // A parameterised terminfo string taken apart into fixed text and decimal numbers, so that the
-// frame writer can write it for any values without running terminfo's interpreter each time:
+// screen painter can write it for any values without running terminfo's interpreter each time:
 // cup "\E[%i%p1%d;%p2%dH" is "\E[", the row + 1, ";", the column + 1, "H".
 #pragma once
 

@@ -1,6 +1,6 @@
 // What the presenter needs to know about a terminal, from its terminfo entry: how many colours
 // it has and the escapes for the cursor and the alternate screen. Colour changes are not taken
-// from terminfo's setaf/setab, which give one sequence per change: the frame writer composes a
+// from terminfo's setaf/setab, which give one sequence per change: the screen painter composes a
 // single ECMA-48 SGR sequence, which every terminal with colours understands.
 #pragma once
 

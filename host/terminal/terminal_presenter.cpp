@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "host/screen/screen_snapshot.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::terminal {
@@ -24,7 +23,7 @@ uint64_t ticksIn(uint64_t ms) {
 TerminalPresenter::TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& session)
     : pc_(pc),
       session_(session),
-      writer_(session.caps()),
+      painter_(session.caps()),
       start_(std::chrono::steady_clock::now()) {}
 
 TerminalPresenter::~TerminalPresenter() {
@@ -96,16 +95,18 @@ void TerminalPresenter::present(bool force) {
                 sizeHandler_(rows, columns);
             }
         }
-        writer_.invalidate();
+        painter_.invalidate();
         force = true;
     }
     if (!force && framed_ && now - lastFrameMs_ < 1000u / framesPerSecond) {
         return;
     }
-    const screen::ScreenSnapshot shot = screen::takeSnapshot(pc_);
-    std::string out = writer_.frame(shot, terminalRows_, terminalColumns_);
+    // Only the cells stored into since the last frame are read and compared.
+    mirror_.update(pc_);
+    std::string out =
+        painter_.paint(mirror_.screen(), mirror_.changed(), terminalRows_, terminalColumns_);
     if (!tooSmall_) {
-        out += cursorStyleChange(shot);
+        out += cursorStyleChange(mirror_.screen());
     }
     if (!out.empty()) {
         session_.write(out);

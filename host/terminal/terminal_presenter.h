@@ -10,8 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "host/terminal/frame_writer.h"
+#include "host/screen/screen_mirror.h"
 #include "host/terminal/input_decoder.h"
+#include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_session.h"
 
 namespace pcscreen::vpc {
@@ -37,7 +38,7 @@ public:
     // that size, and what is typed or clicked waits until the terminal is big enough again.
     void setMinimumSize(int rows, int columns);
     // The application that message names.
-    void setApplication(const std::string& name) { writer_.setApplication(name); }
+    void setApplication(const std::string& name) { painter_.setApplication(name); }
     // Called with the terminal's size at the first frame and whenever it changes, before the
     // frame is made, so that the machine's screen can be sized to it.
     void setSizeHandler(std::function<void(int rows, int columns)> handler);
@@ -76,7 +77,8 @@ private:
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
-    FrameWriter writer_;
+    screen::ScreenMirror mirror_;
+    ScreenPainter painter_;
     InputDecoder decoder_;
     std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver

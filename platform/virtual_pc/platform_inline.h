@@ -1,11 +1,13 @@
 // The host back end's definitions of the platform primitives (platform/platform.h): the memory
 // and devices of the virtual PC (machine_access.h), every access shown to its observer when one
-// is installed, and block stores of 16 bytes where none is.
+// is installed, and block stores of 16 bytes where none is, each marking the 256-byte blocks it
+// stores into (stored_blocks.h) so that the presenter reads only those.
 #pragma once
 
 #include <stdint.h>
 
 #include "platform/virtual_pc/machine_access.h"
+#include "platform/virtual_pc/stored_blocks.h"
 
 namespace pcscreen::platform {
 
@@ -21,6 +23,7 @@ inline uint16_t peekWord(uint16_t segment, uint16_t offset) {
 
 inline void pokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
     vpc::notify(vpc::Access::writeByte, segment, offset, value);
+    vpc::markStoredByte(vpc::linear(segment, offset));
     *vpc::byteAt(segment, offset) = value;
 }
 
@@ -29,6 +32,9 @@ inline void pokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
         vpc::pokeWordObserved(segment, offset, value);
         return;
     }
+    // A word at offset FFFFh has its high byte at offset 0.
+    vpc::markStoredByte(vpc::linear(segment, offset));
+    vpc::markStoredByte(vpc::linear(segment, static_cast<uint16_t>(offset + 1)));
     vpc::storeWord(segment, offset, value);
 }
 
@@ -38,9 +44,14 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         return;
     }
     if (static_cast<uint32_t>(offset) + 2u * count <= 0x10000u) {
+        if (count != 0) {
+            vpc::markStoredLinear(vpc::linear(segment, offset),
+                                  vpc::linear(segment, offset) + 2u * count - 1u);
+        }
         vpc::fillCells(vpc::byteAt(segment, offset), count, value);
         return;
     }
+    vpc::markStored(segment, offset, 2u * count);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + 2)) {
         vpc::storeWord(segment, offset, value);
     }
@@ -54,6 +65,9 @@ inline void storeRows(uint16_t segment, uint16_t offset, const CellRows& rows) {
         vpc::storeRowsCellByCell(segment, offset, rows);
         return;
     }
+    vpc::markStoredLinear(
+        vpc::linear(segment, offset),
+        vpc::linear(segment, offset) + (rows.rows - 1u) * rows.stride + bytes - 1u);
     uint8_t* const row = vpc::byteAt(segment, offset);
     if (bytes < 16u) {
         vpc::storeNarrowRows(row, rows);
@@ -67,8 +81,9 @@ inline void storeRows(uint16_t segment, uint16_t offset, const CellRows& rows) {
     vpc::storeWideRows(row, rows, blocks);
 }
 
-inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text, uint16_t count,
-                          uint8_t attribute) {
+[[gnu::always_inline]] inline uint16_t storeText(uint16_t segment, uint16_t offset,
+                                                 const uint8_t* text, uint16_t count,
+                                                 uint8_t attribute) {
     if (__builtin_expect(vpc::observer != nullptr, 0)) {
         return vpc::storeTextObserved(segment, offset, text, count, attribute);
     }
@@ -78,10 +93,15 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
     const uint16_t cells =
         zero != nullptr ? static_cast<uint16_t>(static_cast<const uint8_t*>(zero) - text) : count;
     if (static_cast<uint32_t>(offset) + 2u * cells > 0x10000u) {
+        vpc::markStored(segment, offset, 2u * cells);
         for (uint16_t i = 0; i < cells; ++i, offset = static_cast<uint16_t>(offset + 2)) {
             vpc::storeWord(segment, offset, makeWord(attribute, text[i]));
         }
         return cells;
+    }
+    if (cells != 0) {
+        vpc::markStoredLinear(vpc::linear(segment, offset),
+                              vpc::linear(segment, offset) + 2u * cells - 1u);
     }
     // Sixteen characters a pass; the last pass may overlap the one before, storing the same
     // cells again.
@@ -151,6 +171,8 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
                 blend(cells + 32);
             }
             blend(end - 16);
+            vpc::markStoredLinear(vpc::linear(segment, 0) + first,
+                                  vpc::linear(segment, 0) + first + 2u * count - 1u);
             return;
         }
     }
@@ -167,8 +189,10 @@ inline uint16_t storeText(uint16_t segment, uint16_t offset, const uint8_t* text
             cell[0] = attribute;
             cell[step] = attribute;
         }
+        vpc::markStoredLinear(vpc::linear(segment, offset) + 1u, vpc::linear(segment, 0) + last);
         return;
     }
+    vpc::markStoredSteps(segment, static_cast<uint16_t>(offset + 1), step, count);
     offset = static_cast<uint16_t>(offset + 1);
     for (; count != 0; --count, offset = static_cast<uint16_t>(offset + step)) {
         *vpc::byteAt(segment, offset) = attribute;

@@ -11,6 +11,9 @@
 namespace pcscreen::vpc {
 
 uint8_t memory[memorySize];
+uint8_t storedBlocks[storedBlockCount + 8];
+static_assert(storedBlockCount << storedBlockShift == memorySize,
+              "a mark for every block of memory");
 Observer* observer = nullptr;
 bool interruptFlag = true;
 
@@ -21,6 +24,16 @@ void notifyObserver(Access kind, uint16_t segment, uint16_t offset, uint16_t val
 void pokeWordObserved(uint16_t segment, uint16_t offset, uint16_t value) {
     notifyObserver(Access::writeWord, segment, offset, value);
     storeWord(segment, offset, value);
+}
+
+void markStoredWrapping(uint16_t segment, uint16_t offset, uint32_t bytes) {
+    const uint32_t base = static_cast<uint32_t>(segment) << 4;
+    if (bytes >= 0x10000u) {
+        markStoredLinear(base, base + 0xFFFFu);
+        return;
+    }
+    markStoredLinear(base + offset, base + 0xFFFFu);
+    markStoredLinear(base, base + offset + bytes - 0x10001u);
 }
 
 void storeWordsObserved(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count) {
@@ -74,6 +87,13 @@ uint16_t characterHeight(const Config& config) {
 uint32_t pageBytes(const Config& config) {
     const uint32_t bytes = 2u * config.rows * config.columns;
     return (bytes + 0x7FFu) & ~0x7FFu;
+}
+
+// Eight block marks at once, so that unmarked stretches are crossed eight at a time.
+bool noneMarked(const uint8_t* marks) {
+    uint64_t eight;
+    std::memcpy(&eight, marks, 8);
+    return eight == 0;
 }
 
 uint32_t lin(uint16_t segment, uint16_t offset) {
@@ -220,6 +240,8 @@ VirtualPC::VirtualPC(const Config& config, MemoryReset memory) : config_(config)
     takeMouseRange();
 
     crtc_.fill(0);
+    // Whatever the memory held before, the presenter reads every cell again.
+    vpc::markStoredLinear(videoMemoryStart, videoMemoryEnd - 1);
     vpc::interruptFlag = true;
     currentMachine = this;
     vpc::observer = this;
@@ -285,12 +307,44 @@ void VirtualPC::readWords(uint16_t segment, uint16_t offset, uint16_t* out, size
 
 void VirtualPC::setByte(uint16_t segment, uint16_t offset, uint8_t value) {
     writtenBlocks.mark(lin(segment, offset));
+    vpc::markStored(segment, offset, 1);
     vpc::memory[lin(segment, offset)] = value;
 }
 
 void VirtualPC::setWord(uint16_t segment, uint16_t offset, uint16_t value) {
     writtenBlocks.markWord(segment, offset);
+    vpc::markStored(segment, offset, 2);
     vpc::storeWord(segment, offset, value);
+}
+
+bool VirtualPC::takeStored(uint16_t segment, uint16_t offset, uint32_t bytes,
+                           std::vector<StoredRange>& ranges) {
+    ranges.clear();
+    if (bytes == 0 || offset + bytes > 0x10000u) {
+        return false;
+    }
+    const uint32_t start = lin(segment, offset);
+    const uint32_t endBlock = ((start + bytes - 1) >> vpc::storedBlockShift) + 1;
+    uint8_t* const marks = vpc::storedBlocks;
+    uint32_t block = start >> vpc::storedBlockShift;
+    while (block < endBlock) {
+        if (block + 8 <= endBlock && noneMarked(&marks[block])) {
+            block += 8;
+            continue;
+        }
+        if (marks[block] == 0) {
+            ++block;
+            continue;
+        }
+        const uint32_t from = block;
+        for (; block < endBlock && marks[block] != 0; ++block) {
+            marks[block] = 0;
+        }
+        const uint32_t begin = std::max(from << vpc::storedBlockShift, start) - start;
+        const uint32_t end = std::min(block << vpc::storedBlockShift, start + bytes) - start;
+        ranges.push_back({begin, end});
+    }
+    return true;
 }
 
 uint16_t VirtualPC::textSegment() const {
@@ -366,6 +420,7 @@ void VirtualPC::access(Access kind, uint16_t segment, uint16_t offset, uint16_t 
     }
     if (kind == Access::writeByte || kind == Access::writeWord) {
         const bool word = kind == Access::writeWord;
+        vpc::markStored(segment, offset, word ? 2 : 1);
         if (word) {
             writtenBlocks.markWord(segment, offset);
         } else {
@@ -392,6 +447,7 @@ void VirtualPC::storeWords(uint16_t segment, uint16_t offset, uint16_t value, ui
     }
     accesses_ += count;
     writtenBlocks.markRange(first, end);
+    vpc::markStoredLinear(first, end - 1);
     const uint64_t fourCells = value * 0x0001000100010001ull;
     uint32_t a = first;
     for (; a + 8 <= end; a += 8) {

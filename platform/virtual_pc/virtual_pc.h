@@ -100,6 +100,16 @@ public:
     void setWord(uint16_t segment, uint16_t offset, uint16_t value);
     // count words from segment:offset on, wrapping inside the segment as wordAt does.
     void readWords(uint16_t segment, uint16_t offset, uint16_t* out, size_t count) const;
+    // The bytes of segment:offset to offset + bytes that were stored into since the last call
+    // that asked about them, as ranges from offset on, in order (whole 256-byte blocks, cut to the
+    // bytes asked about): the presenter reads only these. The marks found are cleared. False,
+    // with no ranges, for bytes that wrap past the segment's end: read them all.
+    struct StoredRange {
+        uint32_t begin;
+        uint32_t end;
+    };
+    bool takeStored(uint16_t segment, uint16_t offset, uint32_t bytes,
+                    std::vector<StoredRange>& ranges);
     // Segment of the text video memory that the equipment word selects.
     uint16_t textSegment() const;
 

@@ -1,4 +1,4 @@
-// The frame writer's output, decoded by a real terminal emulator, must show exactly what video
+// The screen painter's output, decoded by a real terminal emulator, must show exactly what video
 // memory holds; later frames must carry only what changed.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "host/screen/cp437.h"
 #include "host/screen/screen_snapshot.h"
-#include "host/terminal/frame_writer.h"
+#include "host/terminal/screen_painter.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
 #include "vterm_terminal.h"
@@ -18,8 +18,8 @@ namespace pcscreen {
 namespace {
 
 using screen::ScreenSnapshot;
-using terminal::FrameWriter;
 using terminal::Pen;
+using terminal::ScreenPainter;
 using terminal::TerminalCaps;
 using testing::DecodedCell;
 using testing::expectedCell;
@@ -161,9 +161,9 @@ TEST_P(ScreenTable, TerminalShowsVideoMemory) {
     const ScreenSnapshot s = screen::takeSnapshot(pc);
     EXPECT_EQ(s.monochrome, sc.adapter == vpc::Adapter::mda);
 
-    FrameWriter writer(caps);
+    ScreenPainter painter(caps);
     VtermTerminal vt(25, 80);
-    vt.feed(writer.frame(s, 25, 80));
+    vt.feed(painter.paint(s, 25, 80));
     expectShows(vt, s, caps.brightColours());
     EXPECT_EQ(vt.cursorVisible(), s.cursorShown);
     if (s.cursorShown) {
@@ -176,21 +176,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenTable,
                          ::testing::Combine(::testing::Range(0, 4),
                                             ::testing::Values("xterm-256color", "xterm")));
 
-TEST(TerminalFrame, SendsOnlyTheCellsThatChanged) {
+TEST(ScreenPainter, SendsOnlyTheCellsThatChanged) {
     const TerminalCaps caps = capsOf("xterm-256color");
     vpc::VirtualPC pc;
     for (int c = 0; c < 80; ++c) {
         put(pc, 0, c, 'a' + c % 26, 0x1F);
     }
-    FrameWriter writer(caps);
+    ScreenPainter painter(caps);
     VtermTerminal vt(25, 80);
-    vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+    vt.feed(painter.paint(screen::takeSnapshot(pc), 25, 80));
 
     put(pc, 0, 5, 'X', 0x1F);
     put(pc, 7, 40, 'Y', 0x4E);
     put(pc, 24, 79, 'Z', 0x2F);
     const ScreenSnapshot changed = screen::takeSnapshot(pc);
-    const std::string delta = writer.frame(changed, 25, 80);
+    const std::string delta = painter.paint(changed, 25, 80);
 
     // Fed to a blank terminal, the delta writes those three cells and nothing else (their
     // colours are changes from the pen the first frame left, checked on the terminal below).
@@ -209,12 +209,12 @@ TEST(TerminalFrame, SendsOnlyTheCellsThatChanged) {
     }
     vt.feed(delta);
     expectShows(vt, changed, true);
-    EXPECT_EQ(writer.frame(changed, 25, 80), "");
+    EXPECT_EQ(painter.paint(changed, 25, 80), "");
 }
 
 // Each later frame moves the cursor the shortest way xterm has: over a cell by writing it
 // again, cuf, cr, cud, cuu, cub, vpa, hpa, cup when the cursor's place is not known.
-TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
+TEST(ScreenPainter, MovesTheCursorTheShortestWay) {
     const TerminalCaps caps = capsOf("xterm-256color");
     vpc::VirtualPC pc;
     for (int r = 0; r < 25; ++r) {
@@ -223,9 +223,9 @@ TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
         }
     }
     putCursor(pc, 25, 0);
-    FrameWriter writer(caps);
+    ScreenPainter painter(caps);
     VtermTerminal vt(25, 80);
-    vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+    vt.feed(painter.paint(screen::takeSnapshot(pc), 25, 80));
     struct Step {
         std::vector<std::pair<int, int>> cells;  // changed to 'X', in order
         const char* output;
@@ -248,7 +248,7 @@ TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
             put(pc, r, c, 'X', 0x07);
         }
         const ScreenSnapshot s = screen::takeSnapshot(pc);
-        const std::string delta = writer.frame(s, 25, 80);
+        const std::string delta = painter.paint(s, 25, 80);
         EXPECT_EQ(delta, step.output);
         vt.feed(delta);
         expectShows(vt, s, true);
@@ -258,7 +258,7 @@ TEST(TerminalFrame, MovesTheCursorTheShortestWay) {
 // Blanks are erased (ECH, EL, or the whole screen cleared) in the pen of their attribute where
 // an erased cell looks the same: with bce, or on the terminal's default background; never for
 // the MDA's underline or reverse. Elsewhere they are written.
-TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
+TEST(ScreenPainter, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
     struct Case {
         const char* terminal;
         vpc::Adapter adapter;
@@ -285,9 +285,9 @@ TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
             }
         }
         putCursor(pc, 25, 0);
-        FrameWriter writer(caps);
+        ScreenPainter painter(caps);
         VtermTerminal vt(25, 80);
-        vt.feed(writer.frame(screen::takeSnapshot(pc), 25, 80));
+        vt.feed(painter.paint(screen::takeSnapshot(pc), 25, 80));
 
         // A run in the middle of a row and one to its end.
         for (int c = 10; c < 48; ++c) {
@@ -297,7 +297,7 @@ TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
             put(pc, 6, c, ' ', k.attribute);
         }
         ScreenSnapshot s = screen::takeSnapshot(pc);
-        std::string delta = writer.frame(s, 25, 80);
+        std::string delta = painter.paint(s, 25, 80);
         // screen has no ech: the middle run is written there.
         EXPECT_EQ(delta.find("\x1B[38X") != std::string::npos, k.erased && caps.eraseCells.usable())
             << delta;
@@ -313,7 +313,7 @@ TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
         }
         put(pc, 12, 40, 'Q', k.attribute);
         s = screen::takeSnapshot(pc);
-        delta = writer.frame(s, 25, 80);
+        delta = painter.paint(s, 25, 80);
         EXPECT_EQ(delta.find(caps.clearScreen) != std::string::npos, k.erased) << delta;
         if (k.erased) {
             EXPECT_LT(delta.size(), 40u) << delta;
@@ -324,7 +324,7 @@ TEST(TerminalFrame, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
 }
 
 // vt100's terminfo pads cup, clear and el with delays ("$<5>"): they are not text to show.
-TEST(TerminalFrame, TerminfoPaddingIsNotSent) {
+TEST(ScreenPainter, TerminfoPaddingIsNotSent) {
     const TerminalCaps caps = capsOf("vt100");
     vpc::VirtualPC pc;
     for (int r = 0; r < 25; ++r) {
@@ -332,11 +332,11 @@ TEST(TerminalFrame, TerminfoPaddingIsNotSent) {
             put(pc, r, c, r % 3 == 0 && c > 20 ? ' ' : 'a' + (r + c) % 26, 0x07);
         }
     }
-    FrameWriter writer(caps);
+    ScreenPainter painter(caps);
     VtermTerminal vt(25, 80);
-    std::string out = writer.frame(screen::takeSnapshot(pc), 25, 80);
+    std::string out = painter.paint(screen::takeSnapshot(pc), 25, 80);
     put(pc, 7, 40, 'X', 0x07);
-    out += writer.frame(screen::takeSnapshot(pc), 25, 80);
+    out += painter.paint(screen::takeSnapshot(pc), 25, 80);
     EXPECT_EQ(out.find("$<"), std::string::npos);
     vt.feed(out);
     const ScreenSnapshot s = screen::takeSnapshot(pc);
@@ -348,7 +348,7 @@ TEST(TerminalFrame, TerminfoPaddingIsNotSent) {
     }
 }
 
-TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {
+TEST(ScreenPainter, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {
     const TerminalCaps bright = capsOf("xterm-256color");
     const TerminalCaps eight = capsOf("xterm");
     struct Case {
@@ -376,16 +376,16 @@ TEST(TerminalFrame, ColourChangesAreOneSequenceWithOnlyWhatDiffers) {
     EXPECT_EQ(terminal::sgrChange(Pen{}, hidden, bright), "\x1B[8m");
 }
 
-TEST(TerminalFrame, TooSmallTerminalShowsTheSizeNeededUntilResized) {
+TEST(ScreenPainter, TooSmallTerminalShowsTheSizeNeededUntilResized) {
     const TerminalCaps caps = capsOf("xterm-256color");
     vpc::VirtualPC pc;
     put(pc, 0, 0, 'Q', 0x1F);
     const ScreenSnapshot s = screen::takeSnapshot(pc);
-    FrameWriter writer(caps);
-    writer.setApplication("pcscreen");
+    ScreenPainter painter(caps);
+    painter.setApplication("pcscreen");
 
     VtermTerminal small(20, 70);
-    const std::string message = writer.frame(s, 20, 70);
+    const std::string message = painter.paint(s, 20, 70);
     small.feed(message);
     std::string firstLine;
     for (int c = 0; c < 70 && small.cell(0, c).character != 0; ++c) {
@@ -393,11 +393,11 @@ TEST(TerminalFrame, TooSmallTerminalShowsTheSizeNeededUntilResized) {
     }
     EXPECT_EQ(firstLine, "pcscreen needs a 80x25 terminal (this one is 70x20)");
     EXPECT_EQ(small.cell(1, 0).character, 0u);
-    EXPECT_EQ(writer.frame(s, 20, 70), "");
+    EXPECT_EQ(painter.paint(s, 20, 70), "");
 
-    writer.invalidate();  // the terminal was resized
+    painter.invalidate();  // the terminal was resized
     VtermTerminal fits(25, 80);
-    fits.feed(writer.frame(s, 25, 80));
+    fits.feed(painter.paint(s, 25, 80));
     expectShows(fits, s, true);
 }
 

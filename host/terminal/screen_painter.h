@@ -1,10 +1,12 @@
-// Turns screen snapshots into terminal output. It keeps the last frame it sent and sends only
-// the cells that changed since, each colour change as one SGR sequence carrying only what
-// differs from the pen the terminal holds; it never resets the pen at the end of a frame.
+// Paints screen snapshots on a terminal: turns each into the output that brings the terminal from
+// the last one it painted to this one. It sends only the cells that changed since, each colour
+// change as one SGR sequence carrying only what differs from the pen the terminal holds; it never
+// resets the pen at the end of a frame.
 #pragma once
 
 #include <stdint.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,14 +44,19 @@ std::string sgrChange(const Pen& from, const Pen& to, const TerminalCaps& caps);
 std::string tooSmallMessage(const std::string& application, int neededRows, int neededColumns,
                             int terminalRows, int terminalColumns);
 
-class FrameWriter {
+class ScreenPainter {
 public:
-    explicit FrameWriter(const TerminalCaps& caps);
+    explicit ScreenPainter(const TerminalCaps& caps);
 
     // Output that brings a terminal of the given size from the last frame to this one. A terminal
     // smaller than the screen gets a one-line message with the size needed instead; the next
     // frame that fits redraws everything.
-    std::string frame(const screen::ScreenSnapshot& screen, int terminalRows, int terminalColumns);
+    std::string paint(const screen::ScreenSnapshot& screen, int terminalRows, int terminalColumns);
+    // The same, told that only the cells in changed (row by row, in order) may differ from the
+    // last frame painted, so that the rest is not compared; null: any cell may.
+    std::string paint(const screen::ScreenSnapshot& screen,
+                      const std::vector<screen::CellSpan>* changed, int terminalRows,
+                      int terminalColumns);
 
     // The application that the message below the smallest size names.
     void setApplication(const std::string& name) { application_ = name; }
@@ -72,16 +79,43 @@ private:
         return static_cast<size_t>(end_ - p) >= bytes ? p : grow(p, bytes);
     }
     char* grow(char* p, size_t bytes);
+    char* putGlyph(char* p, uint16_t cell) const {
+        const Glyph& glyph = glyphs_[cell & 0xFF];
+        std::memcpy(p, &glyph, sizeof glyph);
+        return p + glyph.length;
+    }
     // Text of any length; the room a row needs stays free after it.
     char* put(char* p, const std::string& text);
+    // The ways of moving the cursor: cup, cuf, cub, cr, cr and cuf, hpa, vpa, cud, cuu, or
+    // writing the cells passed over again.
+    enum class Move { address, right, left, carriage, carriageRight, column, row, down, up, over };
     // The shortest way there that the terminal has; line, when not null, holds the row's cells
     // as the terminal now shows them, so that a few of them may be written again instead.
     char* moveTo(char* p, int row, int column, const uint16_t* line);
+    Move shortestMove(int row, int column, const uint16_t* line) const;
+    // The bytes of writing line's cells from to to again, or SIZE_MAX when one is not in the
+    // pen; counting stops at best.
+    size_t bytesToWriteOver(const uint16_t* line, unsigned from, unsigned to, size_t best) const;
     char* setPen(char* p, int attribute, const Pen* pens);
     // The space (in an attribute) that a frame is best begun with by clearing the screen to it,
     // or -1: when most of the screen changes and more of it would be written without the clear
     // than with it.
-    int clearValue(const screen::ScreenSnapshot& screen, bool whole) const;
+    int clearValue(const screen::ScreenSnapshot& screen, const std::vector<screen::CellSpan>* spans,
+                   bool whole) const;
+    // How many rows differ from the last frame: all of them, or those of the spans.
+    unsigned changedRows(const screen::ScreenSnapshot& screen,
+                         const std::vector<screen::CellSpan>* changed) const;
+    // The steps of a frame: the message of a terminal too small for the screen; the new size,
+    // looks and clear; the changed cells of a row (all of them with writeAll); the cursor.
+    std::string tooSmallFrame(const screen::ScreenSnapshot& screen, int terminalRows,
+                              int terminalColumns);
+    char* beginFrame(char* p, const screen::ScreenSnapshot& screen,
+                     const std::vector<screen::CellSpan>* changed, bool whole, bool& writeAll,
+                     bool& cleared);
+    // Cells of row from column to end; column is left past the last one painted or erased.
+    char* paintCells(char* p, const screen::ScreenSnapshot& screen, uint16_t row, uint16_t& column,
+                     uint16_t end, bool writeAll);
+    char* placeCursor(char* p, const screen::ScreenSnapshot& screen, bool whole);
     // How many cells of blanks from column on, all the same, are cheaper erased than written
     // (0 when they are not); toLineEnd when they reach the end of the row.
     uint16_t erasableRun(const uint16_t* line, uint16_t column, bool& toLineEnd) const;
