@@ -48,7 +48,7 @@ TEST(VirtualPcMouseWheel, FunctionElevenSaysWhetherThereIsAWheel) {
 TEST(VirtualPcMouseWheel, FunctionThreeGivesTheNotchesSinceItsLastCallInBh) {
     struct Case {
         const char* name;
-        std::vector<int> turns;
+        std::vector<int8_t> turns;
         uint8_t bh;
     };
     const Case cases[] = {
@@ -60,7 +60,7 @@ TEST(VirtualPcMouseWheel, FunctionThreeGivesTheNotchesSinceItsLastCallInBh) {
     };
     for (const Case& c : cases) {
         vpc::VirtualPC pc(withWheel(true));
-        for (const int notches : c.turns) {
+        for (const int8_t notches : c.turns) {
             pc.turnWheel(notches);
         }
         const platform::Registers r = mouseCall(bios::int33::positionAndButtons);

@@ -101,7 +101,7 @@ void VirtualPC::queueMouseSteps(const std::vector<MouseStep>& steps) {
     mouseSteps_.insert(mouseSteps_.end(), steps.begin(), steps.end());
 }
 
-void VirtualPC::turnWheel(int notches) {
+void VirtualPC::turnWheel(int8_t notches) {
     if (config_.mouseWheel) {
         wheel_ = std::clamp(wheel_ + notches, -128, 127);
     }

@@ -165,7 +165,7 @@ public:
     void queueMouseSteps(const std::vector<MouseStep>& steps);
     // The wheel turned by notches (positive toward the user), counted until function 3 answers,
     // as a signed byte that stops at its ends; nothing without the wheel (Config::mouseWheel).
-    void turnWheel(int notches);
+    void turnWheel(int8_t notches);
     int wheelNotches() const { return wheel_; }
     MouseStep mouse() const { return mouse_; }
     int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
