@@ -44,6 +44,11 @@ KeyStepsFile makeKeyStepsFile(const std::vector<KeyStep>& steps, uint32_t startT
                            " cannot be taken: DOSBox's mouse driver takes no button state from "
                            "a program";
             return file;
+        case KeyStep::Kind::wheel:
+            file.refusal = std::string(step.notches < 0 ? "WheelUp:" : "WheelDown:") +
+                           std::to_string(step.row) + ":" + std::to_string(step.column) +
+                           " cannot be taken: DOSBox's mouse driver has no wheel";
+            return file;
         case KeyStep::Kind::resize:
             file.refusal = "Resize:" + std::to_string(step.column) + "x" +
                            std::to_string(step.row) +

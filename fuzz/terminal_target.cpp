@@ -3,9 +3,9 @@
 //
 // Input decoding: the bytes come in chunks at times that the input chooses, as a terminal sends
 // them. Every key decoded is a keystroke word that the keyboard BIOS could store, with only
-// shift-flag modifiers; every mouse report has buttons 0-7; and once time has passed beyond every
-// time-out (twice: a sequence that times out may end in a key whose modifiers are then held),
-// nothing is left waiting.
+// shift-flag modifiers; every mouse report has buttons 0-7 and turns the wheel a notch at most;
+// and once time has passed beyond every time-out (twice: a sequence that times out may end in a
+// key whose modifiers are then held), nothing is left waiting.
 //
 // A burst: the rest of the input repeated, as a paste sends it, decoded in one go and again in
 // reads of sizes that the input chooses, all at one moment: both give the same events, every one
@@ -60,6 +60,7 @@ void requireSoundEvents(const std::vector<InputEvent>& events) {
             break;
         case InputEvent::Kind::mouse:
             require(e.buttons <= 7, "a mouse report has the three buttons only");
+            require(e.wheel >= -1 && e.wheel <= 1, "a report turns the wheel a notch at most");
             break;
         case InputEvent::Kind::modifiersReleased:
             break;

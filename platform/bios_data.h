@@ -107,10 +107,16 @@ constexpr uint16_t reset = 0x0000;  // AX = FFFFh when a driver is installed
 constexpr uint16_t driverInstalled = 0xFFFF;
 constexpr uint16_t showCursor = 0x0001;
 constexpr uint16_t hideCursor = 0x0002;
-constexpr uint16_t positionAndButtons = 0x0003;
+constexpr uint16_t positionAndButtons = 0x0003;  // BL the buttons; BH the wheel, see below
 constexpr uint16_t setPosition = 0x0004;
 constexpr uint16_t pressData = 0x0005;
 constexpr uint16_t releaseData = 0x0006;
+// The wheel extension: a driver that has it answers AX = wheelApi with CX bit 0 set when the
+// mouse has a wheel, and function 3 then gives in BH the wheel's notches since its last call,
+// signed, positive toward the user. A driver without it leaves AX as it was and BH 0.
+constexpr uint16_t wheelSupport = 0x0011;
+constexpr uint16_t wheelApi = 0x574D;
+constexpr uint16_t hasWheel = 0x0001;
 }  // namespace int33
 
 }  // namespace pcscreen::bios

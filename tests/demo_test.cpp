@@ -109,6 +109,8 @@ TEST(Demo, BadCommandLinesGiveOneLineAndStatus2) {
         {"demo", "--keys", "Down,Fly"},
         {"demo", "--keys", "Down,,Enter"},
         {"demo", "--keys", "Click:3"},
+        {"demo", "--keys", "WheelUp:3"},
+        {"demo", "--keys", "WheelDown:3:256"},
         {"demo", "--keys", "Wait:x"},
         {"demo", "--keys", "0x10000"},
         {"demo", "--keys"},
@@ -156,13 +158,19 @@ TEST(KeyScript, StepsBecomeTheWordsTheTerminalWouldGive) {
         EXPECT_EQ(steps[0].key.modifiers, c.modifiers) << c.keys;
     }
     std::vector<KeyStep> steps;
-    ASSERT_EQ(api::parseKeyScript("Click:3:4,Wait:5,Down,", steps), "");
-    ASSERT_EQ(steps.size(), 3u);
+    ASSERT_EQ(api::parseKeyScript("Click:3:4,Wait:5,Down,wheelup:7:8,WheelDown:0:79", steps), "");
+    ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].kind, KeyStep::Kind::click);
     EXPECT_EQ(steps[0].row, 3);
     EXPECT_EQ(steps[0].column, 4);
     EXPECT_EQ(steps[1].kind, KeyStep::Kind::wait);
     EXPECT_EQ(steps[1].ticks, 92u);  // 5 s of 18.2 ticks, rounded up
+    EXPECT_EQ(steps[3].kind, KeyStep::Kind::wheel);
+    EXPECT_EQ(steps[3].notches, -1);
+    EXPECT_EQ(steps[3].row, 7);
+    EXPECT_EQ(steps[3].column, 8);
+    EXPECT_EQ(steps[4].notches, 1);
+    EXPECT_EQ(steps[4].column, 79);
     EXPECT_NE(api::parseKeyScript("Ctrl-1", steps), "");
     ASSERT_EQ(api::parseKeyScript("Shift-x,Alt-Shift-c", steps), "");
     EXPECT_EQ(steps[0].key, (terminal::KeyStroke{0x2D58, 0x02}));

@@ -118,6 +118,9 @@ TEST(DosboxDemoCommand, WhatDosboxCannotTakeIsRefusedWithOneLineAndStatusTwo) {
         {{"--on", "dosbox", "--keys", "Down,Click:9:30"},
          "pcscreen: demo: --on dosbox: Click:9:30 cannot be taken: DOSBox's mouse driver takes "
          "no button state from a program\n"},
+        {{"--on", "dosbox", "--keys", "WheelDown:9:30"},
+         "pcscreen: demo: --on dosbox: WheelDown:9:30 cannot be taken: DOSBox's mouse driver has "
+         "no wheel\n"},
         {{"--on", "dosbox:vga", "--keys", "Resize:100x30"},
          "pcscreen: demo: --on dosbox: Resize:100x30 cannot be taken: a DOS screen keeps its "
          "size\n"},

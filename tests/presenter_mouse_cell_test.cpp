@@ -1,6 +1,7 @@
 // A click reaches the mouse driver at the position the driver itself gives the clicked cell, from
 // the terminal and from a key script alike: on a CGA in 40 columns that is 16 units a cell, which
-// the library's own geometry, read only on EGA-class adapters, does not know.
+// the library's own geometry, read only on EGA-class adapters, does not know. A turn of the
+// terminal's wheel reaches the driver's wheel on its cell.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "host/api/key_script_player.h"
@@ -58,7 +60,10 @@ TEST(PresenterMouseCell, AKeyScriptClickOnACgaIn40Columns) {
     EXPECT_EQ(pc.mouse().buttons, 1);
 }
 
-TEST(PresenterMouseCell, ATerminalClickOnACgaIn40Columns) {
+// The bytes sent by a terminal to a presenter on pc, polled until done says the driver has them
+// (5 s at most).
+void fromTheTerminal(vpc::VirtualPC& pc, const std::string& bytes,
+                     const std::function<bool()>& done) {
     setenv("TERM", "xterm", 1);
     int master = -1;
     int slave = -1;
@@ -68,27 +73,38 @@ TEST(PresenterMouseCell, ATerminalClickOnACgaIn40Columns) {
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     {
-        vpc::VirtualPC pc(cgaIn40Columns());
         terminal::TerminalSession session;
         ASSERT_EQ(session.start(slave, slave), "");
         terminal::TerminalPresenter presenter(pc, session);
-        // SGR reports count from 1: a left press on row 4, column 30.
-        const std::string press = "\x1B[<0;31;5M";
-        ASSERT_EQ(write(master, press.data(), press.size()), static_cast<ssize_t>(press.size()));
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (pc.mouse().buttons == 0 && std::chrono::steady_clock::now() < until) {
+        while (!done() && std::chrono::steady_clock::now() < until) {
             presenter.onKeyboardPoll();
             char drained[4096];
             while (read(master, drained, sizeof drained) > 0) {
             }
         }
-        EXPECT_EQ(pc.mouse().buttons, 1);
-        EXPECT_EQ(pc.mouse().x, 30 * 16);
-        EXPECT_EQ(pc.mouse().y, 4 * 8);
         session.restore();
     }
     close(slave);
     close(master);
+}
+
+TEST(PresenterMouseCell, ATerminalClickOnACgaIn40Columns) {
+    vpc::VirtualPC pc(cgaIn40Columns());
+    // SGR reports count from 1: a left press on row 4, column 30.
+    fromTheTerminal(pc, "\x1B[<0;31;5M", [&] { return pc.mouse().buttons != 0; });
+    EXPECT_EQ(pc.mouse().buttons, 1);
+    EXPECT_EQ(pc.mouse().x, 30 * 16);
+    EXPECT_EQ(pc.mouse().y, 4 * 8);
+}
+
+TEST(PresenterMouseCell, ATerminalWheelTurnsTheDriversWheelOnItsCell) {
+    vpc::VirtualPC pc(cgaIn40Columns());
+    fromTheTerminal(pc, "\x1B[<65;31;5M\x1B[<65;31;5M", [&] { return pc.wheelNotches() == 2; });
+    EXPECT_EQ(pc.wheelNotches(), 2);
+    EXPECT_EQ(pc.mouse().x, 30 * 16);
+    EXPECT_EQ(pc.mouse().y, 4 * 8);
 }
 
 }  // namespace

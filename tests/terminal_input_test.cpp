@@ -250,9 +250,73 @@ TEST(TerminalInput, SgrMouseReportsTrackButtonsAndCells) {
         EXPECT_EQ(events[0].row, s.row);
         EXPECT_EQ(events[0].column, s.column);
     }
-    std::vector<InputEvent> wheel;
-    d.feed("\x1B[<64;5;5M", 0, wheel);
-    EXPECT_TRUE(wheel.empty());
+}
+
+// One report at a time into one decoder, so that the buttons carry from report to report.
+struct MouseReport {
+    std::string bytes;
+    bool reported;  // false: the report gives no event
+    uint16_t buttons;
+    uint16_t row;
+    uint16_t column;
+    int8_t wheel;
+};
+
+void expectReports(const std::vector<MouseReport>& reports) {
+    InputDecoder d;
+    for (const MouseReport& r : reports) {
+        SCOPED_TRACE(shown(r.bytes));
+        std::vector<InputEvent> events;
+        d.feed(r.bytes, 0, events);
+        d.expire(InputDecoder::escapeTimeoutMs, events);
+        ASSERT_EQ(events.size(), r.reported ? 1u : 0u);
+        if (r.reported) {
+            EXPECT_EQ(events[0].kind, InputEvent::Kind::mouse);
+            EXPECT_EQ(events[0].buttons, r.buttons);
+            EXPECT_EQ(events[0].row, r.row);
+            EXPECT_EQ(events[0].column, r.column);
+            EXPECT_EQ(events[0].wheel, r.wheel);
+        }
+    }
+}
+
+TEST(TerminalInput, WheelReportsBecomeNotchesAtTheirCell) {
+    expectReports({
+        {"\x1B[<64;5;3M", true, 0x0, 2, 4, -1},  // away from the user
+        {"\x1B[<65;6;3M", true, 0x0, 2, 5, 1},   // toward
+        {"\x1B[<81;6;3M", true, 0x0, 2, 5, 1},   // toward, with Ctrl held
+        {"\x1B[<64;5;3m", false, 0, 0, 0, 0},    // a wheel has no release
+        {"\x1B[<66;5;3M", false, 0, 0, 0, 0},    // a sideways wheel: INT 33h has none
+        {"\x1B[<128;5;3M", false, 0, 0, 0, 0},   // a button beyond the wheel
+        {"\x1B[<0;1;1M", true, 0x1, 0, 0, 0},    // the left button down
+        {"\x1B[<65;2;2M", true, 0x1, 1, 1, 1},   // turned while it is held
+        {"\x1B[<0;2;2m", true, 0x0, 1, 1, 0},
+    });
+}
+
+// Without SGR reports a terminal sends ESC [ M and three bytes, each 32 above its value.
+TEST(TerminalInput, X10ReportsGiveButtonsAndTheWheel) {
+    const auto x10 = [](unsigned code, unsigned column, unsigned row) {
+        return std::string("\x1B[M") + static_cast<char>(32 + code) +
+               static_cast<char>(32 + column) + static_cast<char>(32 + row);
+    };
+    expectReports({
+        {x10(0, 11, 6), true, 0x1, 5, 10, 0},   // left press
+        {x10(34, 12, 6), true, 0x1, 5, 11, 0},  // dragged
+        {x10(2, 12, 6), true, 0x3, 5, 11, 0},   // right pressed too
+        {x10(3, 12, 7), true, 0x0, 6, 11, 0},   // a release: of every button
+        {x10(65, 200, 25), true, 0x0, 24, 199, 1},
+        {x10(64, 1, 1), true, 0x0, 0, 0, -1},
+        {"\x1B[M ", false, 0, 0, 0, 0},  // cut short: dropped at the time-out
+    });
+    // A report split across reads waits for its rest.
+    InputDecoder d;
+    std::vector<InputEvent> events;
+    d.feed("\x1B[Ma", 0, events);
+    EXPECT_TRUE(events.empty());
+    d.feed("!!", 1, events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].wheel, 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The pick list and the browse: paging at both ends, first letters, clicks, a resize in the
-// middle, lists of 0, 1 and 65,535 items and a count beyond refused; the lists as the screen
+// The pick list and the browse: paging at both ends, first letters, clicks, the wheel, a resize
+// in the middle, lists of 0, 1 and 65,535 items and a count beyond refused; the lists as the screen
 // shows them.
 #include <pcscreen/lists.h>
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/api/key_script.h"
+#include "host/api/key_script_player.h"
 #include "host/api/screen_fit.h"
 #include "tests/toolkit_fixture.h"
 
@@ -107,6 +109,90 @@ TEST_F(Lists, EnterEscAndClicks) {
     const StepResult outside = clickAt(12, 30);
     EXPECT_EQ(outside.outcome, StepOutcome::finished);
     EXPECT_EQ(outside.key, 0);
+}
+
+TEST_F(Lists, TheWheelOverTheBoxMovesTheBarANotchAnItem) {
+    struct Case {
+        const char* name;
+        int16_t startKey;  // 0: none
+        std::vector<int16_t> notches;
+        int16_t row;  // where the pointer is: 5 is over the items, 12 below the box
+        StepOutcome outcome;
+        uint16_t highlight;
+        uint16_t topItem;
+    };
+    const Case cases[] = {
+        {"a notch down", 0, {1}, 5, StepOutcome::taken, 1, 0},
+        {"past the page it scrolls", 0, {1, 1, 1, 1, 1, 1}, 5, StepOutcome::taken, 6, 2},
+        {"three notches in one turn", 0, {3}, 5, StepOutcome::taken, 3, 0},
+        {"up at the top stays", 0, {-1}, 5, StepOutcome::taken, 0, 0},
+        {"down at the end stays", key::end, {1}, 5, StepOutcome::taken, 17, 13},
+        {"up from the end", key::end, {-1}, 5, StepOutcome::taken, 16, 13},
+        {"a long turn stops at the end", 0, {127}, 5, StepOutcome::taken, 17, 13},
+        {"and at the start", key::end, {-128}, 5, StepOutcome::taken, 0, 0},
+        {"on the border", 0, {1}, 2, StepOutcome::taken, 1, 0},
+        {"outside the box", 0, {1}, 12, StepOutcome::ignored, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.startKey != 0) {
+            press(c.startKey);
+        }
+        StepResult result;
+        for (const int16_t n : c.notches) {
+            ToolInput input;
+            input.mouse = {MouseEventKind::wheel, 0, c.row, 10, n};
+            result = stepList(list, input);
+        }
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(list.highlight, c.highlight) << c.name;
+        EXPECT_EQ(list.topItem, c.topItem) << c.name;
+    }
+}
+
+// The wheel from the driver through the mouse events to the list: nothing at all from a driver
+// without it.
+TEST_F(Lists, TheWheelOfTheDriverReachesTheListOnlyWhereThereIsOne) {
+    for (const bool wheel : {true, false}) {
+        vpc::Config config;
+        config.mouseWheel = wheel;
+        SetUp();
+        start(config);
+        MouseTracker mouse;
+        pc().setMouse({0, 10 * 8, 5 * 8});
+        pc().turnWheel(2);
+        const ToolInput input = readToolInput(mouse);
+        EXPECT_EQ(input.empty(), !wheel) << wheel;
+        EXPECT_EQ(stepList(list, input).outcome, wheel ? StepOutcome::taken : StepOutcome::ignored)
+            << wheel;
+        EXPECT_EQ(list.highlight, wheel ? 2 : 0) << wheel;
+    }
+}
+
+// WheelDown and WheelUp steps of a key script, played as a session plays them.
+TEST_F(Lists, TheListAfterTheWheelTurnedByAKeyScript) {
+    std::vector<api::KeyStep> steps;
+    ASSERT_EQ(api::parseKeyScript("WheelDown:4:8,WheelDown:4:8,WheelDown:4:8,WheelDown:4:8,"
+                                  "WheelDown:4:8,WheelDown:4:8,WheelUp:7:19",
+                                  steps),
+              "");
+    api::KeyScriptPlayer player(pc(), steps, [](uint16_t, uint16_t) {});
+    pc().setPollHook([&] { player.onKeyboardPoll(); });
+    MouseTracker mouse;
+    drawList(list);
+    for (int pass = 0; pass < 100 && !player.finished(); ++pass) {
+        const ToolInput input = readToolInput(mouse);
+        if (stepList(list, input).outcome == StepOutcome::taken) {
+            drawList(list);
+        }
+    }
+    ASSERT_TRUE(player.finished());
+    EXPECT_EQ(trimmedRows(2, 7),
+              (Rows{"    ┌─────Fruit─────┐", "    │Blueberry      │", "    │Cherry         │",
+                    "    │Date           │", "    │Elderberry     │", "    │Fig            │",
+                    "    └───────────────┘"}));
+    EXPECT_EQ(hexRows(6, 1)[0].substr(5 * 5, 14), "7045 706C 7064") << "the bar on Elderberry";
+    EXPECT_EQ(hexRows(7, 1)[0].substr(5 * 5, 4), "1F46");
 }
 
 TEST_F(Lists, TheListOnTheScreen) {

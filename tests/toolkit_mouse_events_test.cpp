@@ -1,10 +1,12 @@
 // Mouse events from the driver's button state, pass by pass: presses, releases, clicks and double
-// clicks with their cells, including a whole click between two passes.
+// clicks with their cells, including a whole click between two passes, and the wheel's turns
+// where the driver has it.
 #include <pcscreen/mouse_events.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/bios_data.h"
 #include "tests/toolkit_fixture.h"
 
 namespace pcscreen {
@@ -21,10 +23,11 @@ protected:
         std::string out;
         for (MouseEvent e = nextMouseEvent(tracker); e.kind != MouseEventKind::none;
              e = nextMouseEvent(tracker)) {
-            static const char* const names[] = {"none", "press", "release", "click", "double"};
+            static const char* const names[] = {"none",  "press",  "release",
+                                                "click", "double", "wheel"};
             out += (out.empty() ? "" : " ") + std::string(names[static_cast<int>(e.kind)]) +
-                   std::to_string(e.button) + "@" + std::to_string(e.row) + "," +
-                   std::to_string(e.column);
+                   std::to_string(e.kind == MouseEventKind::wheel ? e.notches : e.button) + "@" +
+                   std::to_string(e.row) + "," + std::to_string(e.column);
             if (tracker.pendingNext == tracker.pendingCount) {
                 break;
             }
@@ -71,6 +74,31 @@ TEST_F(MouseEvents, ASecondClickOnTheCellInTimeIsADoubleClick) {
     pc().setTicks(1019);
     EXPECT_EQ(click(5, 5), "press1@5,5 release1@5,5 click1@5,5") << "too late";
     EXPECT_EQ(click(5, 6), "press1@5,6 release1@5,6 click1@5,6") << "another cell";
+}
+
+TEST_F(MouseEvents, TheWheelGivesItsNotchesAtThePointersCell) {
+    mouseAt(6, 30, 0);
+    pc().turnWheel(1);
+    pc().turnWheel(1);
+    EXPECT_EQ(pass(), "wheel2@6,30");
+    EXPECT_EQ(pass(), "");
+    mouseAt(2, 3, leftButton);
+    pc().turnWheel(-1);
+    mouseAt(2, 4, 0);
+    EXPECT_EQ(pass(), "press1@2,3 release1@2,4 click1@2,4 wheel-1@2,4");
+    EXPECT_EQ(pc().mouseCalls(bios::int33::wheelSupport), 1u) << "the driver is asked once";
+}
+
+TEST_F(MouseEvents, ADriverWithoutTheWheelGivesButtonsAsBefore) {
+    vpc::Config config;
+    config.mouseWheel = false;
+    start(config);
+    mouseAt(6, 30, rightButton);
+    pc().turnWheel(3);
+    mouseAt(6, 30, 0);
+    EXPECT_EQ(pass(), "press2@6,30 release2@6,30 click2@6,30");
+    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(pc().mouseCalls(bios::int33::positionAndButtons), 0u) << "nothing to read there";
 }
 
 TEST_F(MouseEvents, NoDriverGivesNoEvents) {

@@ -15,12 +15,13 @@ struct MousePoll {
     uint16_t y;
 };
 
-// Function 3: the buttons down and the pointer's position.
+// Function 3: the buttons down (BL: a driver with a wheel puts its movement in BH) and the
+// pointer's position.
 inline MousePoll pollMouse() {
     platform::Registers r;
     r.ax = bios::int33::positionAndButtons;
     platform::callInterrupt(bios::mouseService, r);
-    return {r.bx, r.cx, r.dx};
+    return {r.bl(), r.cx, r.dx};
 }
 
 // Function 5 or 6 for the button of a mask: the buttons down now and where that button was last

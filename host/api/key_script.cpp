@@ -66,6 +66,20 @@ std::optional<uint32_t> decimal(std::string_view text) {
     return value;
 }
 
+// "ROW:COL" of a click or a wheel step, each up to 255.
+bool cellOf(std::string_view text, KeyStep& s) {
+    const size_t colon = text.find(':');
+    const std::optional<uint32_t> row = decimal(text.substr(0, colon));
+    const std::optional<uint32_t> column =
+        colon == std::string_view::npos ? std::nullopt : decimal(text.substr(colon + 1));
+    if (!row || !column || *row > 255 || *column > 255) {
+        return false;
+    }
+    s.row = static_cast<uint16_t>(*row);
+    s.column = static_cast<uint16_t>(*column);
+    return true;
+}
+
 // A key name with its prefixes, as typed (case kept for single characters).
 std::optional<KeyStroke> keyOf(std::string_view step) {
     if (step.size() == 1) {
@@ -152,17 +166,18 @@ std::string parseKeyScript(std::string_view keys, std::vector<KeyStep>& steps) {
         const std::string name = lower(step);
         KeyStep s;
         if (name.rfind("click:", 0) == 0) {
-            const std::string_view rest = step.substr(6);
-            const size_t colon = rest.find(':');
-            const std::optional<uint32_t> row = decimal(rest.substr(0, colon));
-            const std::optional<uint32_t> column =
-                colon == std::string_view::npos ? std::nullopt : decimal(rest.substr(colon + 1));
-            if (!row || !column || *row > 255 || *column > 255) {
+            if (!cellOf(step.substr(6), s)) {
                 return "--keys: '" + std::string(step) + "' is not Click:ROW:COL";
             }
             s.kind = KeyStep::Kind::click;
-            s.row = static_cast<uint16_t>(*row);
-            s.column = static_cast<uint16_t>(*column);
+        } else if (name.rfind("wheelup:", 0) == 0 || name.rfind("wheeldown:", 0) == 0) {
+            const bool up = name.rfind("wheelup:", 0) == 0;
+            if (!cellOf(step.substr(up ? 8 : 10), s)) {
+                return "--keys: '" + std::string(step) + "' is not " +
+                       (up ? "WheelUp" : "WheelDown") + ":ROW:COL";
+            }
+            s.kind = KeyStep::Kind::wheel;
+            s.notches = up ? -1 : 1;
         } else if (name.rfind("wait:", 0) == 0) {
             const std::optional<uint32_t> seconds = decimal(step.substr(5));
             if (!seconds || *seconds > 3600) {

@@ -7,6 +7,8 @@
 //                      its capital)
 //   a keystroke word   0x3B00 (hex: scan code and character as the BIOS stores them)
 //   Click:ROW:COL      a left click on the cell at zero-based ROW and COL
+//   WheelUp:ROW:COL    a notch of the mouse wheel away from the user (up a list) with the
+//   WheelDown:ROW:COL  pointer on the cell, or toward the user (down a list)
 //   Wait:SECONDS       time passing without keys (the BIOS clock moves on)
 //   Resize:COLSxROWS   the screen changes size, as when a terminal is resized (the same size:
 //                      the application is asked to draw everything again)
@@ -25,11 +27,12 @@
 namespace pcscreen::api {
 
 struct KeyStep {
-    enum class Kind : uint8_t { key, click, wait, resize };
+    enum class Kind : uint8_t { key, click, wheel, wait, resize };
     Kind kind = Kind::key;
     terminal::KeyStroke key;
-    uint16_t row = 0;     // of a click; of a resize, the rows
-    uint16_t column = 0;  // of a click; of a resize, the columns
+    uint16_t row = 0;     // of a click or a wheel; of a resize, the rows
+    uint16_t column = 0;  // of a click or a wheel; of a resize, the columns
+    int8_t notches = 0;   // of a wheel: -1 up, 1 down
     uint32_t ticks = 0;   // of a wait
 
     bool operator==(const KeyStep&) const = default;

@@ -64,13 +64,16 @@ void KeyScriptPlayer::onKeyboardPoll() {
             pendingKey_ = step.key.word;
         }
         break;
-    case KeyStep::Kind::click: {
-        const uint16_t width = pc_.driverCellWidth();
-        pc_.setMouse({leftButton, static_cast<uint16_t>(step.column * width),
+    case KeyStep::Kind::click:
+        pc_.setMouse({leftButton, static_cast<uint16_t>(step.column * pc_.driverCellWidth()),
                       static_cast<uint16_t>(step.row * cellHeightInMouseUnits)});
         releasePending_ = true;
         break;
-    }
+    case KeyStep::Kind::wheel:
+        pc_.setMouse({at.buttons, static_cast<uint16_t>(step.column * pc_.driverCellWidth()),
+                      static_cast<uint16_t>(step.row * cellHeightInMouseUnits)});
+        pc_.turnWheel(step.notches);
+        break;
     case KeyStep::Kind::wait:
         waitTicks_ = step.ticks;
         break;

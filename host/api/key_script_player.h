@@ -1,8 +1,8 @@
 // Types a key script into the virtual PC as a person at its keyboard would: one step each time the
 // program polls the keyboard with nothing waiting, so that the program sees every key, click,
-// pause and resize in turn. A key with modifiers sets the shift flags one poll before it is typed,
-// because the key reader takes the flags at the start of its pass. A wait passes one tick a poll,
-// as time passes while a program polls.
+// wheel turn, pause and resize in turn. A key with modifiers sets the shift flags one poll before
+// it is typed, because the key reader takes the flags at the start of its pass. A wait passes one
+// tick a poll, as time passes while a program polls.
 #pragma once
 
 #include <functional>

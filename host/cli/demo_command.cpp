@@ -35,8 +35,8 @@ xterm-256color would have been sent. A regular FILE is replaced when the demo en
 a signal ends it (whole up to the last frame), keeping its mode; a recording that cannot be
 written whole leaves it as it was. A FIFO or a device is written through, a symbolic link
 followed to its target. No two outputs may name the same file.
---on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks or resizes),
-and prints what the virtual PC's run prints.
+--on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks, wheel steps
+or resizes), and prints what the virtual PC's run prints.
 
 KEYS is a comma-separated list of steps:
   Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab Backspace Space Comma
@@ -44,6 +44,8 @@ KEYS is a comma-separated list of steps:
   prefixes Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Alt-x)
   0xWORD        a BIOS keystroke word (scan code, character)
   Click:ROW:COL a left click on a cell (zero-based)
+  WheelUp:ROW:COL, WheelDown:ROW:COL
+                a notch of the mouse wheel up or down with the pointer on a cell
   Wait:SECONDS  time passing without keys
   Resize:CxR    the screen becomes C columns by R rows (the same size: a redraw): 1 to 255
                 columns, 2 to 255 rows, at most 16384 cells

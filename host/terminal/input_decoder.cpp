@@ -227,13 +227,20 @@ void InputDecoder::emitKey(const KeyStroke& key, std::vector<InputEvent>& out) {
 
 void InputDecoder::emitMouse(unsigned code, unsigned x, unsigned y, bool press,
                              std::vector<InputEvent>& out) {
-    if (code & 64) {
-        return;  // wheel: the INT 33h model has none
+    // Shift, Meta and Ctrl (4, 8, 16) ride on the code; 64 and 65 are the wheel away and toward
+    // the user, 66 and 67 a sideways wheel, 128 on buttons that INT 33h has not.
+    const unsigned button = code & ~(4u | 8u | 16u);
+    int8_t wheel = 0;
+    if (button >= 64) {
+        if (!press || (button != 64 && button != 65)) {
+            return;
+        }
+        wheel = button == 64 ? -1 : 1;
     }
     // Terminal buttons 0 left, 1 middle, 2 right; 3 is no button (motion only).
     static constexpr uint16_t pcButton[] = {0x1, 0x4, 0x2, 0x0};
     const uint16_t bit = pcButton[code & 3];
-    if ((code & 32) == 0) {
+    if ((code & (32 | 64)) == 0) {
         if (press) {
             buttons_ = static_cast<uint16_t>(buttons_ | bit);
         } else {
@@ -245,6 +252,7 @@ void InputDecoder::emitMouse(unsigned code, unsigned x, unsigned y, bool press,
     e.buttons = buttons_;
     e.column = static_cast<uint16_t>(x > 0 ? std::min(x - 1, 0xFFFFu) : 0);
     e.row = static_cast<uint16_t>(y > 0 ? std::min(y - 1, 0xFFFFu) : 0);
+    e.wheel = wheel;
     out.push_back(e);
 }
 
@@ -323,8 +331,11 @@ InputDecoder::Step InputDecoder::decodeCsi(std::string_view in, bool flush,
         }
         return Step::done;
     }
-    used = i + 1;
     const char final = in[i];
+    if (i == 2 && final == 'M') {
+        return decodeX10Mouse(in, flush, out, used);
+    }
+    used = i + 1;
     if (!isFinalByte(final)) {
         used = i;  // broken sequence: drop what came before the stray byte
         return Step::done;
@@ -362,6 +373,31 @@ InputDecoder::Step InputDecoder::decodeCsi(std::string_view in, bool flush,
     if (const std::optional<ExtendedKey> key = letterKey(final)) {
         emitKey(extendedKey(*key, mods), out);
     }
+    return Step::done;
+}
+
+// ESC [ M and three bytes, each 32 above its value: the code, the column and the row. The code's
+// button 3 is a release, of whichever buttons were down.
+InputDecoder::Step InputDecoder::decodeX10Mouse(std::string_view in, bool flush,
+                                                std::vector<InputEvent>& out, size_t& used) {
+    constexpr size_t length = 6;
+    if (in.size() < length) {
+        if (!flush) {
+            return Step::needMore;
+        }
+        used = in.size();
+        return Step::done;
+    }
+    used = length;
+    const auto value = [&](size_t at) {
+        const auto byte = static_cast<uint8_t>(in[at]);
+        return byte > 32 ? byte - 32u : 0u;
+    };
+    const unsigned code = value(3);
+    if ((code & (3 | 32 | 64)) == 3) {
+        buttons_ = 0;
+    }
+    emitMouse(code, value(4), value(5), true, out);
     return Step::done;
 }
 

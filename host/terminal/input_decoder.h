@@ -1,7 +1,7 @@
 // Terminal input to PC input: the bytes that xterm, VT220-style terminals and the Linux console
-// send for keys, and xterm's SGR (1006) mouse reports, turned into keystroke words, shift flags
-// and mouse states. A pure state machine of bytes and time, so that it is testable without a
-// terminal: the caller passes the clock in milliseconds.
+// send for keys, and xterm's SGR (1006) and X10-encoded mouse reports, wheel included, turned into
+// keystroke words, shift flags and mouse states. A pure state machine of bytes and time, so that it
+// is testable without a terminal: the caller passes the clock in milliseconds.
 #pragma once
 
 #include <stdint.h>
@@ -18,7 +18,7 @@ namespace pcscreen::terminal {
 struct InputEvent {
     enum class Kind : uint8_t {
         key,                // a keystroke: key
-        mouse,              // the mouse after a report: buttons, row, column
+        mouse,              // the mouse after a report: buttons, row, column, wheel
         modifiersReleased,  // no key for a while: Shift, Ctrl and Alt count as let go
     };
     Kind kind = Kind::key;
@@ -26,6 +26,7 @@ struct InputEvent {
     uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle, as INT 33h reports them
     uint16_t row = 0;      // zero-based cell
     uint16_t column = 0;
+    int8_t wheel = 0;  // notches the wheel turned at the report: 1 toward the user, -1 away
 
     bool operator==(const InputEvent&) const = default;
 };
@@ -56,6 +57,8 @@ private:
     Step decodeOne(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
     Step decodeEscape(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
     Step decodeCsi(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
+    Step decodeX10Mouse(std::string_view in, bool flush, std::vector<InputEvent>& out,
+                        size_t& used);
     Step decodeSs3(std::string_view in, bool flush, std::vector<InputEvent>& out, size_t& used);
     Step decodeCharacter(std::string_view in, size_t at, bool alt, bool flush,
                          std::vector<InputEvent>& out, size_t& used);

@@ -170,6 +170,7 @@ void TerminalPresenter::feedMouse() {
         const InputEvent& e = mouse_.front();
         pc_.setMouse({e.buttons, static_cast<uint16_t>(e.column * width),
                       static_cast<uint16_t>(e.row * cellHeightInMouseUnits)});
+        pc_.turnWheel(e.wheel);
         mouse_.pop_front();
     }
 }

@@ -1,8 +1,9 @@
 // A pick list and a browse: items given by a callback (an index to its text, or to the texts of
 // a row of columns), drawn in a box with a highlight bar in its own attribute. Up, Down, PgUp,
 // PgDn, Home and End move the bar, a character moves it to the next item starting with it (in
-// either case), Enter or a click on an item chooses; the bar stays in view, and a list drawn
-// again after a resize fits its box's new size. Lists hold up to 65,535 items, asked for only as
+// either case), a turn of the mouse wheel over the box moves it one item a notch, Enter or a
+// click on an item chooses; the bar stays in view, and a list drawn again after a resize fits
+// its box's new size. Lists hold up to 65,535 items, asked for only as
 // they show, so a list of records needs no copy. Plain structs, stepped or run as
 // <pcscreen/tool_input.h> describes. Freestanding, as <pcscreen/pcscreen.h> is.
 #pragma once
@@ -46,8 +47,8 @@ void drawList(PickList& list);
 
 // One key or mouse event. Finished with key::enter when an item is chosen (Enter, or a click on
 // it: highlight is the choice), with key::esc on Esc, with 0 on a click outside the box; keys it
-// has no use for are ignored, and so is Enter on an empty list. The caller draws the list again
-// after a taken step.
+// has no use for are ignored, and so are Enter on an empty list and the wheel outside the box. The
+// caller draws the list again after a taken step.
 StepResult stepList(PickList& list, const ToolInput& input);
 
 // The loop of draw, readToolInput and step until the list is finished (drawn again after a

@@ -3,8 +3,10 @@
 // button on the same cell within the double-click time, by the BIOS tick count), each with the
 // cell it happened on. A press and release that both fell between two passes still give their
 // press, release and click, from the driver's press and release counts (INT 33h functions 5 and
-// 6). Lists, fields and popups take these events; an application's loop asks for them between
-// two passes of readKeyPass. Freestanding, as <pcscreen/pcscreen.h> is.
+// 6). Where the driver has the wheel extension of INT 33h (function 11h says so; DOSBox's has
+// none) a turn of the wheel is an event too, with its notches and the pointer's cell. Lists,
+// fields and popups take these events; an application's loop asks for them between two passes
+// of readKeyPass. Freestanding, as <pcscreen/pcscreen.h> is.
 #pragma once
 
 #include <stdint.h>
@@ -13,13 +15,14 @@
 
 namespace pcscreen {
 
-enum class MouseEventKind : uint8_t { none, press, release, click, doubleClick };
+enum class MouseEventKind : uint8_t { none, press, release, click, doubleClick, wheel };
 
 struct MouseEvent {
     MouseEventKind kind = MouseEventKind::none;
     ButtonMask button = 0;  // the one button it is of: leftButton, rightButton or middleButton
     int16_t row = -1;       // the cell, zero-based
     int16_t column = -1;
+    int16_t notches = 0;  // of a wheel event: positive toward the user (down a list), else away
 };
 
 // The tracker's state: the caller keeps one for the program's life (or a screen's). Plain data,
@@ -32,6 +35,7 @@ struct MouseTracker {
     int16_t clickRow = -1;
     int16_t clickColumn = -1;
     uint32_t clickTicks = 0;
+    int8_t wheel = -1;  // whether the driver has a wheel: -1 until it is asked, then 0 or 1
     // Events of the last pass not yet handed out, oldest first.
     MouseEvent pending[16] = {};
     uint8_t pendingCount = 0;
@@ -39,7 +43,8 @@ struct MouseTracker {
 };
 
 // The next event: one from the last pass over the driver while any is left, else from a new
-// pass; kind none when nothing happened, or without a driver.
+// pass; kind none when nothing happened, or without a driver. A pass reads the wheel through
+// function 3, whose movement another caller of it (the core's button tests) takes instead.
 MouseEvent nextMouseEvent(MouseTracker& tracker);
 
 }  // namespace pcscreen

@@ -33,6 +33,9 @@ struct SessionOptions {
     //   prefixes     Shift- Ctrl- Alt- (Alt-C, Ctrl-F5, Shift-Tab, Alt-x)
     //   0xWORD       a BIOS keystroke word: scan code, character
     //   Click:R:C    a left click on row R, column C (zero-based)
+    //   WheelUp:R:C, WheelDown:R:C
+    //                a notch of the mouse wheel up (away from the user) or down, the pointer on
+    //                row R, column C
     //   Wait:S       S seconds without keys
     //   Resize:CxR   the screen becomes C columns by R rows (the same size: a redraw)
     // Each step is given when the program polls the keyboard and nothing is waiting.

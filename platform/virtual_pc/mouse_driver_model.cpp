@@ -1,5 +1,5 @@
-// The virtual PC's INT 33h mouse driver: position, buttons and their press and release records, and
-// the text-mode pointer drawn in video memory.
+// The virtual PC's INT 33h mouse driver: position, buttons and their press and release records, the
+// wheel of the wheel extension, and the text-mode pointer drawn in video memory.
 #include "platform/virtual_pc/virtual_pc.h"
 
 #include <algorithm>
@@ -101,6 +101,12 @@ void VirtualPC::queueMouseSteps(const std::vector<MouseStep>& steps) {
     mouseSteps_.insert(mouseSteps_.end(), steps.begin(), steps.end());
 }
 
+void VirtualPC::turnWheel(int8_t notches) {
+    if (config_.mouseWheel) {
+        wheel_ = std::clamp(wheel_ + notches, -128, 127);
+    }
+}
+
 void VirtualPC::applyNextMouseStep() {
     if (!mouseSteps_.empty()) {
         setMouse(mouseSteps_.front());
@@ -116,6 +122,7 @@ void VirtualPC::mouseDriver(Registers& r) {
         eraseMouseCursor();
         cursorCounter_ = -1;
         buttons_ = {};
+        wheel_ = 0;
         takeMouseRange();
         break;
     case bios::int33::showCursor:
@@ -131,9 +138,10 @@ void VirtualPC::mouseDriver(Registers& r) {
         break;
     case bios::int33::positionAndButtons:
         applyNextMouseStep();
-        r.bx = mouse_.buttons;
+        r.bx = static_cast<uint16_t>(static_cast<uint8_t>(wheel_) << 8 | mouse_.buttons);
         r.cx = mouse_.x;
         r.dx = mouse_.y;
+        wheel_ = 0;
         break;
     case bios::int33::setPosition:
         setMouse({mouse_.buttons, r.cx, r.dx});
@@ -150,6 +158,13 @@ void VirtualPC::mouseDriver(Registers& r) {
         (press ? record.presses : record.releases) = 0;
         break;
     }
+    case bios::int33::wheelSupport:  // unknown to a driver without the extension
+        if (config_.mouseWheel) {
+            r.ax = bios::int33::wheelApi;
+            r.bx = 0;
+            r.cx = bios::int33::hasWheel;
+        }
+        break;
     default:
         break;
     }

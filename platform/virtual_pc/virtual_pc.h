@@ -52,6 +52,7 @@ struct Config {
     uint16_t mouseX = 0;
     uint16_t mouseY = 0;
     uint16_t mouseButtonsDown = 0;
+    bool mouseWheel = true;  // the driver's wheel extension (function 11h, BH of function 3)
     uint32_t ticks = 0;
     std::vector<MemoryPoke> pokes;  // applied last
 };
@@ -172,6 +173,10 @@ public:
     // next step, then answers; once the queue is empty the state stays.
     void setMouse(const MouseStep& requested);
     void queueMouseSteps(const std::vector<MouseStep>& steps);
+    // The wheel turned by notches (positive toward the user), counted until function 3 answers,
+    // as a signed byte that stops at its ends; nothing without the wheel (Config::mouseWheel).
+    void turnWheel(int8_t notches);
+    int wheelNotches() const { return wheel_; }
     MouseStep mouse() const { return mouse_; }
     int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
     // Mouse units across one text cell, as the driver counts them on the screen as it is now.
@@ -241,6 +246,7 @@ private:
     MouseStep mouse_;
     std::deque<MouseStep> mouseSteps_;
     std::array<ButtonRecord, 3> buttons_{};
+    int wheel_ = 0;  // notches since function 3 last answered
     // The driver's range, the largest x and y it reports.
     uint16_t mouseMaxX_ = 639;
     uint16_t mouseMaxY_ = 199;

@@ -78,12 +78,25 @@ uint16_t movedBy(uint16_t from, int32_t by, uint16_t last) {
     return static_cast<uint16_t>(to < 0 ? 0 : to > last ? last : to);
 }
 
+bool inBox(const PickList& list, const MouseEvent& e) {
+    const ScreenRect r = toolkit::cutToScreen(list.top, list.left, list.bottom, list.right);
+    return e.row >= r.top && e.row <= r.bottom && e.column >= r.left && e.column <= r.right;
+}
+
 StepResult mouse(PickList& list, const MouseEvent& e) {
+    if (e.kind == MouseEventKind::wheel) {
+        // One item a notch, as Up and Down: the bar never jumps past an item the user aimed at.
+        if (!inBox(list, e)) {
+            return {StepOutcome::ignored, 0};
+        }
+        list.highlight = movedBy(list.highlight, e.notches, lastItem(list));
+        keepInView(list);
+        return {StepOutcome::taken, 0};
+    }
     if (e.kind != MouseEventKind::click && e.kind != MouseEventKind::doubleClick) {
         return {StepOutcome::ignored, 0};
     }
-    const ScreenRect r = toolkit::cutToScreen(list.top, list.left, list.bottom, list.right);
-    if (e.row < r.top || e.row > r.bottom || e.column < r.left || e.column > r.right) {
+    if (!inBox(list, e)) {
         return {StepOutcome::finished, 0};
     }
     const ItemRows rows = itemRows(list);

@@ -86,6 +86,30 @@ bool passOver(MouseTracker& t, ButtonMask button) {
     return (release.down & button) != 0;
 }
 
+// Function 11h, asked once: a driver without the wheel extension leaves AX as it was.
+bool driverHasWheel(MouseTracker& t) {
+    if (t.wheel < 0) {
+        platform::Registers r;
+        r.ax = bios::int33::wheelSupport;
+        platform::callInterrupt(bios::mouseService, r);
+        t.wheel = r.ax == bios::int33::wheelApi && (r.cx & bios::int33::hasWheel) != 0 ? 1 : 0;
+    }
+    return t.wheel == 1;
+}
+
+// The wheel's notches since the driver last answered function 3, where the pointer is now.
+void passOverWheel(MouseTracker& t) {
+    platform::Registers r;
+    r.ax = bios::int33::positionAndButtons;
+    platform::callInterrupt(bios::mouseService, r);
+    const auto notches = static_cast<int8_t>(r.bh());
+    if (notches != 0) {
+        MouseEvent turn = at(MouseEventKind::wheel, 0, r.cx, r.dx);
+        turn.notches = notches;
+        add(t, turn);
+    }
+}
+
 }  // namespace
 
 MouseEvent nextMouseEvent(MouseTracker& t) {
@@ -104,6 +128,9 @@ MouseEvent nextMouseEvent(MouseTracker& t) {
         }
     }
     t.down = down;
+    if (driverHasWheel(t)) {
+        passOverWheel(t);
+    }
     if (t.pendingCount == 0) {
         return {};
     }
