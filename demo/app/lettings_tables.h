@@ -7,7 +7,7 @@
 namespace pcscreen::demo {
 
 constexpr int listCount = 4;
-constexpr uint16_t recordsPerList = 60;
+constexpr uint16_t recordsPerList = 20;
 
 enum ListIndex : uint8_t { properties, landlords, agencies, lettings };
 

@@ -160,7 +160,7 @@ void describeRefusal(LoadOutcome outcome, const TableSpec& spec, char* text, uin
     }
     uint16_t at = append(text, 0, size, spec.fileName);
     at = append(text, at, size, problem);
-    append(text, at, size, ": left as it is, and this list is not saved");
+    append(text, at, size, ":\nleft as it is, and this list is not saved.");
 }
 
 }  // namespace pcscreen::demo
