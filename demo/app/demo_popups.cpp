@@ -66,6 +66,7 @@ Popup centredPopup(int16_t lines, int16_t width, const char* title, int16_t attr
 }
 
 void writeLines(const Popup& popup, const char* text, int16_t attribute) {
+    MousePointerHidden hidden;
     int16_t row = static_cast<int16_t>(popup.top + 1);
     char line[messageColumns + 1];
     int16_t n = 0;
