@@ -4,7 +4,8 @@
 #
 #   pcscreen_add_dos_program(NAME SOURCES source...
 #                            [OUTPUT_NAME name] [INCLUDE_DIRECTORIES dir...]
-#                            [COMPILE_OPTIONS option...] [OBJECTS object...])
+#                            [COMPILE_OPTIONS option...] [OBJECTS object...]
+#                            [STACK bytes])
 #
 # builds NAME.COM (OUTPUT_NAME, by default NAME in upper case: at most eight characters, as DOS
 # names go) in the current binary directory, and beside it NAME.map and NAME.size.txt, which
@@ -13,6 +14,8 @@
 # they see <pcscreen/pcscreen.h>, <pcscreen/dos/program.h>, <pcscreen/dos/files.h>,
 # <pcscreen/dos/extend.h> and the
 # library's own headers. OBJECTS are real-mode objects built elsewhere, linked before the kit.
+# STACK is the smallest stack the program accepts (16384 bytes by default): a program that needs
+# more of its segment for data and knows its deepest calls may ask for less.
 #
 #   pcscreen_dos_objects(VARIABLE DIRECTORY dir SOURCES source...
 #                        [INCLUDE_DIRECTORIES dir...] [COMPILE_OPTIONS option...])
@@ -132,7 +135,7 @@ function(pcscreen_dos_objects variable)
 endfunction()
 
 function(pcscreen_add_dos_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME;STACK"
     "SOURCES;INCLUDE_DIRECTORIES;COMPILE_OPTIONS;OBJECTS")
   if(NOT PCSCREEN_DOS_AVAILABLE)
     message(FATAL_ERROR "pcscreen_add_dos_program(${name}): no real-mode compiler: "
@@ -157,6 +160,10 @@ function(pcscreen_add_dos_program name)
     pcscreen_dos_objects(objects DIRECTORY ${name}.dir SOURCES ${arg_SOURCES}
       INCLUDE_DIRECTORIES ${arg_INCLUDE_DIRECTORIES} COMPILE_OPTIONS ${arg_COMPILE_OPTIONS})
   endif()
+  set(stack)
+  if(arg_STACK)
+    set(stack -Wl,--defsym,__stack_request=${arg_STACK})
+  endif()
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${output_name})
   set(elf ${base}.elf)
   set(com ${base}.COM)
@@ -164,7 +171,7 @@ function(pcscreen_add_dos_program name)
   set(size ${base}.size.txt)
   add_custom_command(OUTPUT ${com} ${size}
     BYPRODUCTS ${elf} ${map}
-    COMMAND ${PCSCREEN_DOS_CXX} -m16 -nostdlib -static -no-pie
+    COMMAND ${PCSCREEN_DOS_CXX} -m16 -nostdlib -static -no-pie ${stack}
       -Wl,-T,${PCSCREEN_DOS_KIT_LINKER_SCRIPT} -Wl,--build-id=none -Wl,--no-warn-rwx-segments
       -Wl,--gc-sections -Wl,-Map,${map}
       -o ${elf} ${PCSCREEN_DOS_KIT_START} ${objects} ${arg_OBJECTS} ${PCSCREEN_DOS_KIT_LIBRARY}

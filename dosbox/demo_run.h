@@ -12,9 +12,14 @@ namespace pcscreen::dosbox {
 // dos_program_path.h); empty when there is none.
 std::string demoPath();
 
-// machine: DOSBox's name. nullopt with a one-line reason in error when DOSBox or DEMO.COM fails;
-// a report with aborted set when the abort key ended the demo.
+// The files of the demo's lists, and those a save of them makes on the way.
+extern const char* const demoDataFiles[8];
+
+// machine: DOSBox's name. The lists' files of dataDirectory go in with DEMO.COM, and as DOSBox
+// left them they come back, each written whole (a file that is gone is removed). nullopt with a
+// one-line reason in error when DOSBox or DEMO.COM fails; a report with aborted set when the
+// abort key ended the demo.
 std::optional<PlayerReport> runDemo(const std::string& machine, const std::string& keySteps,
-                                    std::string& error);
+                                    const std::string& dataDirectory, std::string& error);
 
 }  // namespace pcscreen::dosbox

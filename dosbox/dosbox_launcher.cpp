@@ -202,6 +202,12 @@ DosboxOutcome runInFolder(const DosboxSession& session, EndingSignals& signals) 
         return {"", 0, error, timedOut};
     }
     DosboxOutcome outcome;
+    for (const std::string& name : session.handedBack) {
+        const std::string path = folder.path() + "/" + name;
+        if (fs::exists(path)) {
+            outcome.handedBack.push_back({name, "", readFile(path)});
+        }
+    }
     const std::string level = readFile(folder.path() + "/LEVEL.TXT");
     outcome.errorLevel = level.empty() ? 0 : std::atoi(level.c_str());
     if (!session.output.empty()) {

@@ -20,8 +20,9 @@ struct DosFile {
 struct DosboxSession {
     std::string machine;  // DOSBox's name (vgaonly, ega, cga, hercules)
     std::vector<DosFile> files;
-    std::vector<std::string> commands;  // batch lines, run in order
-    std::string output;                 // the file read back, e.g. OUT.TXT
+    std::vector<std::string> commands;    // batch lines, run in order
+    std::string output;                   // the file read back, e.g. OUT.TXT
+    std::vector<std::string> handedBack;  // files whose bytes come back, if they are there after
     // DOSBox is stopped after this; a run takes about a second.
     std::chrono::seconds timeLimit{60};
 };
@@ -32,6 +33,8 @@ struct DosboxOutcome {
     std::string error;           // empty on success, else a one-line reason
     bool timedOut = false;       // DOSBox was stopped at the session's time limit
     bool outputMissing = false;  // the commands ran but left no output file
+    // Those of the session's handedBack that the folder held after the run, with their bytes.
+    std::vector<DosFile> handedBack{};
 };
 
 DosboxOutcome runInDosbox(const DosboxSession& session);

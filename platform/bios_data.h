@@ -99,6 +99,7 @@ constexpr uint8_t writeFile = 0x40;
 constexpr uint8_t deleteFile = 0x41;
 constexpr uint8_t seekFile = 0x42;    // AL: the origin; CX:DX the offset, DX:AX the new position
 constexpr uint8_t renameFile = 0x56;  // DS:DX the old name, ES:DI the new
+constexpr uint8_t getDate = 0x2A;     // CX the year, DH the month, DL the day
 constexpr uint8_t terminate = 0x4C;   // AL: the error level
 }  // namespace int21
 

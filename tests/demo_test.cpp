@@ -72,7 +72,7 @@ TEST(Demo, KeysAndClicksOpenBrowseScreensAndEscGoesBack) {
         {"Up,Up,Enter", 3, " Reports "},
         {"Down,Down,Down,Enter", 9, "T5004  P1006"},
         {"Click:12:40,Click:10:20", 19, "Record 5 of 12"},
-        {"F1", 5, " Help "},
+        {"F1", 4, " Help "},
         {"F1,x", 7, "Main Menu"},
         {"Wait:2", 24, "Esc Quit  Alt-C Abort  "},
         {"Wait:5", 24, "09:00:0"},

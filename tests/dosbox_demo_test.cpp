@@ -202,6 +202,10 @@ TEST(DosboxDemoCom, AMissingKeyStepsFileIsOneLineAndErrorLevelTwo) {
 }
 
 // DEMO.COM is one segment: code, data, zeroed data, the program segment prefix and its stack.
+// The lists' records and the popups' saved cells take most of it, so DEMO.COM asks for a smaller
+// smallest stack than the kit's 16 KiB; what is free beyond that is stack room too, and the two
+// together leave its deepest calls (a form, a list over it, the help on top: under 3 KiB of
+// frames) room to spare.
 TEST(DosboxDemoSize, DemoComLeavesRoomInItsSegment) {
     const std::string path = std::string(PCSCREEN_BUILD_DIR) + "/dos/DEMO.size.txt";
     std::ifstream in(path);
@@ -213,8 +217,13 @@ TEST(DosboxDemoSize, DemoComLeavesRoomInItsSegment) {
     const size_t at = report.find(before);
     ASSERT_NE(at, std::string::npos) << report;
     const unsigned long freeBytes = std::stoul(report.substr(at + before.size()));
+    const std::string stackBefore = "and a stack of ";
+    const size_t stackAt = report.find(stackBefore);
+    ASSERT_NE(stackAt, std::string::npos) << report;
+    const unsigned long stack = std::stoul(report.substr(stackAt + stackBefore.size()));
     std::cout << report;
-    EXPECT_GE(freeBytes, 8192u) << "DEMO.COM should keep 8 KiB of its segment free";
+    EXPECT_GE(freeBytes, 2048u) << "DEMO.COM should keep 2 KiB of its segment free";
+    EXPECT_GE(freeBytes + stack, 6144u) << "DEMO.COM should keep 6 KiB of room for its stack";
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ TEST_F(TmuxTerminal, DemoMenuKeysMouseAndAbortKey) {
     EXPECT_NE(screen()[6].find("Severn Property Centre"), std::string::npos);
 
     key("F1");
-    ASSERT_TRUE(waitForText(5, "Help")) << dump();
+    ASSERT_TRUE(waitForText(4, "Help")) << dump();
     key("x");
     ASSERT_TRUE(waitFor([](const std::vector<std::string>& rows) {
-        return rows[5].find("Help") == std::string::npos;
+        return rows[4].find("Help") == std::string::npos;
     })) << dump();
 
     key("M-c");  // Alt-C, the abort key

@@ -1,5 +1,5 @@
 // What the demo needs of the platform it runs on, beyond the library: each platform's build
-// provides this one function (the host's in demo/host/, real mode's with the DOS program).
+// provides these functions (the host's in demo/host/, real mode's with the DOS program).
 #pragma once
 
 #include <stdint.h>
@@ -14,5 +14,35 @@ enum class DemoSignal : uint8_t {
 
 // Asked before each pass of the key reader while the demo waits for input.
 DemoSignal demoSignal();
+
+// Files in the demo's data directory, named without a path ("PROPERTY.DBF"): the platform puts
+// its directory before the name. A handle is 0 or more.
+enum class FileOutcome : uint8_t {
+    done,
+    missing,  // no file of that name
+    failed,   // anything else: the name is kept by something else, the disk is full or failing
+};
+
+struct OpenedFile {
+    int16_t handle;  // valid when outcome is done
+    FileOutcome outcome;
+};
+
+// For reading, from its start.
+OpenedFile openDataFile(const char* name);
+// Made, or emptied when it exists, for writing.
+OpenedFile createDataFile(const char* name);
+// Bytes read into buffer: size, fewer only at the end of the file; negative when reading failed.
+int32_t readDataFile(int16_t handle, void* buffer, uint16_t size);
+// True when every byte was written.
+bool writeDataFile(int16_t handle, const void* data, uint16_t size);
+// True when what was written is in the file.
+bool closeDataFile(int16_t handle);
+FileOutcome removeDataFile(const char* name);
+// The file takes the new name, which no file has.
+bool renameDataFile(const char* from, const char* to);
+
+// Today's date, for the files' date of their last update.
+void demoToday(uint16_t& year, uint8_t& month, uint8_t& day);
 
 }  // namespace pcscreen::demo

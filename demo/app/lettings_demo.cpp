@@ -1,8 +1,13 @@
 #include "demo/app/lettings_demo.h"
 
-#include <pcscreen/pcscreen.h>
+#include <pcscreen/toolkit.h>
 
-#include "demo/app/demo_platform.h"
+#include "demo/app/demo_input.h"
+#include "demo/app/demo_popups.h"
+#include "demo/app/lettings_tables.h"
+#include "demo/app/list_views.h"
+#include "demo/app/record_form.h"
+#include "demo/app/row_search.h"
 #include "demo/app/sample_records.h"
 
 namespace pcscreen::demo {
@@ -18,33 +23,20 @@ const char* const menuEntries[] = {"Properties", "Landlords", "Agencies",
                                    "Lettings",   "Reports",   "Quit"};
 constexpr int16_t menuCount = 6;
 constexpr int16_t quitEntry = 5;
-static_assert(quitEntry == tableCount);
+constexpr int16_t reportsEntry = 4;
+static_assert(reportsEntry == listCount);
 
 // Box sizes; each box is centred on the screen, whatever its size.
 constexpr int16_t menuHeight = 10, menuWidth = 24;
 constexpr int16_t browseHeight = 18, browseWidth = 68;
-constexpr int16_t helpHeight = 14, helpWidth = 54;
+constexpr int16_t visibleRows = browseHeight - 6;
 constexpr int16_t shadowAttribute = 0x08;
 
 // The hints leave the status line's last clockWidth columns to the clock on an 80-column screen.
 const char* const menuStatus =
     " \x18\x19 Choose  \x11\xD9 Open  Click Open  F1 Help  Esc Quit  Alt-C Abort";
 const char* const browseStatus =
-    " \x18\x19 Move  PgUp PgDn  Click Select  F1 Help  Esc Back  Alt-C Abort";
-
-const char* const helpLines[] = {
-    "Up and Down move the bar; Enter opens the entry.",
-    "A click with the left button opens it too.",
-    "",
-    "Each entry shows a dozen records in a browse",
-    "screen: Up, Down, PgUp, PgDn, Home and End move",
-    "through them; Esc goes back to the main menu.",
-    "",
-    "After a few seconds without keys the time shows",
-    "on the status line. Alt-C abandons the program.",
-    "",
-    "              Press any key to go on",
-};
+    " \x11\xD9 Open  Ins Add  Del Delete  F1 Help  Esc Back  Alt-C Abort";
 
 // Where a box stands: its corners.
 struct Place {
@@ -99,17 +91,17 @@ class LettingsDemo {
 public:
     void run();
     void showClock();
-    void showHelp();
+    void keyArrived();
 
 private:
     struct Colours {
         int16_t desktop, titleBar, status, clock;
         int16_t menu, menuTitle, menuBar;
         int16_t browse, browseTitle, header, browseBar;
-        int16_t help, helpTitle;
     };
 
     void loadColours();
+    void loadLists();
     void layOut();
     // Text in a field of width cells, padded with spaces.
     static void field(int16_t row, int16_t column, const char* text, int16_t attribute,
@@ -124,30 +116,41 @@ private:
     void drawMenu();
     void drawMenuEntry(int16_t entry);
     void drawBrowse();
+    void drawBrowseRows();
     void drawBrowseRow(int16_t record);
-    void drawBrowseCount();
+    void drawBrowseFooter();
     void clearClock();
+
+    bool editable() const { return table_ < listCount; }
+    int16_t rowCount() const;
+    void rowOf(int16_t record, char* row, uint16_t size) const;
+    void moveTo(int16_t record);
+    void find(char letter);
+    void findAgain();
 
     // False once the person quits.
     bool onMenuKey(int16_t key);
-    void onBrowseKey(int16_t key);
-    bool onClick(int16_t row, int16_t column);
-    bool clicked();
-    void keyArrived();
+    // False once the platform says stop.
+    bool onBrowseKey(int16_t key);
+    bool onClick(const MouseEvent& click);
+    bool openRecord(int16_t record);
+    bool deleteRecord();
+    bool save();
+    bool tellRefusal(uint8_t list);
 
     Colours c_{};
     ScreenGeometry screen_{};
-    Place menu_{}, browse_{}, help_{};
+    Place menu_{}, browse_{};
     bool mouse_ = false;
-    bool buttonHeld_ = false;
     bool inBrowse_ = false;
     int16_t menuChoice_ = 0;
     int16_t table_ = 0;
     int16_t record_ = 0;
-    bool helpOpen_ = false;
-    bool redraw_ = false;
+    int16_t top_ = 0;  // the record on the browse's first row
+    char found_[24] = {};
+    uint16_t foundLength_ = 0;
     bool clockShown_ = false;
-    bool stopped_ = false;
+    LoadOutcome loaded_[listCount] = {};
 };
 
 LettingsDemo* activeDemo = nullptr;
@@ -158,8 +161,12 @@ int16_t onIdle() {
 }
 
 int16_t onHelpKey(int16_t) {
-    activeDemo->showHelp();
+    showHelp();
     return 0;
+}
+
+void onKey() {
+    activeDemo->keyArrived();
 }
 
 void LettingsDemo::loadColours() {
@@ -174,15 +181,21 @@ void LettingsDemo::loadColours() {
     c_.browseTitle = colourToAttribute("GR+/B");
     c_.header = colourToAttribute("BG+/B");
     c_.browseBar = colourToAttribute("N/BG");
-    c_.help = colourToAttribute("N/W");
-    c_.helpTitle = colourToAttribute("W+/R");
+}
+
+void LettingsDemo::loadLists() {
+    for (uint8_t list = 0; list < listCount; ++list) {
+        loaded_[list] = loadTable(lists[list]);
+        if (loaded_[list] == LoadOutcome::noFile) {
+            fillFirstRecords(lists[list], list);
+        }
+    }
 }
 
 void LettingsDemo::layOut() {
     screen_ = screenGeometry();
     menu_ = centred(screen_, menuHeight, menuWidth);
     browse_ = centred(screen_, browseHeight, browseWidth);
-    help_ = centred(screen_, helpHeight, helpWidth);
 }
 
 void LettingsDemo::box(const Place& at, const char* title, int16_t titleAttribute,
@@ -216,36 +229,78 @@ void LettingsDemo::drawMenu() {
     }
 }
 
+int16_t LettingsDemo::rowCount() const {
+    return editable() ? static_cast<int16_t>(lists[table_].count) : int16_t{firstRecordCount};
+}
+
+void LettingsDemo::rowOf(int16_t record, char* row, uint16_t size) const {
+    if (editable()) {
+        rowText(static_cast<uint8_t>(table_), static_cast<uint16_t>(record), row, size);
+    } else {
+        copyText(row, size, reportsTable.rows[record]);
+    }
+}
+
 void LettingsDemo::drawBrowseRow(int16_t record) {
-    const int16_t row = static_cast<int16_t>(browse_.top + 3 + record);
-    const int16_t attribute = record == record_ ? c_.browseBar : c_.browse;
+    const int16_t row = static_cast<int16_t>(browse_.top + 3 + record - top_);
+    const bool present = record < rowCount();
+    const int16_t attribute = present && record == record_ ? c_.browseBar : c_.browse;
     const int16_t width = browse_.right - browse_.left - 3;
+    char text[browseWidth];
+    text[0] = 0;
+    if (present) {
+        rowOf(record, text, sizeof text);
+    }
     field(row, static_cast<int16_t>(browse_.left + 2), "", attribute, 1);
-    field(row, static_cast<int16_t>(browse_.left + 3), sampleTables[table_].rows[record], attribute,
+    field(row, static_cast<int16_t>(browse_.left + 3), text, attribute,
           static_cast<int16_t>(width - 1));
 }
 
-void LettingsDemo::drawBrowseCount() {
-    char count[32];
-    char* p = putText(count, " Record ");
-    p = putNumber(p, static_cast<unsigned>(record_ + 1), 1);
-    p = putText(p, " of ");
-    p = putNumber(p, recordsPerTable, 1);
-    p = putText(p, " ");
+void LettingsDemo::drawBrowseRows() {
+    for (int16_t i = 0; i < visibleRows; ++i) {
+        drawBrowseRow(static_cast<int16_t>(top_ + i));
+    }
+}
+
+// The search typed so far on the left, the record's place on the right.
+void LettingsDemo::drawBrowseFooter() {
+    const int16_t row = static_cast<int16_t>(browse_.bottom - 1);
+    char text[40];
+    char* p = text;
+    if (foundLength_ > 0) {
+        p = putText(p, " Find: ");
+        p = putText(p, found_);
+        p = putText(p, " ");
+    }
     *p = 0;
-    writeText(static_cast<int16_t>(browse_.bottom - 1), static_cast<int16_t>(browse_.right - 18),
-              count, c_.header);
+    field(row, static_cast<int16_t>(browse_.left + 2), "", c_.browse, 30);
+    writeText(row, static_cast<int16_t>(browse_.left + 2), text, c_.header);
+    p = text;
+    if (rowCount() == 0) {
+        p = putText(p, " No records ");
+    } else {
+        p = putText(p, " Record ");
+        p = putNumber(p, static_cast<unsigned>(record_ + 1), 1);
+        p = putText(p, " of ");
+        p = putNumber(p, static_cast<unsigned>(rowCount()), 1);
+        p = putText(p, " ");
+    }
+    *p = 0;
+    const auto column = static_cast<int16_t>(browse_.right - 18);
+    field(row, column, "", c_.browse, 17);
+    writeText(row, column, text, c_.header);
 }
 
 void LettingsDemo::drawBrowse() {
     drawDesktop(browseStatus);
-    const SampleTable& t = sampleTables[table_];
-    box(browse_, t.title, c_.browseTitle, singleFrameFilled, c_.browse);
+    const char* title = editable() ? listViews[table_].title : reportsTable.title;
+    const char* heading = editable() ? listViews[table_].heading : reportsTable.header;
+    box(browse_, title, c_.browseTitle, singleFrameFilled, c_.browse);
     const int16_t column = static_cast<int16_t>(browse_.left + 2);
     const int16_t width = browse_.right - browse_.left - 3;
     const int16_t headerRow = static_cast<int16_t>(browse_.top + 1);
     field(headerRow, column, "", c_.header, 1);
-    field(headerRow, static_cast<int16_t>(column + 1), t.header, c_.header,
+    field(headerRow, static_cast<int16_t>(column + 1), heading, c_.header,
           static_cast<int16_t>(width - 1));
     char line[browseWidth];
     for (int16_t i = 0; i < width; ++i) {
@@ -253,10 +308,8 @@ void LettingsDemo::drawBrowse() {
     }
     line[width] = 0;
     writeText(static_cast<int16_t>(headerRow + 1), column, line, c_.browse);
-    for (int16_t i = 0; i < recordsPerTable; ++i) {
-        drawBrowseRow(i);
-    }
-    drawBrowseCount();
+    drawBrowseRows();
+    drawBrowseFooter();
 }
 
 void LettingsDemo::drawCurrent() {
@@ -299,44 +352,6 @@ void LettingsDemo::clearClock() {
     clockShown_ = false;
 }
 
-void LettingsDemo::showHelp() {
-    if (helpOpen_) {
-        return;
-    }
-    helpOpen_ = true;
-    {
-        MousePointerHidden hidden;
-        box(help_, " Help ", c_.helpTitle, singleFrameFilled, c_.help);
-        int16_t row = static_cast<int16_t>(help_.top + 2);
-        for (const char* line : helpLines) {
-            writeText(row++, static_cast<int16_t>(help_.left + 2), line, c_.help);
-        }
-    }
-    for (;;) {
-        const DemoSignal signal = demoSignal();
-        if (signal == DemoSignal::stop) {
-            stopped_ = true;  // leaving the help on the screen
-            break;
-        }
-        if (signal == DemoSignal::redraw || readKeyPass().key != 0 || clicked()) {
-            redraw_ = true;  // the help goes; what was under it comes back
-            break;
-        }
-    }
-    helpOpen_ = false;
-}
-
-// A press of the left button that was not down at the last look.
-bool LettingsDemo::clicked() {
-    if (!mouse_) {
-        return false;
-    }
-    const bool down = testButtons(leftButton) != 0;
-    const bool press = down && !buttonHeld_;
-    buttonHeld_ = down;
-    return press;
-}
-
 void LettingsDemo::keyArrived() {
     clearClock();
     setIdleHandler(idleTicks, onIdle, key::esc);
@@ -364,7 +379,10 @@ bool LettingsDemo::onMenuKey(int16_t key) {
         inBrowse_ = true;
         table_ = menuChoice_;
         record_ = 0;
-        redraw_ = true;
+        top_ = 0;
+        foundLength_ = 0;
+        found_[0] = 0;
+        drawCurrent();
         return true;
     case key::esc:
         return false;
@@ -377,103 +395,279 @@ bool LettingsDemo::onMenuKey(int16_t key) {
     return true;
 }
 
-void LettingsDemo::onBrowseKey(int16_t key) {
-    const int16_t was = record_;
-    switch (key) {
-    case key::up:
-        record_ = record_ > 0 ? static_cast<int16_t>(record_ - 1) : int16_t{0};
-        break;
-    case key::down:
-        record_ = record_ < recordsPerTable - 1 ? static_cast<int16_t>(record_ + 1) : record_;
-        break;
-    case key::home:
-    case key::pageUp:
-        record_ = 0;
-        break;
-    case key::end:
-    case key::pageDown:
-        record_ = recordsPerTable - 1;
-        break;
-    case key::esc:
-        inBrowse_ = false;
-        redraw_ = true;
-        return;
-    default:
-        return;
+// Puts the bar on the record, scrolling the rows to keep it in view.
+void LettingsDemo::moveTo(int16_t record) {
+    const int16_t count = rowCount();
+    if (record >= count) {
+        record = static_cast<int16_t>(count - 1);
     }
-    if (record_ != was) {
-        MousePointerHidden hidden;
+    if (record < 0) {
+        record = 0;
+    }
+    const int16_t was = record_;
+    const int16_t wasTop = top_;
+    record_ = record;
+    if (record_ < top_) {
+        top_ = record_;
+    } else if (record_ >= top_ + visibleRows) {
+        top_ = static_cast<int16_t>(record_ - visibleRows + 1);
+    }
+    MousePointerHidden hidden;
+    if (top_ != wasTop) {
+        drawBrowseRows();
+    } else if (record_ != was) {
         drawBrowseRow(was);
         drawBrowseRow(record_);
-        drawBrowseCount();
     }
+    drawBrowseFooter();
 }
 
-bool LettingsDemo::onClick(int16_t row, int16_t column) {
+// The bar to the first record that matches the search; a letter that matches none is dropped.
+void LettingsDemo::find(char letter) {
+    if (foundLength_ + 1u >= sizeof found_) {
+        return;
+    }
+    found_[foundLength_++] = letter;
+    found_[foundLength_] = 0;
+    char row[browseWidth];
+    for (int16_t i = 0; i < rowCount(); ++i) {
+        rowOf(i, row, sizeof row);
+        if (rowMatches(row, found_)) {
+            moveTo(i);
+            return;
+        }
+    }
+    found_[--foundLength_] = 0;
+}
+
+void LettingsDemo::findAgain() {
+    if (foundLength_ == 0) {
+        return;
+    }
+    found_[--foundLength_] = 0;
+    if (foundLength_ == 0) {
+        MousePointerHidden hidden;
+        drawBrowseFooter();
+        return;
+    }
+    const char last = found_[foundLength_ - 1];
+    found_[--foundLength_] = 0;
+    find(last);
+}
+
+// The list's file was refused at start: it is shown empty and never saved over.
+bool LettingsDemo::tellRefusal(uint8_t list) {
+    char text[120];
+    describeRefusal(loaded_[list], *lists[list].spec, text, sizeof text);
+    return tell(text, " Records ");
+}
+
+bool LettingsDemo::save() {
+    const SaveOutcome outcome = saveTable(lists[table_]);
+    if (outcome == SaveOutcome::saved) {
+        return true;
+    }
+    char text[120];
+    uint16_t n = copyText(text, sizeof text, lists[table_].spec->fileName);
+    copyText(text + n, static_cast<uint16_t>(sizeof text - n),
+             outcome == SaveOutcome::notSwapped
+                 ? " was saved as a new file that could not take its name."
+                 : " could not be saved: the file on disk is as it was.");
+    return tell(text, " Saving ");
+}
+
+bool LettingsDemo::openRecord(int16_t record) {
+    if (!editable() || (record != newRecord && record >= rowCount())) {
+        return true;
+    }
+    if (lists[table_].readOnly) {
+        return tellRefusal(static_cast<uint8_t>(table_));
+    }
+    if (record == newRecord && lists[table_].count == lists[table_].capacity) {
+        return tell("The list is full: delete a record first.", " Add ");
+    }
+    int16_t index = record;
+    const FormEnd end = editRecord(static_cast<uint8_t>(table_), index);
+    if (end == FormEnd::stopped) {
+        return false;
+    }
+    if (end == FormEnd::kept) {
+        foundLength_ = 0;
+        found_[0] = 0;
+        moveTo(index);
+        {
+            MousePointerHidden hidden;
+            drawBrowseRows();
+        }
+        return save();
+    }
+    return true;
+}
+
+bool LettingsDemo::deleteRecord() {
+    if (editable() && lists[table_].readOnly) {
+        return tellRefusal(static_cast<uint8_t>(table_));
+    }
+    if (!editable() || rowCount() == 0) {
+        return true;
+    }
+    Table& table = lists[table_];
+    char code[16];
+    getField(*table.spec, recordAt(table, static_cast<uint16_t>(record_)), 0, code, sizeof code);
+    char question[48];
+    char* p = putText(question, "Delete ");
+    p = putText(p, listViews[table_].noun);
+    p = putText(p, " ");
+    p = putText(p, code);
+    p = putText(p, "?");
+    *p = 0;
+    const int16_t answer = askYesNo(question, " Delete ");
+    if (answer == questionStopped) {
+        return false;
+    }
+    if (answer != 0) {
+        return true;
+    }
+    const uint16_t length = recordLength(*table.spec);
+    for (uint16_t i = static_cast<uint16_t>(record_); i + 1 < table.count; ++i) {
+        uint8_t* to = recordAt(table, i);
+        const uint8_t* from = recordAt(table, static_cast<uint16_t>(i + 1));
+        for (uint16_t b = 0; b < length; ++b) {
+            to[b] = from[b];
+        }
+    }
+    --table.count;
+    if (top_ > 0 && top_ + visibleRows > rowCount()) {
+        --top_;
+    }
+    {
+        MousePointerHidden hidden;
+        drawBrowseRows();
+    }
+    moveTo(record_);
+    return save();
+}
+
+bool LettingsDemo::onBrowseKey(int16_t key) {
+    switch (key) {
+    case key::up:
+        moveTo(static_cast<int16_t>(record_ - 1));
+        break;
+    case key::down:
+        moveTo(static_cast<int16_t>(record_ + 1));
+        break;
+    case key::pageUp:
+        moveTo(static_cast<int16_t>(record_ - visibleRows));
+        break;
+    case key::pageDown:
+        moveTo(static_cast<int16_t>(record_ + visibleRows));
+        break;
+    case key::home:
+        moveTo(0);
+        break;
+    case key::end:
+        moveTo(static_cast<int16_t>(rowCount() - 1));
+        break;
+    case key::backspace:
+        findAgain();
+        return true;
+    case key::enter:
+        return openRecord(record_);
+    case key::ins:
+        return openRecord(newRecord);
+    case key::del:
+        return deleteRecord();
+    case key::esc:
+        inBrowse_ = false;
+        drawCurrent();
+        return true;
+    default:
+        if (key > ' ' && key < 256 && key != 127) {
+            find(static_cast<char>(key));
+        } else if (key == ' ' && foundLength_ > 0) {
+            find(' ');
+        }
+        return true;
+    }
+    if (foundLength_ > 0) {
+        foundLength_ = 0;
+        found_[0] = 0;
+        MousePointerHidden hidden;
+        drawBrowseFooter();
+    }
+    return true;
+}
+
+bool LettingsDemo::onClick(const MouseEvent& click) {
+    if (click.button != leftButton) {
+        return true;
+    }
     if (!inBrowse_) {
-        const int16_t entry = static_cast<int16_t>(row - (menu_.top + 2));
-        if (column > menu_.left && column < menu_.right && entry >= 0 && entry < menuCount) {
+        const int16_t entry = static_cast<int16_t>(click.row - (menu_.top + 2));
+        if (click.column > menu_.left && click.column < menu_.right && entry >= 0 &&
+            entry < menuCount) {
             menuChoice_ = entry;
             return onMenuKey(key::enter);
         }
         return true;
     }
-    const int16_t record = static_cast<int16_t>(row - (browse_.top + 3));
-    if (column > browse_.left && column < browse_.right && record >= 0 &&
-        record < recordsPerTable && record != record_) {
-        const int16_t was = record_;
-        record_ = record;
-        MousePointerHidden hidden;
-        drawBrowseRow(was);
-        drawBrowseRow(record_);
-        drawBrowseCount();
+    const int16_t record = static_cast<int16_t>(click.row - (browse_.top + 3) + top_);
+    const bool onRow = click.column > browse_.left && click.column < browse_.right &&
+                       click.row >= browse_.top + 3 && click.row < browse_.top + 3 + visibleRows &&
+                       record < rowCount();
+    if (!onRow) {
+        return true;
     }
-    return true;
+    moveTo(record);
+    return click.kind == MouseEventKind::doubleClick ? openRecord(record) : true;
 }
 
 void LettingsDemo::run() {
     activeDemo = this;
+    beginInput();
+    listenForKeys(onKey);
     loadColours();
     setHotKey(key::f1, onHelpKey);
     setIdleHandler(idleTicks, onIdle, key::esc);
-    mouse_ = mousePresent() != 0;
+    loadLists();
     setCursor(static_cast<int16_t>(screenGeometry().rows), 0);  // parked below the screen
     drawCurrent();
-    if (mouse_) {
-        showMouseCursor();  // only once the screen under it is drawn
-    }
+    mouse_ = startMouse();  // only once the screen under it is drawn
     bool going = true;
-    while (going && !stopped_) {
-        if (redraw_) {
-            redraw_ = false;
-            drawCurrent();
+    bool stopped = false;
+    for (uint8_t list = 0; list < listCount && !stopped; ++list) {
+        if (lists[list].readOnly) {
+            stopped = !tellRefusal(list);
         }
-        const DemoSignal signal = demoSignal();
-        if (signal == DemoSignal::stop) {
-            break;
-        }
-        if (signal == DemoSignal::redraw) {
+    }
+    while (going && !stopped) {
+        if (takeResize()) {
             drawCurrent();
             setCursor(screen_.rows, 0);
         }
-        const int16_t key = readKeyPass().key;
-        if (key != 0) {
-            keyArrived();
+        ToolInput input;
+        if (!nextInput(input, true)) {
+            break;
+        }
+        if (input.key != 0) {
             if (inBrowse_) {
-                onBrowseKey(key);
+                going = onBrowseKey(input.key);
+                stopped = !going;
             } else {
-                going = onMenuKey(key);
+                going = onMenuKey(input.key);
             }
-        } else if (clicked()) {
-            going = onClick(mouseRow(), mouseCol());
+        } else if (input.mouse.kind != MouseEventKind::none) {
+            going = onClick(input.mouse);
+            stopped = inBrowse_ && !going;
         }
     }
     if (mouse_) {
         hideMouseCursor();
     }
+    listenForKeys(nullptr);
     setHotKey(key::f1, nullptr);
     setIdleHandler(0, nullptr, key::esc);
-    if (!going) {
+    if (!going && !stopped) {
         fillScreen(setStandardAttribute(-1), nullptr);
         setCursor(0, 0);
     }

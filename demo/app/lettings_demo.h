@@ -1,9 +1,10 @@
-// The demo application: the front screen of a lettings office, built on the library's native
-// entry points as an application uses them: colour strings, titled boxes with drop shadows, a
-// status line, browse screens of sample records, a hot key (F1: help), an idle handler (the time
-// on the status line after a few seconds without keys) and the mouse. It lays out from the
-// library's geometry, 80x24 and larger. Freestanding, so that the same code runs on the host and
-// as a real-mode DOS program.
+// The demo application: a lettings office on the library and its toolkit, as an application
+// uses them: colour strings, titled boxes with drop shadows, a status line, a browse screen for
+// each list with a search by typing, records edited in forms in popups and kept in their files
+// (docs/demo.md), a hot key (F1: help over any screen), an idle handler (the time on the status
+// line after a few seconds without keys) and the mouse. It lays out from the library's geometry,
+// 80x24 and larger. Freestanding, so that the same code runs on the host and as a real-mode DOS
+// program.
 #pragma once
 
 namespace pcscreen::demo {

@@ -2,8 +2,10 @@
 
 #include <pcscreen/session.h>
 
+#include <filesystem>
 #include <iostream>
 
+#include "demo/host/demo_files.h"
 #include "demo/host/demo_on_session.h"
 #include "host/cli/demo_command_line.h"
 #include "host/cli/demo_on_dosbox.h"
@@ -16,15 +18,20 @@
 namespace pcscreen::cli {
 
 const char* const demoHelp =
-    R"(Usage: pcscreen demo [--record FILE]
-       pcscreen demo --keys KEYS [--dump hex|text]... [--png FILE]... [--record FILE]
-       pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--dump hex|text]...
+    R"(Usage: pcscreen demo [--data DIR] [--record FILE]
+       pcscreen demo --keys KEYS [--data DIR] [--dump hex|text]... [--png FILE]... [--record FILE]
+       pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--data DIR] [--dump hex|text]...
                      [--png FILE]...
 
-The front screen of a lettings office, built on the library: a main menu in a titled box
-with a drop shadow, browse screens of sample records, help on F1, the time on the status
-line after a few seconds without keys. Up, Down and Enter or a mouse click choose; Esc goes
+A lettings office built on the library: a main menu in a titled box with a drop shadow, and
+for properties, landlords, agencies and lettings a browse screen (type to find a record),
+each record opened into a form (Enter), added (Ins) and deleted (Del); help on F1 over any
+screen, the time on the status line after a few seconds without keys, the mouse. Esc goes
 back (and leaves from the main menu); Alt-C, the abort key, ends the program at once.
+
+The lists are kept in xBase table files (PROPERTY.DBF, LANDLORD.DBF, AGENCY.DBF, LETTING.DBF)
+in the working directory, or in DIR with --data; each change is saved at once. A list without
+a file starts with a dozen made-up records.
 
 Without --keys it runs on the terminal, the screen filling it (80x24 or larger; resize it at
 will), with the mouse. With --keys it runs on a virtual PC of 80x25 without a terminal, typing
@@ -36,7 +43,8 @@ a signal ends it (whole up to the last frame), keeping its mode; a recording tha
 written whole leaves it as it was. A FIFO or a device is written through, a symbolic link
 followed to its target. No two outputs may name the same file.
 --on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks, wheel steps
-or resizes), and prints what the virtual PC's run prints.
+or resizes), and prints what the virtual PC's run prints; DEMO.COM reads and writes the
+lists' files in the same directory.
 
 KEYS is a comma-separated list of steps:
   Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab Backspace Space Comma
@@ -136,6 +144,15 @@ int demoCommand(std::span<const std::string_view> arguments) {
     if (line.help) {
         std::cout << demoHelp;
         return exitSuccess;
+    }
+    if (line.data) {
+        std::error_code failed;
+        if (!std::filesystem::is_directory(*line.data, failed)) {
+            std::cerr << "pcscreen: demo: --data " << shownText(*line.data)
+                      << ": no such directory\n";
+            return exitFailure;
+        }
+        demo::setDemoDataDirectory(*line.data);
     }
     if (line.on) {
         return demoOnDosbox(line);

@@ -39,6 +39,10 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
             if (value) {
                 line.on = std::string(*value);
             }
+        } else if (optionValue("--data", arguments, i, value, line.error)) {
+            if (value) {
+                line.data = std::string(*value);
+            }
         } else {
             line.error =
                 "unknown option '" + shownText(argument) + "' (pcscreen demo --help lists them)";

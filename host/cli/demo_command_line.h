@@ -18,7 +18,8 @@ struct DemoCommandLine {
     std::vector<std::string> pngs;      // --png FILE (repeatable): a picture to each file
     std::optional<std::string> record;  // --record FILE: an asciicast v2 recording
     std::optional<std::string> on;      // --on dosbox[:MACHINE]: DEMO.COM under DOSBox
-    std::string error;                  // one line when the command line is wrong
+    std::optional<std::string> data;  // --data DIR: the lists' files there, not in the working one
+    std::string error;                // one line when the command line is wrong
 };
 
 DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments);

@@ -60,8 +60,8 @@ int demoOnDosbox(const DemoCommandLine& line) {
         return fail("--on dosbox: " + file.refusal);
     }
     std::string error;
-    const std::optional<dosbox::PlayerReport> report =
-        dosbox::runDemo(*dosbox::dosboxMachine(*adapter), file.bytes, error);
+    const std::optional<dosbox::PlayerReport> report = dosbox::runDemo(
+        *dosbox::dosboxMachine(*adapter), file.bytes, line.data.value_or("."), error);
     if (!report) {
         return fail("--on dosbox: " + error);
     }

@@ -1,0 +1,85 @@
+// The demo's data files on DOS: its file interface answered with the kit's DOS file calls, in
+// the current directory.
+#include <pcscreen/dos/files.h>
+
+#include "demo/app/demo_platform.h"
+#include "platform/bios_data.h"
+
+namespace pcscreen::demo {
+
+namespace {
+
+OpenedFile opened(const dos::FileResult& result) {
+    if (result.error == dos::DosError::none) {
+        return {static_cast<int16_t>(result.value), FileOutcome::done};
+    }
+    return {-1, result.error == dos::DosError::fileNotFound ? FileOutcome::missing
+                                                            : FileOutcome::failed};
+}
+
+}  // namespace
+
+OpenedFile openDataFile(const char* name) {
+    return opened(dos::openFile(name, dos::FileAccess::read));
+}
+
+OpenedFile createDataFile(const char* name) {
+    return opened(dos::createFile(name));
+}
+
+int32_t readDataFile(int16_t handle, void* buffer, uint16_t size) {
+    auto* at = static_cast<uint8_t*>(buffer);
+    uint16_t got = 0;
+    while (got < size) {
+        const dos::FileResult read = dos::readFile(static_cast<uint16_t>(handle), at + got,
+                                                   static_cast<uint16_t>(size - got));
+        if (read.error != dos::DosError::none) {
+            return -1;
+        }
+        if (read.value == 0) {
+            break;
+        }
+        got = static_cast<uint16_t>(got + read.value);
+    }
+    return got;
+}
+
+bool writeDataFile(int16_t handle, const void* data, uint16_t size) {
+    // Fewer bytes than asked, without an error, is DOS's way of saying that the disk is full.
+    const dos::FileResult written = dos::writeFile(static_cast<uint16_t>(handle), data, size);
+    return written.error == dos::DosError::none && written.value == size;
+}
+
+bool closeDataFile(int16_t handle) {
+    return dos::closeFile(static_cast<uint16_t>(handle)) == dos::DosError::none;
+}
+
+FileOutcome removeDataFile(const char* name) {
+    switch (dos::deleteFile(name)) {
+    case dos::DosError::none:
+        return FileOutcome::done;
+    case dos::DosError::fileNotFound:
+        return FileOutcome::missing;
+    default:
+        return FileOutcome::failed;
+    }
+}
+
+bool renameDataFile(const char* from, const char* to) {
+    return dos::renameFile(from, to) == dos::DosError::none;
+}
+
+void demoToday(uint16_t& year, uint8_t& month, uint8_t& day) {
+    uint16_t ax = static_cast<uint16_t>(bios::int21::getDate << 8);
+    uint16_t cx = 0;
+    uint16_t dx = 0;
+    asm volatile("int %[service]"
+                 : "+a"(ax), "=c"(cx), "=d"(dx)
+                 : [service] "i"(bios::dosService)
+                 : "memory");
+    year = cx;
+    month = static_cast<uint8_t>(dx >> 8);
+    day = static_cast<uint8_t>(dx & 0xFF);
+}
+
+}  // namespace pcscreen::demo
