@@ -76,6 +76,8 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
             return report;
         } else if (line == "W") {
             report.stoppedAfterKeys = true;
+        } else if (line.starts_with("D ") && block == nullptr) {
+            report.stackDepth = static_cast<uint16_t>(strtoul(line.c_str() + 2, nullptr, 16));
         } else if (line == ".") {
             block = nullptr;
         } else if (line == "B") {

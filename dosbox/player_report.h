@@ -16,10 +16,11 @@ struct CallResult {
 };
 
 struct PlayerReport {
-    std::vector<CallResult> results;  // one per call that returned, in order
-    bool aborted = false;             // the abort key ended the player; no dumps follow
-    bool stoppedAfterKeys = false;    // a scripted run stopped a program polling for more keys
-    std::vector<uint8_t> biosData;    // 0040:0000-00FF
+    std::vector<CallResult> results;     // one per call that returned, in order
+    bool aborted = false;                // the abort key ended the player; no dumps follow
+    bool stoppedAfterKeys = false;       // a scripted run stopped a program polling for more keys
+    std::optional<uint16_t> stackDepth;  // the deepest the program's stack went, in bytes
+    std::vector<uint8_t> biosData;       // 0040:0000-00FF
     uint16_t textSegment = 0;
     std::vector<uint8_t> textWindow;            // textSegment:0000-7FFF
     std::vector<std::vector<uint8_t>> records;  // by RecordIndex

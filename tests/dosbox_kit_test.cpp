@@ -15,8 +15,13 @@
 #include "cli_process.h"
 #include "dos/runner/call_list.h"
 #include "dosbox/dosbox_launcher.h"
+#include "dosbox/dosbox_target.h"
+#include "dosbox/key_steps_file.h"
 #include "dosbox/player_report.h"
 #include "dosbox/player_run.h"
+#include "dosbox/program_run.h"
+#include "host/api/key_script.h"
+#include "host/cli/scripted_start.h"
 
 namespace {
 
@@ -284,6 +289,31 @@ TEST_F(DosboxKit, FilesMadeWrittenSoughtReadRenamedAndDeletedWithDosErrorCodes) 
         expected += line + std::string("\r\n");
     }
     EXPECT_EQ(run.output, expected);
+}
+
+// The stack's high-water mark that the kit's report carries, for programs on the default
+// smallest stack of 16 KiB: their deepest runs stay well inside it.
+TEST_F(DosboxKit, TheReportCarriesHowDeepTheStackWent) {
+    const struct {
+        const std::string& program;
+        const char* keys;
+    } runs[] = {{hello_, "Enter"}, {hello_, "Alt-C"}, {contacts_, contactsScript}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.program + " " + run.keys);
+        std::vector<pcscreen::api::KeyStep> steps;
+        ASSERT_EQ(pcscreen::api::parseKeyScript(run.keys, steps), "");
+        const pcscreen::dosbox::ProgramRun ran = pcscreen::dosbox::runProgram(
+            *pcscreen::dosbox::dosboxMachine(pcscreen::vpc::Adapter::vga), run.program,
+            pcscreen::dosbox::makeKeyStepsFile(steps, pcscreen::cli::scriptedStartTicks).bytes,
+            std::chrono::seconds(10));
+        ASSERT_TRUE(ran.report) << ran.error;
+        ASSERT_TRUE(ran.report->stackDepth);
+        printf("%s %s: %u bytes of stack\n", fs::path(run.program).filename().c_str(), run.keys,
+               *ran.report->stackDepth);
+        fflush(stdout);
+        EXPECT_GT(*ran.report->stackDepth, 0);
+        EXPECT_LE(*ran.report->stackDepth, 16384 / 4 * 3);
+    }
 }
 
 // `pcscreen dos`: the kit's own start-up runs the key steps in any program built with it.

@@ -11,6 +11,12 @@
 #include "platform/platform.h"
 #include "platform/process_exit.h"
 
+// The linker script's end of .bss, and the stack pointer that start.S began with.
+extern "C" {
+extern const uint8_t __bss_end[];
+uint16_t pcscreenStackTop;
+}
+
 namespace pcscreen::dos {
 
 namespace {
@@ -25,6 +31,9 @@ char commandText[commandTailCapacity + 1];
 bool commandRead = false;
 ExitHandler exitHandler = nullptr;
 platform::ExitHandlerTable applicationHandlers;
+
+// The byte that start.S fills the stack's free room with: rare in frames, unlike 00h and FFh.
+constexpr uint8_t stackPattern = 0xA5;
 
 uint16_t programSegment() {
     uint16_t segment;
@@ -70,6 +79,14 @@ const char* commandLine() {
 
 void setExitHandler(ExitHandler handler) {
     exitHandler = handler;
+}
+
+uint16_t stackDepth() {
+    const uint8_t* byte = __bss_end;
+    while (byte < reinterpret_cast<const uint8_t*>(pcscreenStackTop) && *byte == stackPattern) {
+        ++byte;
+    }
+    return static_cast<uint16_t>(pcscreenStackTop - reinterpret_cast<uintptr_t>(byte));
 }
 
 }  // namespace pcscreen::dos

@@ -6,8 +6,10 @@
 // Before anything touches the machine, in instructions that every x86 has: a 386 or later, DOS
 // 2.0 or later (handles, and the exit with an error level), and __paragraphs_needed (com.ld) of
 // memory from the segment's start; otherwise one line and error level 1 (DOS 1 has no error
-// levels: it only gets the line). Then the .bss is zeroed, constructors run, beginProgram
-// (program.cpp) runs, and main's result goes to endProgram as the error level.
+// levels: it only gets the line). Then the .bss is zeroed, the free room between it and SP is
+// filled with a pattern (stackDepth in program.cpp finds the stack's high-water mark by it),
+// constructors run, beginProgram (program.cpp) runs, and main's result goes to endProgram as the
+// error level.
 //
 // The processor shows itself in FLAGS bits 12-15: an 8086 or 80186 keeps them all set, a 286 in
 // real mode keeps them all clear, a 386 lets bits 12-14 change. A 386 in virtual-8086 mode (under
@@ -62,6 +64,11 @@ processorChecked:
     movw $__bss_end, %cx
     subw %di, %cx
     xorb %al, %al
+    rep stosb
+    movw %sp, pcscreenStackTop  // from the end of .bss (DI) to just below the stack's top
+    movw %sp, %cx
+    subw %di, %cx
+    movb $0xA5, %al             // program.cpp's stackPattern
     rep stosb
     movl $__init_array_start, %ebx
 3:  cmpl $__init_array_end, %ebx

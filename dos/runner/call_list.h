@@ -12,7 +12,8 @@
 // Report (text, one record a line, CR LF): "=" and the result of each call as it returns
 // ("=U" NIL, "=N value", "=L 0|1"); "!" when the abort key ended the process; "W" when a
 // scripted run stopped a program that polled for keys after its last one; after the last
-// call "." followed by the dumps: "B" and the BIOS data area in hex, "V segment" and the text
+// call "." followed by the dumps: "D depth", the deepest the stack went in bytes (hex, also
+// before "!"), "B" and the BIOS data area in hex, "V segment" and the text
 // video window in hex (lines of 64 bytes), "S index" and each static record's bytes in hex, in
 // the order and form of static_records.h.
 #pragma once

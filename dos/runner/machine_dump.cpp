@@ -1,5 +1,7 @@
 #include "dos/runner/machine_dump.h"
 
+#include <pcscreen/dos/program.h>
+
 #include "dos/runner/call_list.h"
 #include "dos/runner/report.h"
 #include "dos/runner/static_records.h"
@@ -51,9 +53,16 @@ private:
 
 }  // namespace
 
+void reportStackDepth() {
+    reportText("D ");
+    reportHexWord(stackDepth());
+    reportEndOfLine();
+}
+
 void dumpMachine() {
     reportChar('.');
     reportEndOfLine();
+    reportStackDepth();
     reportChar('B');
     reportEndOfLine();
     dumpBytes(bios::dataSegment, 0, 0x100);

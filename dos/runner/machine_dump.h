@@ -7,4 +7,7 @@ namespace pcscreen::dos {
 
 void dumpMachine();
 
+// The "D" record: the deepest the program's stack has gone so far.
+void reportStackDepth();
+
 }  // namespace pcscreen::dos

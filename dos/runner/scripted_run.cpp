@@ -31,6 +31,8 @@ constexpr uint16_t environmentSegmentOffset = 0x002C;
 bool running = false;
 // Asked for by the environment: the program is stopped after its keys, and reported at its exit.
 bool asked = false;
+// The abort key ended a run that the program asked for itself.
+bool aborted = false;
 uint16_t reportHandle = standardOutput;
 uint8_t savedInterruptMask = 0;
 
@@ -118,12 +120,11 @@ void restoreMachine() {
     platform::enableInterrupts();
 }
 
-// The abort key's exit: the report says so, as the player's does.
-void reportAbort() {
+// The abort key's exit: the hooks go at once, and the report says so as the process ends, after
+// the other exit handlers, so that the stack's depth counts their frames.
+void noteAbort() {
     restoreMachine();
-    reportChar('!');
-    reportEndOfLine();
-    reportFlush();
+    aborted = true;
 }
 
 // The environment's value of name (given with its "="), copied into value; false when it has none
@@ -186,7 +187,7 @@ void beginScriptedRun(const char* stepsFile) {
     saveVector(bios::keyboardService, previousKeyboardService);
     saveVector(bios::dosService, previousDosService);
     if (!asked) {
-        setExitHandler(reportAbort);
+        setExitHandler(noteAbort);
     }
     platform::disableInterrupts();
     savedInterruptMask = platform::inPort(ports::interruptMask);
@@ -226,6 +227,13 @@ void beginScriptedRunIfAsked() {
 }
 
 void endScriptedRunAtExit() {
+    if (aborted) {
+        reportStackDepth();
+        reportChar('!');
+        reportEndOfLine();
+        reportFlush();
+        return;
+    }
     if (!asked || !running) {
         return;
     }

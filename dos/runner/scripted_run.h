@@ -28,7 +28,8 @@ void endScriptedRun();
 // The kit's start-up: begins the run that the environment asks for, if it does.
 void beginScriptedRunIfAsked();
 
-// The kit's process exit: ends the run that the environment asked for, if one is under way.
+// The kit's process exit: ends the run that the environment asked for, if one is under way, or
+// reports the abort key's end of a run that the program asked for.
 void endScriptedRunAtExit();
 
 }  // namespace pcscreen::dos

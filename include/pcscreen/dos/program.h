@@ -4,8 +4,9 @@
 // The start-up checks the machine before main runs: a 386 or later processor (the kit is built
 // for the 386), DOS 2.0 or later, and memory for the program and a stack of at least 16 KiB in
 // its segment. When one is missing it prints one line and ends with error level 1 (DOS 1 has no
-// error levels and just gets the line). Then it zeroes the program's data, runs its constructors
-// and calls main, whose result becomes the error level.
+// error levels and just gets the line). Then it zeroes the program's data, fills the stack's free
+// room with a pattern (for stackDepth below), runs its constructors and calls main, whose result
+// becomes the error level.
 //
 // `pcscreen dos PROGRAM.COM --keys KEYS` runs the program under DOSBox with nothing of its own
 // to add: when the environment asks for it (PCSCREEN_KEYS and PCSCREEN_REPORT), the start-up
@@ -40,5 +41,12 @@ void setExitHandler(ExitHandler handler);
 
 // Ends the program with an error level at once.
 [[noreturn]] void exitProcess(uint8_t errorLevel);
+
+// The deepest the stack has gone since the start-up, in bytes below the stack pointer it began
+// with (interrupt handlers' frames included). The start-up fills the free room between the
+// program's data and that stack pointer with a pattern, and this finds the lowest byte that no
+// longer holds it; a frame that happened to leave the pattern at its deepest bytes reads a few
+// bytes shallower. A stack that ran into the data reads as the whole room.
+uint16_t stackDepth();
 
 }  // namespace pcscreen::dos
