@@ -60,7 +60,7 @@ protected:
 
     std::string field(uint8_t list, uint16_t record, uint8_t f) {
         char text[40];
-        getField(*lists[list].spec, recordAt(lists[list], record), f, text, sizeof text);
+        getField(*lists[list].layout, recordAt(lists[list], record), f, text, sizeof text);
         return text;
     }
 

@@ -49,8 +49,8 @@ protected:
         std::vector<std::string> out;
         for (uint16_t i = 0; i < table.count; ++i) {
             char code[8], name[32];
-            getField(*table.spec, recordAt(table, i), 0, code, sizeof code);
-            getField(*table.spec, recordAt(table, i), 1, name, sizeof name);
+            getField(*table.layout, recordAt(table, i), 0, code, sizeof code);
+            getField(*table.layout, recordAt(table, i), 1, name, sizeof name);
             out.push_back(std::string(code) + "|" + name);
         }
         return out;
@@ -58,7 +58,7 @@ protected:
 
     DataDirectory data;
     uint8_t records[8 * 44] = {};
-    Table table{&listSpecs[landlords], records, 8, 0, false};
+    Table table{&listLayouts[landlords], records, 8, 0, false};
 };
 
 TEST_F(TableFiles, ReadsAFileMadeByHandSkippingDeletedRecords) {
@@ -67,7 +67,7 @@ TEST_F(TableFiles, ReadsAFileMadeByHandSkippingDeletedRecords) {
     EXPECT_EQ(codesAndNames(),
               (std::vector<std::string>{"L001|Mrs A. Whitfield", "L002|Mr R. Okonkwo"}));
     char phone[16];
-    getField(*table.spec, recordAt(table, 1), 2, phone, sizeof phone);
+    getField(*table.layout, recordAt(table, 1), 2, phone, sizeof phone);
     EXPECT_STREQ(phone, "0117 496 0755");
     EXPECT_FALSE(table.readOnly);
 }
@@ -93,22 +93,22 @@ TEST_F(TableFiles, WritesTheBytesAToolOfTheEraWrites) {
 
 TEST_F(TableFiles, NumbersRightAlignedTextLeftAlignedAndCut) {
     uint8_t record[1 + 5 + 25 + 12 + 8 + 2 + 8 + 4];
-    const TableSpec& spec = listSpecs[properties];
+    const TableLayout& layout = listLayouts[properties];
     record[0] = ' ';
     const char* values[] = {
         "P2001", "A very long address that will not fit", "Bath", "BA1 1AA", "3", "1250.50",
         "L004"};
     for (uint8_t f = 0; f < 7; ++f) {
-        putField(spec, record, f, values[f]);
+        putField(layout, record, f, values[f]);
     }
     EXPECT_EQ(std::string(reinterpret_cast<char*>(record), sizeof record),
               " P2001A very long address that Bath        BA1 1AA  3 1250.50L004");
     char text[40];
-    getField(spec, record, 1, text, sizeof text);
+    getField(layout, record, 1, text, sizeof text);
     EXPECT_STREQ(text, "A very long address that");
-    getField(spec, record, 1, text, 6);
+    getField(layout, record, 1, text, 6);
     EXPECT_STREQ(text, "A ver");
-    getField(spec, record, 5, text, sizeof text);
+    getField(layout, record, 5, text, sizeof text);
     EXPECT_STREQ(text, "1250.50");
 }
 
@@ -156,7 +156,7 @@ TEST_F(TableFiles, RefusesDamagedAndForeignFilesAndLeavesThem) {
         EXPECT_EQ(saveTable(table), SaveOutcome::readOnly);
         EXPECT_EQ(data.read("LANDLORD.DBF"), c.bytes);
         char line[120];
-        describeRefusal(c.outcome, *table.spec, line, sizeof line);
+        describeRefusal(c.outcome, *table.layout, line, sizeof line);
         EXPECT_EQ(std::string(line).rfind("LANDLORD.DBF ", 0), 0u) << line;
     }
 }

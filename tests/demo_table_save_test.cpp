@@ -26,19 +26,19 @@ protected:
     // The table's records as one text, for comparing whole lists.
     static std::string contents(const Table& t) {
         return std::string(reinterpret_cast<const char*>(t.records),
-                           static_cast<size_t>(t.count) * recordLength(*t.spec));
+                           static_cast<size_t>(t.count) * recordLength(*t.layout));
     }
 
     std::string loaded() {
         uint8_t records[recordsPerList * 66];
-        Table again{&listSpecs[properties], records, recordsPerList, 0, false};
+        Table again{&listLayouts[properties], records, recordsPerList, 0, false};
         EXPECT_EQ(loadTable(again), LoadOutcome::loaded);
         return contents(again);
     }
 
     DataDirectory data;
     uint8_t records[recordsPerList * 66] = {};
-    Table table{&listSpecs[properties], records, recordsPerList, 0, false};
+    Table table{&listLayouts[properties], records, recordsPerList, 0, false};
 };
 
 TEST_F(TableSaving, ASaveCutShortAtEveryCallLeavesTheOldOrTheNewRecords) {
@@ -46,7 +46,7 @@ TEST_F(TableSaving, ASaveCutShortAtEveryCallLeavesTheOldOrTheNewRecords) {
     ASSERT_EQ(saveTable(table), SaveOutcome::saved);
     const std::string before = contents(table);
     // The change: a rent, and the last record deleted.
-    putField(*table.spec, recordAt(table, 2), 5, "1300.00");
+    putField(*table.layout, recordAt(table, 2), 5, "1300.00");
     --table.count;
     const std::string after = contents(table);
     bool reachedTheEnd = false;
@@ -55,7 +55,7 @@ TEST_F(TableSaving, ASaveCutShortAtEveryCallLeavesTheOldOrTheNewRecords) {
         ASSERT_LT(calls, 1000);
         {
             uint8_t old[sizeof records];
-            Table put{&listSpecs[properties], old, recordsPerList, 0, false};
+            Table put{&listLayouts[properties], old, recordsPerList, 0, false};
             fillFirstRecords(put, properties);
             stopDemoFilesAfter(-1);
             ASSERT_EQ(saveTable(put), SaveOutcome::saved);
@@ -85,7 +85,7 @@ TEST_F(TableSaving, TheFirstSaveCutShortLeavesNoFileOrTheNewOne) {
         reachedTheEnd = saveTable(table) == SaveOutcome::saved;
         stopDemoFilesAfter(-1);
         uint8_t again[sizeof records];
-        Table next{&listSpecs[properties], again, recordsPerList, 0, false};
+        Table next{&listLayouts[properties], again, recordsPerList, 0, false};
         const LoadOutcome outcome = loadTable(next);
         EXPECT_TRUE(outcome == LoadOutcome::noFile ||
                     (outcome == LoadOutcome::loaded && contents(next) == first));

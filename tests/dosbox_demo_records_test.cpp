@@ -89,11 +89,11 @@ TEST(DosboxDemoRecordsAcross, EachMachineReadsTheOthersFiles) {
 
 TEST(DosboxDemoRecordsAcross, TheRunnerHandsBackTheFilesTheListsHave) {
     std::vector<std::string> names;
-    for (const demo::TableSpec& spec : demo::listSpecs) {
-        names.push_back(spec.fileName);
+    for (const demo::TableLayout& layout : demo::listLayouts) {
+        names.push_back(layout.fileName);
     }
-    for (const demo::TableSpec& spec : demo::listSpecs) {
-        names.push_back(spec.newName);
+    for (const demo::TableLayout& layout : demo::listLayouts) {
+        names.push_back(layout.newName);
     }
     EXPECT_EQ(std::vector<std::string>(std::begin(dosbox::demoDataFiles),
                                        std::end(dosbox::demoDataFiles)),

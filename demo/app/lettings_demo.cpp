@@ -458,7 +458,7 @@ void LettingsDemo::findAgain() {
 // The list's file was refused at start: it is shown empty and never saved over.
 bool LettingsDemo::tellRefusal(uint8_t list) {
     char text[120];
-    describeRefusal(loaded_[list], *lists[list].spec, text, sizeof text);
+    describeRefusal(loaded_[list], *lists[list].layout, text, sizeof text);
     return tell(text, " Records ");
 }
 
@@ -468,7 +468,7 @@ bool LettingsDemo::save() {
         return true;
     }
     char text[120];
-    uint16_t n = copyText(text, sizeof text, lists[table_].spec->fileName);
+    uint16_t n = copyText(text, sizeof text, lists[table_].layout->fileName);
     copyText(text + n, static_cast<uint16_t>(sizeof text - n),
              outcome == SaveOutcome::notSwapped
                  ? " was saved as a new file that could not take its name."
@@ -513,7 +513,7 @@ bool LettingsDemo::deleteRecord() {
     }
     Table& table = lists[table_];
     char code[16];
-    getField(*table.spec, recordAt(table, static_cast<uint16_t>(record_)), 0, code, sizeof code);
+    getField(*table.layout, recordAt(table, static_cast<uint16_t>(record_)), 0, code, sizeof code);
     char question[48];
     char* p = putText(question, "Delete ");
     p = putText(p, listViews[table_].noun);
@@ -528,7 +528,7 @@ bool LettingsDemo::deleteRecord() {
     if (answer != 0) {
         return true;
     }
-    const uint16_t length = recordLength(*table.spec);
+    const uint16_t length = recordLength(*table.layout);
     for (uint16_t i = static_cast<uint16_t>(record_); i + 1 < table.count; ++i) {
         uint8_t* to = recordAt(table, i);
         const uint8_t* from = recordAt(table, static_cast<uint16_t>(i + 1));

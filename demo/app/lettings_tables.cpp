@@ -6,30 +6,30 @@ namespace pcscreen::demo {
 
 namespace {
 
-constexpr FieldSpec propertyFields[] = {
+constexpr FieldLayout propertyFields[] = {
     {"REF", 'C', 5, 0},  {"ADDRESS", 'C', 25, 0}, {"TOWN", 'C', 12, 0},    {"POSTCODE", 'C', 8, 0},
     {"BEDS", 'N', 2, 0}, {"RENT", 'N', 8, 2},     {"LANDLORD", 'C', 4, 0},
 };
-constexpr FieldSpec landlordFields[] = {
+constexpr FieldLayout landlordFields[] = {
     {"CODE", 'C', 4, 0},
     {"NAME", 'C', 25, 0},
     {"PHONE", 'C', 14, 0},
 };
-constexpr FieldSpec agencyFields[] = {
+constexpr FieldLayout agencyFields[] = {
     {"CODE", 'C', 3, 0},
     {"NAME", 'C', 25, 0},
     {"TOWN", 'C', 12, 0},
     {"COMMISSION", 'N', 4, 1},
 };
-constexpr FieldSpec lettingFields[] = {
+constexpr FieldLayout lettingFields[] = {
     {"REF", 'C', 5, 0},   {"PROPERTY", 'C', 5, 0}, {"TENANT", 'C', 21, 0},
     {"START", 'D', 8, 0}, {"MONTHS", 'N', 3, 0},
 };
 
 template <int N>
-constexpr uint16_t lengthOf(const FieldSpec (&fields)[N]) {
+constexpr uint16_t lengthOf(const FieldLayout (&fields)[N]) {
     uint16_t length = 1;
-    for (const FieldSpec& field : fields) {
+    for (const FieldLayout& field : fields) {
         length = static_cast<uint16_t>(length + field.length);
     }
     return length;
@@ -54,7 +54,7 @@ const FirstRecords firstRecords[listCount] = {
 
 }  // namespace
 
-const TableSpec listSpecs[listCount] = {
+const TableLayout listLayouts[listCount] = {
     {"PROPERTY.DBF", "PROPERTY.NEW", propertyFields, 7},
     {"LANDLORD.DBF", "LANDLORD.NEW", landlordFields, 3},
     {"AGENCY.DBF", "AGENCY.NEW", agencyFields, 4},
@@ -62,21 +62,21 @@ const TableSpec listSpecs[listCount] = {
 };
 
 Table lists[listCount] = {
-    {&listSpecs[properties], propertyRecords, recordsPerList, 0, false},
-    {&listSpecs[landlords], landlordRecords, recordsPerList, 0, false},
-    {&listSpecs[agencies], agencyRecords, recordsPerList, 0, false},
-    {&listSpecs[lettings], lettingRecords, recordsPerList, 0, false},
+    {&listLayouts[properties], propertyRecords, recordsPerList, 0, false},
+    {&listLayouts[landlords], landlordRecords, recordsPerList, 0, false},
+    {&listLayouts[agencies], agencyRecords, recordsPerList, 0, false},
+    {&listLayouts[lettings], lettingRecords, recordsPerList, 0, false},
 };
 
 void fillFirstRecords(Table& table, uint8_t list) {
     const FirstRecords& first = firstRecords[list];
-    const TableSpec& spec = *table.spec;
+    const TableLayout& layout = *table.layout;
     table.count = 0;
     for (uint16_t i = 0; i < first.count && i < table.capacity; ++i) {
         uint8_t* record = recordAt(table, i);
         record[0] = recordPresent;
-        for (uint8_t f = 0; f < spec.fieldCount; ++f) {
-            putField(spec, record, f, first.values[i * spec.fieldCount + f]);
+        for (uint8_t f = 0; f < layout.fieldCount; ++f) {
+            putField(layout, record, f, first.values[i * layout.fieldCount + f]);
         }
         ++table.count;
     }

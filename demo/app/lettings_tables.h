@@ -11,7 +11,7 @@ constexpr uint16_t recordsPerList = 20;
 
 enum ListIndex : uint8_t { properties, landlords, agencies, lettings };
 
-extern const TableSpec listSpecs[listCount];
+extern const TableLayout listLayouts[listCount];
 
 // The lists' tables, each over its own records.
 extern Table lists[listCount];

@@ -63,7 +63,7 @@ uint16_t propertiesOf(const char* code) {
     uint16_t n = 0;
     char landlord[8];
     for (uint16_t i = 0; i < all.count; ++i) {
-        getField(*all.spec, recordAt(all, i), 6, landlord, sizeof landlord);
+        getField(*all.layout, recordAt(all, i), 6, landlord, sizeof landlord);
         n = static_cast<uint16_t>(n + (compareText(landlord, code) == 0 ? 1 : 0));
     }
     return n;
@@ -91,7 +91,7 @@ void rowText(uint8_t list, uint16_t record, char* row, uint16_t size) {
         const ColumnView& column = view.columns[c];
         char value[40];
         char shown[40];
-        getField(*table.spec, bytes, column.field, value, sizeof value);
+        getField(*table.layout, bytes, column.field, value, sizeof value);
         switch (column.shown) {
         case Shown::pounds:
             shown[0] = '\x9C';

@@ -42,7 +42,7 @@ int16_t findCode(uint8_t list, const char* code, int16_t skip) {
     trimmedCopy(code, wanted, sizeof wanted);
     char key[valueSize];
     for (uint16_t i = 0; i < table.count; ++i) {
-        getField(*table.spec, recordAt(table, i), 0, key, sizeof key);
+        getField(*table.layout, recordAt(table, i), 0, key, sizeof key);
         if (static_cast<int16_t>(i) != skip && compareText(key, wanted) == 0) {
             return static_cast<int16_t>(i);
         }
@@ -112,8 +112,8 @@ void pickItem(void* context, uint16_t index, char* buffer, uint16_t size) {
     const Table& table = lists[static_cast<PickContext*>(context)->list];
     char code[valueSize];
     char name[valueSize];
-    getField(*table.spec, recordAt(table, index), 0, code, sizeof code);
-    getField(*table.spec, recordAt(table, index), 1, name, sizeof name);
+    getField(*table.layout, recordAt(table, index), 0, code, sizeof code);
+    getField(*table.layout, recordAt(table, index), 1, name, sizeof name);
     uint16_t n = copyText(buffer, size, code);
     while (n < 7 && n + 1 < size) {
         buffer[n++] = ' ';
@@ -161,7 +161,7 @@ bool pickReference(Field& field, Check check) {
         const StepResult result = stepList(list, input);
         if (result.outcome == StepOutcome::finished) {
             if (result.key == key::enter && table.count > 0) {
-                getField(*table.spec, recordAt(table, list.highlight), 0, field.text, field.size);
+                getField(*table.layout, recordAt(table, list.highlight), 0, field.text, field.size);
                 field.cursor = 0;
             }
             closePooled(under);
@@ -170,7 +170,7 @@ bool pickReference(Field& field, Check check) {
     }
 }
 
-void storeValue(const TableSpec& spec, uint8_t* record, const FormFieldView& view,
+void storeValue(const TableLayout& layout, uint8_t* record, const FormFieldView& view,
                 const char* value) {
     char text[valueSize];
     trimmedCopy(value, text, sizeof text);
@@ -182,7 +182,7 @@ void storeValue(const TableSpec& spec, uint8_t* record, const FormFieldView& vie
     } else {
         copyText(stored, sizeof stored, text);
     }
-    putField(spec, record, view.field, stored);
+    putField(layout, record, view.field, stored);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void storeValue(const TableSpec& spec, uint8_t* record, const FormFieldView& vie
 FormEnd editRecord(uint8_t list, int16_t& index) {
     const ListView& view = listViews[list];
     Table& table = lists[list];
-    const TableSpec& spec = *table.spec;
+    const TableLayout& layout = *table.layout;
     char values[maxFields][valueSize] = {};
     char originals[maxFields][valueSize] = {};
     FieldContext contexts[maxFields];
@@ -223,7 +223,7 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     for (uint8_t f = 0; f < view.formCount; ++f) {
         const FormFieldView& v = view.form[f];
         if (index != newRecord) {
-            getField(spec, recordAt(table, static_cast<uint16_t>(index)), v.field, values[f],
+            getField(layout, recordAt(table, static_cast<uint16_t>(index)), v.field, values[f],
                      valueSize);
             if (v.check == Check::date) {
                 char date[11];
@@ -299,7 +299,7 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     }
     uint8_t* record = recordAt(table, static_cast<uint16_t>(index));
     for (uint8_t f = 0; f < view.formCount; ++f) {
-        storeValue(spec, record, view.form[f], values[f]);
+        storeValue(layout, record, view.form[f], values[f]);
     }
     closePooled(popup);
     return FormEnd::kept;

@@ -27,25 +27,25 @@ uint16_t lengthOf(const char* text) {
 
 }  // namespace
 
-uint16_t headerLength(const TableSpec& spec) {
-    return static_cast<uint16_t>(tableHeaderStart + fieldDescriptorLength * spec.fieldCount + 1);
+uint16_t headerLength(const TableLayout& layout) {
+    return static_cast<uint16_t>(tableHeaderStart + fieldDescriptorLength * layout.fieldCount + 1);
 }
 
-uint16_t recordLength(const TableSpec& spec) {
-    return fieldOffset(spec, spec.fieldCount);
+uint16_t recordLength(const TableLayout& layout) {
+    return fieldOffset(layout, layout.fieldCount);
 }
 
-uint16_t fieldOffset(const TableSpec& spec, uint8_t field) {
+uint16_t fieldOffset(const TableLayout& layout, uint8_t field) {
     uint16_t offset = 1;
     for (uint8_t i = 0; i < field; ++i) {
-        offset = static_cast<uint16_t>(offset + spec.fields[i].length);
+        offset = static_cast<uint16_t>(offset + layout.fields[i].length);
     }
     return offset;
 }
 
-void encodeHeader(const TableSpec& spec, uint32_t recordCount, const TableDate& updated,
+void encodeHeader(const TableLayout& layout, uint32_t recordCount, const TableDate& updated,
                   uint8_t* out) {
-    const uint16_t length = headerLength(spec);
+    const uint16_t length = headerLength(layout);
     for (uint16_t i = 0; i < length; ++i) {
         out[i] = 0;
     }
@@ -56,10 +56,10 @@ void encodeHeader(const TableSpec& spec, uint32_t recordCount, const TableDate& 
     putWord(out + 4, static_cast<uint16_t>(recordCount & 0xFFFF));
     putWord(out + 6, static_cast<uint16_t>(recordCount >> 16));
     putWord(out + 8, length);
-    putWord(out + 10, recordLength(spec));
-    for (uint8_t f = 0; f < spec.fieldCount; ++f) {
+    putWord(out + 10, recordLength(layout));
+    for (uint8_t f = 0; f < layout.fieldCount; ++f) {
         uint8_t* descriptor = out + tableHeaderStart + fieldDescriptorLength * f;
-        const FieldSpec& field = spec.fields[f];
+        const FieldLayout& field = layout.fields[f];
         for (uint16_t i = 0; field.name[i] != 0 && i < 10; ++i) {
             descriptor[i] = static_cast<uint8_t>(field.name[i]);
         }
@@ -70,8 +70,8 @@ void encodeHeader(const TableSpec& spec, uint32_t recordCount, const TableDate& 
     out[length - 1] = headerEnd;
 }
 
-HeaderCheck checkHeader(const TableSpec& spec, const uint8_t* header, uint32_t& recordCount) {
-    const uint16_t length = headerLength(spec);
+HeaderCheck checkHeader(const TableLayout& layout, const uint8_t* header, uint32_t& recordCount) {
+    const uint16_t length = headerLength(layout);
     // dBASE III's own files and those of the tools of its day: versions 03h, and 83h with memos.
     if ((header[0] & 0x7F) != tableVersion || header[2] < 1 || header[2] > 12 || header[3] < 1 ||
         header[3] > 31) {
@@ -83,15 +83,15 @@ HeaderCheck checkHeader(const TableSpec& spec, const uint8_t* header, uint32_t& 
         return HeaderCheck::notATable;
     }
     if (header[0] != tableVersion || declaredHeader != length ||
-        wordAt(header + 10) != recordLength(spec)) {
+        wordAt(header + 10) != recordLength(layout)) {
         return HeaderCheck::otherTable;
     }
     if (header[length - 1] != headerEnd) {
         return HeaderCheck::notATable;
     }
-    for (uint8_t f = 0; f < spec.fieldCount; ++f) {
+    for (uint8_t f = 0; f < layout.fieldCount; ++f) {
         const uint8_t* descriptor = header + tableHeaderStart + fieldDescriptorLength * f;
-        const FieldSpec& field = spec.fields[f];
+        const FieldLayout& field = layout.fields[f];
         const uint16_t nameLength = lengthOf(field.name);
         for (uint16_t i = 0; i < 11; ++i) {
             const uint8_t expected = i < nameLength ? static_cast<uint8_t>(field.name[i]) : 0;
@@ -108,9 +108,9 @@ HeaderCheck checkHeader(const TableSpec& spec, const uint8_t* header, uint32_t& 
     return HeaderCheck::fine;
 }
 
-void putField(const TableSpec& spec, uint8_t* record, uint8_t field, const char* text) {
-    const FieldSpec& f = spec.fields[field];
-    uint8_t* at = record + fieldOffset(spec, field);
+void putField(const TableLayout& layout, uint8_t* record, uint8_t field, const char* text) {
+    const FieldLayout& f = layout.fields[field];
+    uint8_t* at = record + fieldOffset(layout, field);
     uint16_t n = lengthOf(text);
     if (n > f.length) {
         n = f.length;
@@ -124,10 +124,10 @@ void putField(const TableSpec& spec, uint8_t* record, uint8_t field, const char*
     }
 }
 
-void getField(const TableSpec& spec, const uint8_t* record, uint8_t field, char* text,
+void getField(const TableLayout& layout, const uint8_t* record, uint8_t field, char* text,
               uint16_t size) {
-    const FieldSpec& f = spec.fields[field];
-    const uint8_t* at = record + fieldOffset(spec, field);
+    const FieldLayout& f = layout.fields[field];
+    const uint8_t* at = record + fieldOffset(layout, field);
     uint16_t first = 0;
     uint16_t end = f.length;
     while (first < end && at[first] == ' ') {

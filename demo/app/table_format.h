@@ -12,17 +12,17 @@ namespace pcscreen::demo {
 
 // C text (left-aligned, blank-padded), N a number (right-aligned, decimals after a point), D a
 // date (YYYYMMDD).
-struct FieldSpec {
+struct FieldLayout {
     const char* name;  // up to 10 capitals
     char type;
     uint8_t length;
     uint8_t decimals;
 };
 
-struct TableSpec {
+struct TableLayout {
     const char* fileName;  // in the data directory, 8.3 for DOS
     const char* newName;   // the save's new file, before it takes the name
-    const FieldSpec* fields;
+    const FieldLayout* fields;
     uint8_t fieldCount;
 };
 
@@ -41,13 +41,13 @@ struct TableDate {
 };
 
 // The bytes of the header with its descriptors and 0Dh, and of one record with its flag.
-uint16_t headerLength(const TableSpec& spec);
-uint16_t recordLength(const TableSpec& spec);
+uint16_t headerLength(const TableLayout& layout);
+uint16_t recordLength(const TableLayout& layout);
 // Where a field's text starts in a record (after the flag and the fields before it).
-uint16_t fieldOffset(const TableSpec& spec, uint8_t field);
+uint16_t fieldOffset(const TableLayout& layout, uint8_t field);
 
-// Writes headerLength(spec) bytes.
-void encodeHeader(const TableSpec& spec, uint32_t recordCount, const TableDate& updated,
+// Writes headerLength(layout) bytes.
+void encodeHeader(const TableLayout& layout, uint32_t recordCount, const TableDate& updated,
                   uint8_t* out);
 
 enum class HeaderCheck : uint8_t {
@@ -56,14 +56,14 @@ enum class HeaderCheck : uint8_t {
     otherTable,  // a table file, of fields other than this list's
 };
 
-// Checks a header of headerLength(spec) bytes against the spec; the record count on fine.
-HeaderCheck checkHeader(const TableSpec& spec, const uint8_t* header, uint32_t& recordCount);
+// Checks a header of headerLength(layout) bytes against the layout; the record count on fine.
+HeaderCheck checkHeader(const TableLayout& layout, const uint8_t* header, uint32_t& recordCount);
 
 // A field's value into a record: text cut to the field's length, then padded (C left-aligned,
 // N right-aligned; D as given, 8 digits or blank).
-void putField(const TableSpec& spec, uint8_t* record, uint8_t field, const char* text);
+void putField(const TableLayout& layout, uint8_t* record, uint8_t field, const char* text);
 // A field's value out of a record, without its padding, zero-terminated: at most size - 1 bytes.
-void getField(const TableSpec& spec, const uint8_t* record, uint8_t field, char* text,
+void getField(const TableLayout& layout, const uint8_t* record, uint8_t field, char* text,
               uint16_t size);
 
 }  // namespace pcscreen::demo

@@ -21,7 +21,7 @@ bool readWhole(int16_t handle, uint8_t* buffer, uint16_t size, bool& failed) {
 }
 
 // Reads the file's records into the table's memory (or only checks them, with records null).
-Reading readTableFile(const TableSpec& spec, const char* name, uint8_t* records,
+Reading readTableFile(const TableLayout& layout, const char* name, uint8_t* records,
                       uint16_t capacity) {
     const OpenedFile file = openDataFile(name);
     if (file.outcome != FileOutcome::done) {
@@ -29,14 +29,14 @@ Reading readTableFile(const TableSpec& spec, const char* name, uint8_t* records,
             file.outcome == FileOutcome::missing ? LoadOutcome::noFile : LoadOutcome::unreadable,
             0};
     }
-    const uint16_t length = recordLength(spec);
+    const uint16_t length = recordLength(layout);
     uint8_t header[maxHeader];
     bool failed = false;
     Reading reading{LoadOutcome::loaded, 0};
     uint32_t count = 0;
-    if (!readWhole(file.handle, header, headerLength(spec), failed)) {
+    if (!readWhole(file.handle, header, headerLength(layout), failed)) {
         reading.outcome = failed ? LoadOutcome::unreadable : LoadOutcome::notATable;
-    } else if (const HeaderCheck check = checkHeader(spec, header, count);
+    } else if (const HeaderCheck check = checkHeader(layout, header, count);
                check != HeaderCheck::fine) {
         reading.outcome =
             check == HeaderCheck::otherTable ? LoadOutcome::otherTable : LoadOutcome::notATable;
@@ -71,17 +71,17 @@ Reading readTableFile(const TableSpec& spec, const char* name, uint8_t* records,
 }
 
 bool writeTableFile(const Table& table) {
-    const TableSpec& spec = *table.spec;
-    const OpenedFile file = createDataFile(spec.newName);
+    const TableLayout& layout = *table.layout;
+    const OpenedFile file = createDataFile(layout.newName);
     if (file.outcome != FileOutcome::done) {
         return false;
     }
     uint8_t header[maxHeader];
     TableDate today{};
     demoToday(today.year, today.month, today.day);
-    encodeHeader(spec, table.count, today, header);
-    const uint16_t length = recordLength(spec);
-    bool written = writeDataFile(file.handle, header, headerLength(spec));
+    encodeHeader(layout, table.count, today, header);
+    const uint16_t length = recordLength(layout);
+    bool written = writeDataFile(file.handle, header, headerLength(layout));
     for (uint16_t i = 0; i < table.count && written; ++i) {
         written = writeDataFile(file.handle, recordAt(table, i), length);
     }
@@ -100,25 +100,25 @@ uint16_t append(char* text, uint16_t at, uint16_t size, const char* part) {
 }  // namespace
 
 uint8_t* recordAt(const Table& table, uint16_t index) {
-    return table.records + static_cast<uint32_t>(index) * recordLength(*table.spec);
+    return table.records + static_cast<uint32_t>(index) * recordLength(*table.layout);
 }
 
 LoadOutcome loadTable(Table& table) {
-    const TableSpec& spec = *table.spec;
+    const TableLayout& layout = *table.layout;
     table.count = 0;
     table.readOnly = false;
-    const Reading left = readTableFile(spec, spec.newName, nullptr, table.capacity);
+    const Reading left = readTableFile(layout, layout.newName, nullptr, table.capacity);
     if (left.outcome != LoadOutcome::noFile) {
         // A save stopped after its new file: whole and alone, it holds the newest records;
         // otherwise the old file stands and the new one is what was cut short.
-        const Reading old = readTableFile(spec, spec.fileName, nullptr, 0xFFFF);
+        const Reading old = readTableFile(layout, layout.fileName, nullptr, 0xFFFF);
         if (left.outcome == LoadOutcome::loaded && old.outcome == LoadOutcome::noFile) {
-            renameDataFile(spec.newName, spec.fileName);
+            renameDataFile(layout.newName, layout.fileName);
         } else {
-            removeDataFile(spec.newName);
+            removeDataFile(layout.newName);
         }
     }
-    const Reading reading = readTableFile(spec, spec.fileName, table.records, table.capacity);
+    const Reading reading = readTableFile(layout, layout.fileName, table.records, table.capacity);
     if (reading.outcome == LoadOutcome::loaded) {
         table.count = reading.count;
     } else if (reading.outcome != LoadOutcome::noFile) {
@@ -132,18 +132,18 @@ SaveOutcome saveTable(const Table& table) {
         return SaveOutcome::readOnly;
     }
     if (!writeTableFile(table)) {
-        removeDataFile(table.spec->newName);
+        removeDataFile(table.layout->newName);
         return SaveOutcome::failed;
     }
-    if (removeDataFile(table.spec->fileName) == FileOutcome::failed) {
-        removeDataFile(table.spec->newName);
+    if (removeDataFile(table.layout->fileName) == FileOutcome::failed) {
+        removeDataFile(table.layout->newName);
         return SaveOutcome::failed;
     }
-    return renameDataFile(table.spec->newName, table.spec->fileName) ? SaveOutcome::saved
-                                                                     : SaveOutcome::notSwapped;
+    return renameDataFile(table.layout->newName, table.layout->fileName) ? SaveOutcome::saved
+                                                                         : SaveOutcome::notSwapped;
 }
 
-void describeRefusal(LoadOutcome outcome, const TableSpec& spec, char* text, uint16_t size) {
+void describeRefusal(LoadOutcome outcome, const TableLayout& layout, char* text, uint16_t size) {
     const char* problem = " could not be read";
     switch (outcome) {
     case LoadOutcome::notATable:
@@ -158,7 +158,7 @@ void describeRefusal(LoadOutcome outcome, const TableSpec& spec, char* text, uin
     default:
         break;
     }
-    uint16_t at = append(text, 0, size, spec.fileName);
+    uint16_t at = append(text, 0, size, layout.fileName);
     at = append(text, at, size, problem);
     append(text, at, size, ":\nleft as it is, and this list is not saved.");
 }

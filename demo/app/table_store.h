@@ -1,5 +1,5 @@
 // A list's records in memory, and their file: loaded at start, saved whole after each change.
-// A save writes the new file beside the old one (spec.newName), then removes the old and gives
+// A save writes the new file beside the old one (layout.newName), then removes the old and gives
 // the new one its name, so that a save cut short leaves the old records or the new ones whole;
 // a load first takes a new file left whole beside a missing one, and drops one that is not.
 #pragma once
@@ -11,7 +11,7 @@
 namespace pcscreen::demo {
 
 struct Table {
-    const TableSpec* spec = nullptr;
+    const TableLayout* layout = nullptr;
     uint8_t* records = nullptr;  // capacity records of recordLength bytes, present ones only
     uint16_t capacity = 0;
     uint16_t count = 0;
@@ -43,7 +43,7 @@ enum class SaveOutcome : uint8_t {
 SaveOutcome saveTable(const Table& table);
 
 // One line naming the file, for an outcome other than loaded and noFile: what is wrong with it.
-void describeRefusal(LoadOutcome outcome, const TableSpec& spec, char* text, uint16_t size);
+void describeRefusal(LoadOutcome outcome, const TableLayout& layout, char* text, uint16_t size);
 
 uint8_t* recordAt(const Table& table, uint16_t index);
 
