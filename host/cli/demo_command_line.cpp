@@ -22,10 +22,8 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
                 addDump(*value, line.dumps, line.error);
             }
         } else if (optionValue("--png", arguments, i, value, line.error)) {
-            if (value && value->empty()) {
-                line.error = "--png needs a file name";
-            } else if (value) {
-                line.pngs.emplace_back(*value);
+            if (value) {
+                addPicture(*value, line.pngs, line.error);
             }
         } else if (optionValue("--record", arguments, i, value, line.error)) {
             if (value && value->empty()) {
@@ -52,14 +50,7 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
         line.error = "--dump and --png need --keys: on the terminal the screen is yours to see";
     }
     if (line.error.empty()) {
-        std::vector<OutputPath> outputs;
-        for (const std::string& png : line.pngs) {
-            outputs.push_back({"--png", png});
-        }
-        if (line.record) {
-            outputs.push_back({"--record", *line.record});
-        }
-        line.error = sameFileTwice(outputs);
+        line.error = sameFileTwice(line.pngs, line.record);
     }
     return line;
 }

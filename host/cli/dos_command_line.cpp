@@ -30,10 +30,8 @@ DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) 
                 addDump(*value, line.dumps, line.error);
             }
         } else if (optionValue("--png", arguments, i, value, line.error)) {
-            if (value && value->empty()) {
-                line.error = "--png needs a file name";
-            } else if (value) {
-                line.pngs.emplace_back(*value);
+            if (value) {
+                addPicture(*value, line.pngs, line.error);
             }
         } else if (optionValue("--on", arguments, i, value, line.error)) {
             if (value) {
@@ -62,11 +60,7 @@ DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) 
         line.error = "no program (pcscreen dos PROGRAM.COM --keys KEYS)";
     }
     if (line.error.empty()) {
-        std::vector<OutputPath> outputs;
-        for (const std::string& png : line.pngs) {
-            outputs.push_back({"--png", png});
-        }
-        line.error = sameFileTwice(outputs);
+        line.error = sameFileTwice(line.pngs);
     }
     return line;
 }

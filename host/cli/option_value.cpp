@@ -33,4 +33,12 @@ void addDump(std::string_view value, std::vector<DumpKind>& dumps, std::string& 
     }
 }
 
+void addPicture(std::string_view value, std::vector<std::string>& pngs, std::string& error) {
+    if (value.empty()) {
+        error = "--png needs a file name";
+    } else {
+        pngs.emplace_back(value);
+    }
+}
+
 }  // namespace pcscreen::cli

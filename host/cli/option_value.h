@@ -19,4 +19,7 @@ bool optionValue(std::string_view name, std::span<const std::string_view> argume
 // --dump's value, hex or text, added to dumps; else error set.
 void addDump(std::string_view value, std::vector<DumpKind>& dumps, std::string& error);
 
+// --png's file name added to pngs; else, for an empty name, error set.
+void addPicture(std::string_view value, std::vector<std::string>& pngs, std::string& error);
+
 }  // namespace pcscreen::cli

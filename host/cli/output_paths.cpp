@@ -25,9 +25,22 @@ bool oneFile(const std::string& a, const std::string& b) {
     return placeA == placeB;
 }
 
+struct OutputPath {
+    const char* option;
+    std::string path;
+};
+
 }  // namespace
 
-std::string sameFileTwice(const std::vector<OutputPath>& outputs) {
+std::string sameFileTwice(const std::vector<std::string>& pngs,
+                          const std::optional<std::string>& record) {
+    std::vector<OutputPath> outputs;
+    for (const std::string& png : pngs) {
+        outputs.push_back({"--png", png});
+    }
+    if (record) {
+        outputs.push_back({"--record", *record});
+    }
     for (size_t i = 0; i < outputs.size(); ++i) {
         for (size_t j = i + 1; j < outputs.size(); ++j) {
             if (oneFile(outputs[i].path, outputs[j].path)) {

@@ -2,18 +2,15 @@
 // would silently replace the earlier.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pcscreen::cli {
 
-struct OutputPath {
-    const char* option;  // "--png", "--record"
-    std::string path;
-};
-
-// Empty, or a one-line reason naming the first two options that name one file (the same path
-// written twice, or two paths to one file through links).
-std::string sameFileTwice(const std::vector<OutputPath>& outputs);
+// Empty, or a one-line reason naming the first two of the outputs (each --png, then --record)
+// that name one file (the same path written twice, or two paths to one file through links).
+std::string sameFileTwice(const std::vector<std::string>& pngs,
+                          const std::optional<std::string>& record = std::nullopt);
 
 }  // namespace pcscreen::cli

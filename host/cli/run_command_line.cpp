@@ -307,11 +307,7 @@ RunCommandLine parseRunCommandLine(std::span<const std::string_view> arguments) 
             throw OptionError{reason};
         }
         checkGeometry(line);
-        std::vector<OutputPath> outputs;
-        for (const std::string& png : line.options.pngs) {
-            outputs.push_back({"--png", png});
-        }
-        if (const std::string twice = sameFileTwice(outputs); !twice.empty()) {
+        if (const std::string twice = sameFileTwice(line.options.pngs); !twice.empty()) {
             throw OptionError{twice};
         }
     } catch (OptionError& error) {
