@@ -3,9 +3,6 @@
 // within one read, and every key reaches the ring in order.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -16,6 +13,7 @@
 #include "host/terminal/terminal_session.h"
 #include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
+#include "tests/terminal_pty.h"
 
 namespace {
 
@@ -27,28 +25,13 @@ constexpr size_t mostHeld =
 
 class PresenterFlood : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("TERM", "xterm", 1);
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        ASSERT_EQ(session_.start(slave_, slave_), "");
-    }
-    void TearDown() override {
-        session_.restore();
-        close(slave_);
-        close(master_);
-    }
+    void SetUp() override { ASSERT_EQ(pty_.error(), ""); }
 
     // Writes what the terminal takes of the flood from at on; the frames sent back are dropped.
     void send(const std::string& flood, size_t& at) {
-        char drained[4096];
-        while (read(master_, drained, sizeof drained) > 0) {
-        }
+        pty_.drain();
         while (at < flood.size()) {
-            const ssize_t n = write(master_, flood.data() + at, flood.size() - at);
+            const ssize_t n = write(pty_.master(), flood.data() + at, flood.size() - at);
             if (n <= 0) {
                 return;
             }
@@ -57,7 +40,7 @@ protected:
     }
     int bytesInTerminal() const {
         int n = 0;
-        ioctl(slave_, FIONREAD, &n);
+        ioctl(pty_.slave(), FIONREAD, &n);
         return n;
     }
     // The application's side: takes every key in the ring.
@@ -69,14 +52,12 @@ protected:
                    pc.wordAt(bios::dataSegment, bios::keyBufferTail));
     }
 
-    int master_ = -1;
-    int slave_ = -1;
-    terminal::TerminalSession session_;
+    testing_support::TerminalPty pty_{"xterm"};
 };
 
 TEST_F(PresenterFlood, APasteWaitsInTheTerminalWhileTheRingIsFull) {
     vpc::VirtualPC pc;
-    terminal::TerminalPresenter presenter(pc, session_);
+    terminal::TerminalPresenter presenter(pc, pty_.session());
     const std::string flood(1 << 20, 'q');
     size_t sent = 0;
     send(flood, sent);
@@ -92,7 +73,7 @@ TEST_F(PresenterFlood, APasteWaitsInTheTerminalWhileTheRingIsFull) {
 
 TEST_F(PresenterFlood, EveryKeyOfAPasteArrivesInOrder) {
     vpc::VirtualPC pc;
-    terminal::TerminalPresenter presenter(pc, session_);
+    terminal::TerminalPresenter presenter(pc, pty_.session());
     std::string flood;
     for (size_t i = 0; flood.size() < (1u << 20); ++i) {
         flood += static_cast<char>('a' + i % 26);

@@ -4,9 +4,6 @@
 // terminal's wheel reaches the driver's wheel on its cell.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +14,7 @@
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
 #include "platform/virtual_pc/virtual_pc.h"
+#include "tests/terminal_pty.h"
 
 namespace {
 
@@ -64,30 +62,15 @@ TEST(PresenterMouseCell, AKeyScriptClickOnACgaIn40Columns) {
 // (5 s at most).
 void fromTheTerminal(vpc::VirtualPC& pc, const std::string& bytes,
                      const std::function<bool()>& done) {
-    setenv("TERM", "xterm", 1);
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    {
-        terminal::TerminalSession session;
-        ASSERT_EQ(session.start(slave, slave), "");
-        terminal::TerminalPresenter presenter(pc, session);
-        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            presenter.onKeyboardPoll();
-            char drained[4096];
-            while (read(master, drained, sizeof drained) > 0) {
-            }
-        }
-        session.restore();
+    testing_support::TerminalPty pty("xterm");
+    ASSERT_EQ(pty.error(), "");
+    terminal::TerminalPresenter presenter(pc, pty.session());
+    ASSERT_EQ(write(pty.master(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        presenter.onKeyboardPoll();
+        pty.drain();
     }
-    close(slave);
-    close(master);
 }
 
 TEST(PresenterMouseCell, ATerminalClickOnACgaIn40Columns) {

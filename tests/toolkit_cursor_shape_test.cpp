@@ -2,12 +2,8 @@
 // the terminal presenter (its style and visibility) and the screenshots (its scan lines).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <pcscreen/cursor_shape.h>
 #include <pcscreen/pcscreen.h>
-#include <pty.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -16,6 +12,7 @@
 #include "host/screen/screen_snapshot.h"
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
+#include "tests/terminal_pty.h"
 #include "tests/toolkit_fixture.h"
 
 namespace pcscreen {
@@ -112,43 +109,28 @@ TEST_F(CursorShapes, TheScreenshotDrawsTheCursorInItsLines) {
 
 // What the presenter sends a terminal on a pseudo-terminal, frame by frame.
 TEST_F(CursorShapes, ThePresenterShowsTheShapeInItsFrames) {
-    setenv("TERM", "xterm-256color", 1);
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    {
-        terminal::TerminalSession session;
-        ASSERT_EQ(session.start(slave, slave), "");
-        terminal::TerminalPresenter presenter(pc(), session);
-        std::string sent;
-        presenter.setFrameTap([&](const std::string& bytes) { sent += bytes; });
-        const auto frameAfter = [&](CursorShape shape) {
-            setCursorShape(shape);
-            sent.clear();
-            presenter.present(true);
-            char drained[4096];
-            while (read(master, drained, sizeof drained) > 0) {
-            }
-            return sent;
-        };
-        const std::string first = frameAfter(CursorShape::underline);
-        EXPECT_EQ(first.find(" q"), std::string::npos) << "the terminal's own style is kept";
-        EXPECT_NE(frameAfter(CursorShape::block).find("\x1B[1 q"), std::string::npos);
-        EXPECT_EQ(frameAfter(CursorShape::half).find(" q"), std::string::npos) << "a block already";
-        EXPECT_EQ(frameAfter(CursorShape::underline), "\x1B[3 q");
-        EXPECT_NE(frameAfter(CursorShape::hidden).find("\x1B[?25l"), std::string::npos);
-        EXPECT_NE(frameAfter(CursorShape::block).find("\x1B[?25h\x1B[1 q"), std::string::npos);
+    testing_support::TerminalPty pty("xterm-256color");
+    ASSERT_EQ(pty.error(), "");
+    terminal::TerminalPresenter presenter(pc(), pty.session());
+    std::string sent;
+    presenter.setFrameTap([&](const std::string& bytes) { sent += bytes; });
+    const auto frameAfter = [&](CursorShape shape) {
+        setCursorShape(shape);
         sent.clear();
-        presenter.resetCursorStyle();
-        EXPECT_EQ(sent, "\x1B[0 q");
-        session.restore();
-    }
-    close(slave);
-    close(master);
+        presenter.present(true);
+        pty.drain();
+        return sent;
+    };
+    const std::string first = frameAfter(CursorShape::underline);
+    EXPECT_EQ(first.find(" q"), std::string::npos) << "the terminal's own style is kept";
+    EXPECT_NE(frameAfter(CursorShape::block).find("\x1B[1 q"), std::string::npos);
+    EXPECT_EQ(frameAfter(CursorShape::half).find(" q"), std::string::npos) << "a block already";
+    EXPECT_EQ(frameAfter(CursorShape::underline), "\x1B[3 q");
+    EXPECT_NE(frameAfter(CursorShape::hidden).find("\x1B[?25l"), std::string::npos);
+    EXPECT_NE(frameAfter(CursorShape::block).find("\x1B[?25h\x1B[1 q"), std::string::npos);
+    sent.clear();
+    presenter.resetCursorStyle();
+    EXPECT_EQ(sent, "\x1B[0 q");
 }
 
 }  // namespace
