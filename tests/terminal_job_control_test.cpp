@@ -34,6 +34,13 @@ std::string processState(pid_t pid) {
     return close == std::string::npos || close + 2 >= stat.size() ? "" : stat.substr(close + 2, 1);
 }
 
+// Whether the process has ended: gone, or a zombie that only its parent shell's reaping keeps
+// (an interactive shell may reap a job only when its line editor lets it).
+bool ended(pid_t pid) {
+    const std::string state = processState(pid);
+    return state.empty() || state == "Z";
+}
+
 // A tmux server of the test's own: one 80x25 window with an interactive shell (job control on).
 class JobControl : public ::testing::Test {
 protected:
@@ -132,7 +139,7 @@ TEST_F(JobControl, StopGivesTheTerminalBackAndFgRepaintsTheWholeScreen) {
     EXPECT_EQ(modes(), "alternate=1 cursor=0 keypad=11 mouse=111\n");
     expectTheDemoAnswers();
     tmux("send-keys -t 0 Escape");
-    ASSERT_TRUE(eventually([&] { return processState(pid).empty(); })) << dump();
+    ASSERT_TRUE(eventually([&] { return ended(pid); })) << dump();
     expectShellHasTheTerminal();
 }
 
@@ -157,9 +164,8 @@ TEST_F(JobControl, KillEndsAStoppedDemo) {
     ASSERT_EQ(kill(pid, SIGTSTP), 0);
     ASSERT_TRUE(eventually([&] { return anywhere("Stopped"); })) << dump();
     type("kill %1");
-    EXPECT_TRUE(eventually([&] { return processState(pid).empty(); }))
-        << "state " << processState(pid) << "\n"
-        << dump();
+    EXPECT_TRUE(eventually([&] { return ended(pid); })) << "state " << processState(pid) << "\n"
+                                                        << dump();
     expectShellHasTheTerminal();
 }
 
@@ -171,7 +177,7 @@ TEST_F(JobControl, EverySignalThatEndsTheProcessGivesTheTerminalBackFirst) {
         startDemo();
         const pid_t pid = demoPid();
         ASSERT_EQ(kill(pid, signal), 0);
-        ASSERT_TRUE(eventually([&] { return processState(pid).empty(); })) << dump();
+        ASSERT_TRUE(eventually([&] { return ended(pid); })) << dump();
         type("s=$?; clear; echo status=$s");
         EXPECT_TRUE(eventually([&] { return shows(0, "status=" + std::to_string(128 + signal)); }))
             << dump();
@@ -189,7 +195,7 @@ TEST_F(JobControl, StartedInTheBackgroundTheDemoWaitsForTheForeground) {
     EXPECT_EQ(modes(), "alternate=1 cursor=0 keypad=11 mouse=111\n");
     expectTheDemoAnswers();
     tmux("send-keys -t 0 Escape");
-    ASSERT_TRUE(eventually([&] { return processState(demoPid()).empty(); })) << dump();
+    ASSERT_TRUE(eventually([&] { return ended(demoPid()); })) << dump();
     expectShellHasTheTerminal();
 }
 
@@ -201,8 +207,7 @@ TEST_F(JobControl, HungUpTerminalEndsTheDemoWithSighupBlocked) {
     const pid_t pid = demoPid();
     ASSERT_EQ(processState(pid).empty(), false);
     tmux("kill-server");
-    EXPECT_TRUE(eventually([&] { return processState(pid).empty() || processState(pid) == "Z"; }))
-        << "state " << processState(pid);
+    EXPECT_TRUE(eventually([&] { return ended(pid); })) << "state " << processState(pid);
 }
 
 }  // namespace
