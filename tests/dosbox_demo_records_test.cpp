@@ -9,7 +9,7 @@
 #include "cli_process.h"
 #include "demo/app/lettings_tables.h"
 #include "demo_data_dir.h"
-#include "dosbox/demo_run.h"
+#include "host/dosbox/demo_run.h"
 
 namespace pcscreen {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "cli_process.h"
 #include "dos/runner/call_list.h"
-#include "dosbox/demo_run.h"
-#include "dosbox/dosbox_launcher.h"
-#include "dosbox/player_report.h"
-#include "dosbox/player_run.h"
+#include "host/dosbox/demo_run.h"
+#include "host/dosbox/dosbox_launcher.h"
+#include "host/dosbox/player_report.h"
+#include "host/dosbox/player_run.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/video/adapter_detect.h"
 #include "dos/runner/call_list.h"
-#include "dosbox/dosbox_target.h"
-#include "dosbox/player_run.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/player_run.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "dosbox/dosbox_target.h"
 #include "dosbox_comparison.h"
+#include "host/dosbox/dosbox_target.h"
 #include "script_generator.h"
 
 namespace pcscreen {

@@ -20,8 +20,8 @@
 #include "core/binding/static_records.h"
 #include "core/keyboard/key_reader.h"
 #include "dos/runner/call_list.h"
-#include "dosbox/dosbox_target.h"
-#include "dosbox/player_run.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/player_run.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {

@@ -14,14 +14,14 @@
 
 #include "cli_process.h"
 #include "dos/runner/call_list.h"
-#include "dosbox/dosbox_launcher.h"
-#include "dosbox/dosbox_target.h"
-#include "dosbox/key_steps_file.h"
-#include "dosbox/player_report.h"
-#include "dosbox/player_run.h"
-#include "dosbox/program_run.h"
 #include "host/api/key_script.h"
 #include "host/cli/scripted_start.h"
+#include "host/dosbox/dosbox_launcher.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/key_steps_file.h"
+#include "host/dosbox/player_report.h"
+#include "host/dosbox/player_run.h"
+#include "host/dosbox/program_run.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "demo_data_dir.h"
-#include "dosbox/demo_run.h"
-#include "dosbox/dosbox_target.h"
-#include "dosbox/key_steps_file.h"
 #include "host/api/key_script.h"
 #include "host/cli/scripted_start.h"
+#include "host/dosbox/demo_run.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/key_steps_file.h"
 
 namespace pcscreen {
 namespace {

@@ -55,13 +55,13 @@ const std::map<std::string, Parts>& allowedIncludes() {
         {"host/terminal", screen},
         {"host/png", screen},
         {"host/api", session},
-        {"dosbox", with(session, {"host/api", "dos/runner"})},
-        {"host/cli", with(session, {"host/api", "dosbox", "demo/host"})},
+        {"host/dosbox", with(session, {"host/api", "dos/runner"})},
+        {"host/cli", with(session, {"host/api", "host/dosbox", "demo/host"})},
         {"dos/kit", with(coreAndSeam, {"core/binding", "platform/realmode", "dos/runner"})},
         {"dos/runner", with(coreAndSeam, {"core/binding"})},
         {"dos/player", with(dosSide, {"dos/runner"})},
-        {"dos/demo", with(dosSide, {"dos/runner", "demo/app"})},
         {"demo/app", {"include"}},
+        {"demo/dos", with(dosSide, {"dos/runner", "demo/app"})},
         {"demo/host", {"demo/app", "include"}},
     };
     return table;
@@ -188,7 +188,7 @@ TEST(IncludeLayers, EveryPartIncludesOnlyThePartsBelowIt) {
     // A part that includes nothing of the project would pass whatever the table says of it.
     for (const char* part : {"core/video", "core/boxes", "core/binding", "toolkit",
                              "platform/virtual_pc", "host/runtime", "host/terminal", "host/api",
-                             "host/cli", "dosbox", "dos/kit", "dos/demo", "demo/app"}) {
+                             "host/cli", "host/dosbox", "dos/kit", "demo/dos", "demo/app"}) {
         EXPECT_TRUE(seen.count(part) != 0) << part << " was not read";
     }
 }

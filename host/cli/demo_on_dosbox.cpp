@@ -6,16 +6,16 @@
 
 #include <iostream>
 
-#include "dosbox/demo_run.h"
-#include "dosbox/dosbox_target.h"
-#include "dosbox/key_steps_file.h"
-#include "dosbox/machine_image.h"
 #include "host/api/key_script.h"
 #include "host/api/screen_dumps.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/final_output.h"
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
+#include "host/dosbox/demo_run.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/key_steps_file.h"
+#include "host/dosbox/machine_image.h"
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
 #include "platform/virtual_pc/virtual_pc.h"

@@ -3,10 +3,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "dosbox/dosbox_target.h"
-#include "dosbox/key_steps_file.h"
-#include "dosbox/machine_image.h"
-#include "dosbox/program_run.h"
 #include "host/api/key_script.h"
 #include "host/api/screen_dumps.h"
 #include "host/cli/dos_command_line.h"
@@ -14,6 +10,10 @@
 #include "host/cli/final_output.h"
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/key_steps_file.h"
+#include "host/dosbox/machine_image.h"
+#include "host/dosbox/program_run.h"
 #include "host/png/screenshot.h"
 #include "platform/virtual_pc/virtual_pc.h"
 

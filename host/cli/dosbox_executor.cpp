@@ -5,14 +5,14 @@
 // comes from the same code as on the virtual PC.
 #include <iostream>
 
-#include "dosbox/call_list_compiler.h"
-#include "dosbox/dosbox_target.h"
-#include "dosbox/machine_image.h"
-#include "dosbox/player_run.h"
 #include "host/cli/executor.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/final_output.h"
 #include "host/cli/shown_text.h"
+#include "host/dosbox/call_list_compiler.h"
+#include "host/dosbox/dosbox_target.h"
+#include "host/dosbox/machine_image.h"
+#include "host/dosbox/player_run.h"
 #include "host/runtime/interpreter.h"
 #include "host/runtime/script_parser.h"
 #include "host/runtime/symbol_table.h"

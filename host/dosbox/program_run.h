@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "dosbox/player_report.h"
+#include "host/dosbox/player_report.h"
 
 namespace pcscreen::dosbox {
 

@@ -1,9 +1,9 @@
-#include "dosbox/program_run.h"
+#include "host/dosbox/program_run.h"
 
 #include <cctype>
 #include <filesystem>
 
-#include "dosbox/dosbox_launcher.h"
+#include "host/dosbox/dosbox_launcher.h"
 
 namespace pcscreen::dosbox {
 

@@ -1,8 +1,8 @@
-#include "dosbox/player_run.h"
+#include "host/dosbox/player_run.h"
 
 #include "dos/runner/call_list.h"
-#include "dosbox/dos_program_path.h"
-#include "dosbox/dosbox_launcher.h"
+#include "host/dosbox/dos_program_path.h"
+#include "host/dosbox/dosbox_launcher.h"
 
 namespace pcscreen::dosbox {
 

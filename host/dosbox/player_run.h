@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dosbox/player_report.h"
+#include "host/dosbox/player_report.h"
 
 namespace pcscreen::dosbox {
 

@@ -1,4 +1,4 @@
-#include "dosbox/dosbox_target.h"
+#include "host/dosbox/dosbox_target.h"
 
 #include "dos/runner/call_list.h"
 

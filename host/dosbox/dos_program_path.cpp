@@ -1,4 +1,4 @@
-#include "dosbox/dos_program_path.h"
+#include "host/dosbox/dos_program_path.h"
 
 #include <stdlib.h>
 

@@ -1,4 +1,4 @@
-#include "dosbox/dosbox_launcher.h"
+#include "host/dosbox/dosbox_launcher.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "dosbox/ending_signals.h"
+#include "host/dosbox/ending_signals.h"
 
 namespace pcscreen::dosbox {
 

@@ -1,4 +1,4 @@
-#include "dosbox/call_list_compiler.h"
+#include "host/dosbox/call_list_compiler.h"
 
 #include <cmath>
 #include <deque>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dosbox/player_report.h"
+#include "host/dosbox/player_report.h"
 #include "host/runtime/script_error.h"
 #include "host/runtime/symbol_table.h"
 

@@ -1,4 +1,4 @@
-#include "dosbox/ending_signals.h"
+#include "host/dosbox/ending_signals.h"
 
 #include <pthread.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dosbox/player_report.h"
+#include "host/dosbox/player_report.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::dosbox {

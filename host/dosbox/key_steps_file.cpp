@@ -1,4 +1,4 @@
-#include "dosbox/key_steps_file.h"
+#include "host/dosbox/key_steps_file.h"
 
 #include "dos/runner/key_steps.h"
 #include "host/terminal/key_words.h"

@@ -1,4 +1,4 @@
-#include "dosbox/machine_image.h"
+#include "host/dosbox/machine_image.h"
 
 #include <cstring>
 

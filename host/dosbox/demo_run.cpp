@@ -1,12 +1,12 @@
-#include "dosbox/demo_run.h"
+#include "host/dosbox/demo_run.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "dosbox/dos_program_path.h"
-#include "dosbox/dosbox_launcher.h"
+#include "host/dosbox/dos_program_path.h"
+#include "host/dosbox/dosbox_launcher.h"
 
 namespace pcscreen::dosbox {
 

@@ -1,4 +1,4 @@
-#include "dosbox/player_report.h"
+#include "host/dosbox/player_report.h"
 
 #include <stdlib.h>
 
