@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <pcscreen/layers.h>
 
 #include <memory>
 #include <sstream>
@@ -18,11 +19,15 @@ namespace pcscreen::testing_support {
 class ToolkitTest : public ::testing::Test {
 protected:
     void SetUp() override { start({}); }
-    void TearDown() override { resetStaticRecords(); }
+    void TearDown() override {
+        resetLayers();
+        resetStaticRecords();
+    }
 
     // A machine of the configuration, in place of the default 80x25 one.
     void start(const vpc::Config& config) {
         pc_.reset();
+        resetLayers();
         resetStaticRecords();
         pc_ = std::make_unique<vpc::VirtualPC>(config);
     }

@@ -28,10 +28,6 @@ void takeFrame(const char* frameText) {
     setBoxFrame(frameText);
 }
 
-bool hasTitle() {
-    return boxSettings.titleText[0] != 0;
-}
-
 // Whether the box's rows can be stored straight: no retrace to wait for, and the last cell
 // inside text video memory with no 16-bit wrap on the way, so that no cell needs a check.
 bool storesDirectly(const ScreenRect& r, uint16_t firstCell) {
@@ -75,33 +71,19 @@ void drawRows(CellCursor& at, const platform::CellRows& rows, bool direct, bool 
     }
 }
 
-void drawTitleRow(CellCursor& at, uint8_t first, uint8_t edge, uint8_t last, uint16_t width,
-                  uint8_t attribute) {
+void drawTitleRow(CellCursor& at, const BoxTitle& title, uint8_t first, uint8_t edge, uint8_t last,
+                  uint16_t width, uint8_t attribute) {
     const uint16_t rowStart = at.offset;
     writeCell(at, first, attribute);
-    drawTitleBorder(at, width, edge, attribute);
+    drawTitleBorder(at, title, width, edge, attribute);
     writeCell(at, last, attribute);
     at.offset = static_cast<uint16_t>(rowStart + videoState.rowBytes);
 }
 
-}  // namespace
-
-void drawTitleBorder(CellCursor& at, uint16_t width, uint8_t edge, uint8_t attribute) {
-    if (width == 0) {
-        return;
-    }
-    const uint16_t shown = boxSettings.titleLength < width ? boxSettings.titleLength : width;
-    const int16_t placement = boxSettings.titlePlacement;
-    const uint16_t pad = placement == 1 || placement == -1
-                             ? static_cast<uint16_t>((width - shown) / 2)
-                             : uint16_t{0};
-    writeCellRun(at, pad, edge, attribute);
-    writeTitleCells(at, shown);
-    writeCellRun(at, static_cast<uint16_t>(width - shown - pad), edge, attribute);
-}
-
-void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* frameText,
-             int16_t attribute) {
+// The box over the rectangle in the nine frame characters (the ninth the fill, 0 for none) with
+// its title, then its shadow while shadows are on.
+void drawFramedBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const uint8_t* f,
+                   const BoxTitle& title, int16_t attribute) {
     ensureVideoState();
     const ScreenRect r = clampToScreen(top, left, bottom, right);
     const bool wide = r.right > r.left;
@@ -110,14 +92,13 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
 
     const uint8_t a =
         static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute : attribute);
-    takeFrame(frameText);
-    const uint8_t* f = boxSettings.frameString;
-    const int16_t placement = boxSettings.titlePlacement;
+    const int16_t placement = title.placement;
+    const bool hasTitle = title.length > 0;
 
     const uint16_t rowStart = static_cast<uint16_t>(videoState.RowOffsetTable[r.top] + 2 * r.left);
     CellCursor at{videoState.videoSegment, rowStart};
-    const bool titleOnTop = width > 0 && placement >= 0 && hasTitle();
-    const bool titleBelow = tall && wide && placement <= 0 && hasTitle();
+    const bool titleOnTop = width > 0 && placement >= 0 && hasTitle;
+    const bool titleBelow = tall && wide && placement <= 0 && hasTitle;
     const uint16_t between =
         r.bottom > r.top + 1 ? static_cast<uint16_t>(r.bottom - r.top - 1) : uint16_t{0};
     const uint16_t rows[3] = {titleOnTop ? uint16_t{0} : uint16_t{1}, between,
@@ -126,7 +107,7 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
     const bool direct = wide && !keepInside && storesDirectly(r, rowStart);
 
     if (titleOnTop) {
-        drawTitleRow(at, f[frame::topLeft], f[frame::top], f[frame::topRight], width, a);
+        drawTitleRow(at, title, f[frame::topLeft], f[frame::top], f[frame::topRight], width, a);
     }
     for (unsigned i = 0; i < 3; ++i) {
         const uint8_t* cells = rowFrame[i];
@@ -139,12 +120,56 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
         drawRows(at, kind, direct, wide, i == 1 && keepInside);
     }
     if (titleBelow) {
-        drawTitleRow(at, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight], width, a);
+        drawTitleRow(at, title, f[frame::bottomLeft], f[frame::bottom], f[frame::bottomRight],
+                     width, a);
     }
 
     if (shadowSettings.shadowEnabled != 0) {
         drawShadow(r.top, r.left, r.bottom, r.right);
     }
+}
+
+}  // namespace
+
+void drawTitleBorder(CellCursor& at, const BoxTitle& title, uint16_t width, uint8_t edge,
+                     uint8_t attribute) {
+    if (width == 0) {
+        return;
+    }
+    const uint16_t shown = title.length < width ? title.length : width;
+    const uint16_t pad = title.placement == 1 || title.placement == -1
+                             ? static_cast<uint16_t>((width - shown) / 2)
+                             : uint16_t{0};
+    writeCellRun(at, pad, edge, attribute);
+    writeTitleCells(at, title.text, shown, title.attribute);
+    writeCellRun(at, static_cast<uint16_t>(width - shown - pad), edge, attribute);
+}
+
+void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* frameText,
+             int16_t attribute) {
+    takeFrame(frameText);
+    const BoxSettings& b = boxSettings;
+    const uint16_t length = b.titleText[0] != 0 ? b.titleLength : uint16_t{0};
+    drawFramedBox(top, left, bottom, right, b.frameString,
+                  {b.titleText, length, b.titlePlacement, b.titleAttribute}, attribute);
+}
+
+void drawTitledBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* title,
+                   int16_t attribute) {
+    ensureVideoState();
+    uint8_t f[frame::size];
+    for (unsigned i = 0; i < frame::fill; ++i) {
+        f[i] = boxSettings.frameString[i];
+    }
+    f[frame::fill] = blank;
+    const uint8_t a =
+        static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute : attribute);
+    uint16_t length = 0;
+    while (title != nullptr && length < maxTitleLength && title[length] != 0) {
+        ++length;
+    }
+    drawFramedBox(top, left, bottom, right, f,
+                  {reinterpret_cast<const uint8_t*>(title), length, 1, a}, attribute);
 }
 
 }  // namespace pcscreen

@@ -56,10 +56,9 @@ void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t att
     }
 }
 
-void writeTitleCells(CellCursor& at, uint16_t count) {
-    const uint8_t attribute = boxSettings.titleAttribute;
+void writeTitleCells(CellCursor& at, const uint8_t* text, uint16_t count, uint8_t attribute) {
     for (uint16_t i = 0; i < count; ++i) {
-        writeCell(at, boxSettings.titleText[i], attribute);
+        writeCell(at, text[i], attribute);
     }
 }
 

@@ -20,7 +20,7 @@ void writeCell(CellCursor& at, uint8_t character, uint8_t attribute);
 // count copies of one cell; one block store when snowCheck is off.
 void writeCellRun(CellCursor& at, uint16_t count, uint8_t character, uint8_t attribute);
 
-// The first count characters of the title, each in the title attribute.
-void writeTitleCells(CellCursor& at, uint16_t count);
+// The first count characters of a title, each in the attribute.
+void writeTitleCells(CellCursor& at, const uint8_t* text, uint16_t count, uint8_t attribute);
 
 }  // namespace pcscreen

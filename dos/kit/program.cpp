@@ -10,6 +10,7 @@
 #include "platform/exit_handlers.h"
 #include "platform/platform.h"
 #include "platform/process_exit.h"
+#include "platform/program_stop.h"
 
 // The linker script's end of .bss, and the stack pointer that start.S began with.
 extern "C" {
@@ -95,6 +96,11 @@ namespace pcscreen::platform {
 
 bool addExitHandler(ExitHandler handler) {
     return dos::applicationHandlers.add(handler);
+}
+
+// Only a scripted run ends a DOS program from outside: nothing hangs up a PC's own keyboard.
+bool programStopped() {
+    return dos::scriptedRunDone();
 }
 
 // The screen stays as the program drew it; the pointer goes and the cursor comes back at the

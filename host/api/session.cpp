@@ -11,6 +11,7 @@
 #include "host/api/screen_fit.h"
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
+#include "host/runtime/program_stop.h"
 #include "host/screen/screen_snapshot.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
@@ -158,12 +159,15 @@ void Session::Impl::end() {
     }
     if (liveSession == this) {
         liveSession = nullptr;
+        runtime::setStopCheck(nullptr);
     }
 }
 
 Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     liveSession = impl_.get();
     watchExit();
+    Impl* self = impl_.get();
+    runtime::setStopCheck([self] { return self->player && self->player->finished(); });
 }
 
 Session::~Session() {

@@ -1,14 +1,16 @@
-// Popups: a titled box with its shadow over whatever the screen shows, which saves the cells
-// under it first and puts them back when it closes, so that the screen below is as it was; a
-// hot-key handler can open one over any screen. A message box and a question (buttons, Left,
-// Right and Tab between them, their first letters, Enter or a click to choose) are popups
-// written once. The box takes the frame and the shadow that boxes have now (see drawBox and
-// setShadowEnabled); the title and frame settings of later boxes are left as they were.
-// Freestanding, as <pcscreen/pcscreen.h> is: the caller gives the buffer for the saved cells.
+// Popups: a titled box with its shadow over whatever the screen shows, a layer of the stack
+// (<pcscreen/layers.h>) that saves the cells under it first and puts them back when it closes,
+// so that the screen below is as it was; a hot-key handler can open one over any screen. A message
+// box and a question (buttons, Left, Right and Tab between them, their first letters, Enter or a
+// click to choose) are popups written once. The box takes the frame and the shadow that boxes have
+// now (see drawBox and setShadowEnabled); the title and frame settings of later boxes are left as
+// they were. Freestanding, as <pcscreen/pcscreen.h> is: the caller gives the buffer for the saved
+// cells.
 #pragma once
 
 #include <stdint.h>
 
+#include "pcscreen/layers.h"
 #include "pcscreen/regions.h"
 #include "pcscreen/tool_input.h"
 
@@ -27,19 +29,25 @@ struct Popup {
     int16_t attribute = -1;        // negative: the standard attribute
     ScreenCell* buffer = nullptr;  // at least popupCells cells
     uint16_t bufferCells = 0;
+    // What the popup shows inside its box, drawn after the box each time the box is drawn (when
+    // it opens, and again when the layers are drawn anew after a resize); null: nothing.
+    void (*drawInside)(void* context) = nullptr;
+    void* context = nullptr;
 
-    // The popup's state: whether it is open, and the cursor it found.
-    bool open = false;
-    uint16_t cursorShapeWord = 0;
-    uint16_t cursorPosition = 0;
+    // The popup's layer on the stack, while it is open.
+    Layer layer;
 };
 
-// Saves what the popup will cover, draws its box empty in its attribute with its shadow, and
-// hides the cursor; 1, or 0 (nothing drawn) when the buffer is smaller than popupCells or it is
-// open already.
+// Whether the popup is open: on the layer stack.
+bool popupOpen(const Popup& popup);
+
+// Pushes the popup as a layer: saves what it will cover and the cursor, hides the cursor, and
+// draws its box empty in its attribute with its shadow, then what it shows inside; 1, or 0
+// (nothing drawn) when the buffer is smaller than popupCells or it is open already.
 int16_t openPopup(Popup& popup);
 
-// Puts back the cells and the cursor that openPopup found; nothing when it is not open.
+// Pops its layer: puts back the cells and the cursor that openPopup found (or, after a resize,
+// draws the screen and the layers below it again); nothing when it is not open.
 void closePopup(Popup& popup);
 
 // The cells that messageBox or askQuestion with these texts saves: the buffer they need.

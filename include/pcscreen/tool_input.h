@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "pcscreen/mouse_events.h"
+#include "pcscreen/run.h"
 
 namespace pcscreen {
 
@@ -18,18 +19,6 @@ struct ToolInput {
     MouseEvent mouse;
 
     bool empty() const { return key == 0 && mouse.kind == MouseEventKind::none; }
-};
-
-enum class StepOutcome : uint8_t {
-    taken,     // the tool used it and goes on
-    ignored,   // nothing for this tool: the caller may act on it (F1 for help); the tool goes on
-    refused,   // a validator kept the user where they are (the caller may beep or explain)
-    finished,  // the tool is done: StepResult::key says with which key (0: a mouse event)
-};
-
-struct StepResult {
-    StepOutcome outcome = StepOutcome::ignored;
-    int16_t key = 0;
 };
 
 // One pass of the key reader, and when it gave no key the next mouse event of the tracker.

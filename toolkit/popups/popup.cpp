@@ -1,38 +1,28 @@
-#include "core/boxes/box_settings.h"
-#include "core/video/video_state.h"
-#include "include/pcscreen/cursor_shape.h"
+#include "include/pcscreen/layers.h"
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/popups.h"
-#include "platform/bios_data.h"
-#include "platform/platform.h"
 #include "toolkit/regions/screen_cells.h"
 
 namespace pcscreen {
 
 namespace {
 
-// The rectangle a popup saves, in the order saveRegion cuts it.
-ScreenRect savedRect(const Popup& p) {
-    return {static_cast<int16_t>(p.top - 1), static_cast<int16_t>(p.left - 2),
-            static_cast<int16_t>(p.bottom + 1), static_cast<int16_t>(p.right + 2)};
-}
-
-void readCursor(Popup& p) {
-    platform::Registers r;
-    r.ax = platform::makeWord(bios::int10::readCursorPosition, 0);
-    r.bx = platform::makeWord(static_cast<uint8_t>(videoState.activePage), 0);
-    platform::callInterrupt(bios::videoService, r);
-    p.cursorShapeWord = r.cx;
-    p.cursorPosition = r.dx;
-}
-
-void putCursorBack(const Popup& p) {
-    platform::Registers shape;
-    shape.ax = platform::makeWord(bios::int10::setCursorShape, 0);
-    shape.cx = p.cursorShapeWord;
-    platform::callInterrupt(bios::videoService, shape);
-    setCursor(static_cast<int16_t>(p.cursorPosition >> 8),
-              static_cast<int16_t>(p.cursorPosition & 0xFF));
+void drawPopup(void* context) {
+    const Popup& p = *static_cast<const Popup*>(context);
+    {
+        const MousePointerHidden hidden;
+        drawTitledBox(p.top, p.left, p.bottom, p.right, p.title != nullptr ? p.title : "",
+                      p.attribute);
+        const ScreenRect box = toolkit::cutToScreen(p.top, p.left, p.bottom, p.right);
+        if (box.bottom - box.top > 1 && box.right - box.left > 1) {
+            scrollRegionUp(static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + 1),
+                           static_cast<int16_t>(box.bottom - 1),
+                           static_cast<int16_t>(box.right - 1), 0, p.attribute);
+        }
+    }
+    if (p.drawInside != nullptr) {
+        p.drawInside(p.context);
+    }
 }
 
 }  // namespace
@@ -42,36 +32,28 @@ uint16_t popupCells(int16_t top, int16_t left, int16_t bottom, int16_t right) {
                        static_cast<int16_t>(bottom + 1), static_cast<int16_t>(right + 2));
 }
 
+bool popupOpen(const Popup& p) {
+    return p.layer.pushed;
+}
+
 int16_t openPopup(Popup& p) {
-    const ScreenRect s = savedRect(p);
-    if (p.open || saveRegion(s.top, s.left, s.bottom, s.right, p.buffer, p.bufferCells) == 0) {
+    if (p.layer.pushed) {
         return 0;
     }
-    p.open = true;
-    readCursor(p);
-    setCursorShape(CursorShape::hidden);
-    const MousePointerHidden hidden;
-    const BoxSettings before = boxSettings;
-    setBoxTitle(p.title != nullptr ? p.title : "", 1, p.attribute);
-    drawBox(p.top, p.left, p.bottom, p.right, nullptr, p.attribute);
-    boxSettings = before;
-    const ScreenRect box = toolkit::cutToScreen(p.top, p.left, p.bottom, p.right);
-    if (box.bottom - box.top > 1 && box.right - box.left > 1) {
-        scrollRegionUp(static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + 1),
-                       static_cast<int16_t>(box.bottom - 1), static_cast<int16_t>(box.right - 1), 0,
-                       p.attribute);
-    }
-    return 1;
+    // The box with the room a shadow may take, in the order saveRegion cuts it.
+    p.layer.top = static_cast<int16_t>(p.top - 1);
+    p.layer.left = static_cast<int16_t>(p.left - 2);
+    p.layer.bottom = static_cast<int16_t>(p.bottom + 1);
+    p.layer.right = static_cast<int16_t>(p.right + 2);
+    p.layer.buffer = p.buffer;
+    p.layer.bufferCells = p.bufferCells;
+    p.layer.draw = drawPopup;
+    p.layer.context = &p;
+    return pushLayer(p.layer);
 }
 
 void closePopup(Popup& p) {
-    if (!p.open) {
-        return;
-    }
-    const ScreenRect s = savedRect(p);
-    restoreRegion(s.top, s.left, s.bottom, s.right, p.buffer, p.bufferCells);
-    putCursorBack(p);
-    p.open = false;
+    popLayer(p.layer);
 }
 
 }  // namespace pcscreen
