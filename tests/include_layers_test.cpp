@@ -48,6 +48,8 @@ const std::map<std::string, Parts>& allowedIncludes() {
         {"core/mouse", coreAndSeam},
         {"core/binding", coreAndSeam},
         {"toolkit", coreAndSeam},
+        {"table", {"platform", "include"}},
+        {"host/files", {"platform"}},
         {"include", {}},
         {"host/runtime", {"core/binding", "platform"}},
         {"host/process", {}},
