@@ -49,7 +49,7 @@ const std::map<std::string, Parts>& allowedIncludes() {
         {"core/binding", coreAndSeam},
         {"toolkit", coreAndSeam},
         {"table", {"platform", "include"}},
-        {"host/files", {"platform"}},
+        {"host/files", {"platform", "host/process"}},
         {"include", {}},
         {"host/runtime", {"core/binding", "platform"}},
         {"host/process", {}},

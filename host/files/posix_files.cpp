@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/files/file_faults.h"
+#include "host/process/replacement_file.h"
 #include "platform/files.h"
 
 namespace pcscreen::files {
@@ -86,29 +87,6 @@ FileError lastError() {
 
 int descriptor(FileHandle handle) {
     return static_cast<int>(handle);
-}
-
-// The directory a name lies in, for syncing it after a rename.
-std::string directoryOf(const char* name) {
-    const char* slash = std::strrchr(name, '/');
-    if (slash == nullptr) {
-        return ".";
-    }
-    if (slash == name) {
-        return "/";
-    }
-    return std::string(name, static_cast<size_t>(slash - name));
-}
-
-FileError syncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return lastError();
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    return synced ? FileError::none : fromErrno(error);
 }
 
 bool copyName(const std::string& name, char* found, uint16_t size) {
@@ -274,10 +252,7 @@ FileError renameFile(const char* from, const char* to) {
     if (files::faulted()) {
         return FileError::failed;
     }
-    if (::rename(from, to) != 0) {
-        return lastError();
-    }
-    return syncDirectory(directoryOf(to));
+    return process::putInPlace(from, to) ? FileError::none : lastError();
 }
 
 FileError removeFile(const char* name) {
@@ -300,7 +275,8 @@ FileError findName(const char* name, char* found, uint16_t size) {
     }
     const char* slash = std::strrchr(name, '/');
     const char* last = slash == nullptr ? name : slash + 1;
-    const std::string directory = directoryOf(name);
+    const std::string directory =
+        slash == nullptr ? "." : std::string(name, static_cast<size_t>(slash - name + 1));
     DIR* entries = ::opendir(directory.c_str());
     if (entries == nullptr) {
         return FileError::missing;
