@@ -29,9 +29,19 @@ for example in workbench hello; do
     -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work/$example" >/dev/null
 done
+# The exported targets name no library of this machine by its path: the package finds tinfo,
+# libpng and zlib on the consumer's machine.
+! grep -l "/usr/lib\|/lib/x86_64" "$prefix"/lib/cmake/pcscreen/pcscreenTargets*.cmake ||
+  fail "the exported targets name libraries by path"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+pkg-config --libs pcscreen | grep -qv "ltinfo\|lpng\|-lz" ||
+  fail "pcscreen.pc lists private libraries in Libs: $(pkg-config --libs pcscreen)"
 g++ -std=c++17 -Wall -Wextra -Werror "$source_dir/examples/workbench/main.cpp" \
-  -o "$work/workbench-by-pkg-config" $(pkg-config --cflags --libs pcscreen)
+  -o "$work/workbench-by-pkg-config" $(pkg-config --cflags --libs --static pcscreen)
+# A toolkit program by pkg-config too: the toolkit's library comes with the rest.
+g++ -std=c++17 -Wall -Wextra -Werror "$source_dir/examples/contacts/host_main.cpp" \
+  "$source_dir/examples/contacts/contacts.cpp" -o "$work/contacts-by-pkg-config" \
+  $(pkg-config --cflags --libs --static pcscreen)
 
 # "W+/B" becomes "W+/R"; the shadow goes from 3 (below right) up twice and left twice: 7.
 keys='Backspace,R,Up,Up,Left,Left'
