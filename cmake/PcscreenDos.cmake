@@ -169,17 +169,21 @@ function(pcscreen_add_dos_program name)
   set(com ${base}.COM)
   set(map ${base}.map)
   set(size ${base}.size.txt)
+  set(link ${PCSCREEN_DOS_CXX} -m16 -nostdlib -static -no-pie ${stack}
+    -Wl,-T,${PCSCREEN_DOS_KIT_LINKER_SCRIPT} -Wl,--build-id=none -Wl,--no-warn-rwx-segments
+    -Wl,--gc-sections -Wl,-Map,${map}
+    -o ${elf} ${PCSCREEN_DOS_KIT_START} ${objects} ${arg_OBJECTS} ${PCSCREEN_DOS_KIT_LIBRARY})
+  string(REPLACE ";" "|" link "${link}")
   add_custom_command(OUTPUT ${com} ${size}
     BYPRODUCTS ${elf} ${map}
-    COMMAND ${PCSCREEN_DOS_CXX} -m16 -nostdlib -static -no-pie ${stack}
-      -Wl,-T,${PCSCREEN_DOS_KIT_LINKER_SCRIPT} -Wl,--build-id=none -Wl,--no-warn-rwx-segments
-      -Wl,--gc-sections -Wl,-Map,${map}
-      -o ${elf} ${PCSCREEN_DOS_KIT_START} ${objects} ${arg_OBJECTS} ${PCSCREEN_DOS_KIT_LIBRARY}
+    COMMAND ${CMAKE_COMMAND} "-DLINK=${link}" -DNM=${PCSCREEN_DOS_NM} -DELF=${elf}
+      -P ${_PCSCREEN_DOS_MODULE_DIR}/PcscreenDosLink.cmake
     COMMAND ${PCSCREEN_DOS_OBJCOPY} -O binary ${elf} ${com}
     COMMAND ${CMAKE_COMMAND} -DNM=${PCSCREEN_DOS_NM} -DELF=${elf} -DCOM=${com}
       -DOUTPUT=${size} -P ${_PCSCREEN_DOS_MODULE_DIR}/PcscreenDosSize.cmake
     DEPENDS ${objects} ${arg_OBJECTS} ${PCSCREEN_DOS_KIT_START} ${PCSCREEN_DOS_KIT_LIBRARY}
       ${PCSCREEN_DOS_KIT_LINKER_SCRIPT} ${_PCSCREEN_DOS_MODULE_DIR}/PcscreenDosSize.cmake
+      ${_PCSCREEN_DOS_MODULE_DIR}/PcscreenDosLink.cmake
     COMMAND_EXPAND_LISTS VERBATIM
     COMMENT "Linking the DOS program ${output_name}.COM")
   add_custom_target(${name} ALL DEPENDS ${com} ${size})

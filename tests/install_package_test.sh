@@ -43,6 +43,15 @@ g++ -std=c++17 -Wall -Wextra -Werror "$source_dir/examples/contacts/host_main.cp
   "$source_dir/examples/contacts/contacts.cpp" -o "$work/contacts-by-pkg-config" \
   $(pkg-config --cflags --libs --static pcscreen)
 
+# A DOS program too big for its segment: the build says by how much, and leaves no .COM.
+if [ -f "$prefix/lib/cmake/pcscreen/pcscreenDosKit.cmake" ]; then
+  cmake -S "$source_dir/tests/dos_too_big" -B "$work/big" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  if cmake --build "$work/big" >"$work/big.log" 2>&1; then fail "BIG.COM was built"; fi
+  grep -q "BIG.COM does not fit its 64 KiB segment: .* bytes over" "$work/big.log" ||
+    fail "no size report for BIG.COM: $(cat "$work/big.log")"
+  [ ! -e "$work/big/BIG.COM" ] || fail "BIG.COM left behind"
+fi
+
 # "W+/B" becomes "W+/R"; the shadow goes from 3 (below right) up twice and left twice: 7.
 keys='Backspace,R,Up,Up,Left,Left'
 for program in "$work/workbench/workbench" "$work/workbench-by-pkg-config"; do
