@@ -48,6 +48,15 @@ struct FileTime {
     FileError error;
 };
 
+struct FileDate {
+    uint16_t year;
+    uint8_t month;  // 1 to 12
+    uint8_t day;    // 1 to 31
+};
+
+// Today's date where the program runs, for a file's date of its last update.
+FileDate today();
+
 // An existing regular file, never through a link.
 FileOpened openFile(const char* name, FileAccess access);
 // A new, empty file for reading and writing, that no other file had the name of (exists when one

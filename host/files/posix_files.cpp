@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "host/files/file_faults.h"
@@ -98,6 +99,14 @@ bool copyName(const std::string& name, char* found, uint16_t size) {
 }
 
 }  // namespace
+
+FileDate today() {
+    const time_t now = ::time(nullptr);
+    struct tm local = {};
+    ::localtime_r(&now, &local);
+    return {static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
+            static_cast<uint8_t>(local.tm_mday)};
+}
 
 FileOpened openFile(const char* name, FileAccess access) {
     if (files::faulted()) {

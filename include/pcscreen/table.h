@@ -39,6 +39,10 @@ const char* errorText(TableError error);
 // What a table's version byte says it is: "a dBASE III table", "a dBASE IV table with memo
 // fields", "a Visual FoxPro table", ..., or "not a table file".
 const char* kindName(uint8_t version);
+// What an opened table is, its fields' types counted: a version 03h table with memo fields is
+// "a table with memo fields", one with F fields "a dBASE IV table".
+struct Table;
+const char* kindName(const Table& table);
 
 // A field: C text (left-aligned, blank-padded), N a number (right-aligned, its decimals after a
 // point), D a date (YYYYMMDD), L a logical (T, F, Y, N, or ? when unknown).
@@ -70,6 +74,22 @@ struct TableBuffers {
 constexpr uint16_t tableNameCapacity = 256;
 constexpr uint8_t codePage437 = 0x01;  // the code page byte of a new table
 
+// What keeps something current with the table's records (its indexes): told around each write
+// of a record. begin comes before the table is written and end after it has reached the disk, so
+// that a change cut short between them can be seen afterwards; added and replaced give the
+// record's bytes (before: as the file held them). Deleting and recalling change no key and are
+// not told; packed is told after a pack, when every record has a new number. Any answer but
+// none is handed back by the call that wrote.
+struct ChangeWatch {
+    void* context;
+    TableError (*begin)(void* context);
+    TableError (*added)(void* context, const uint8_t* record, uint32_t number);
+    TableError (*replaced)(void* context, const uint8_t* before, const uint8_t* after,
+                           uint32_t number);
+    TableError (*end)(void* context);
+    TableError (*packed)(void* context);
+};
+
 enum class TableAccess : uint8_t {
     read,
     readWrite,
@@ -91,6 +111,8 @@ struct Table {
     bool oneUser = false;    // the system has no locks: the program runs for one user
     uint8_t userSlot = 0;    // the lock that says this program has the table open
     uint8_t errorField = 0;  // the field of the last doesNotFit or notAValue
+    char otherField = 0;     // on otherKind with a version of 03h: the field type that says so
+    const ChangeWatch* watch = nullptr;  // set by the caller after opening; null: none
 };
 
 // Opens a table file; its name is found whatever its case. On otherKind, version says what it is.
