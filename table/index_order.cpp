@@ -44,7 +44,7 @@ const char* indexErrorText(IndexError error) {
     case IndexError::damaged:
         return "the index file is damaged";
     case IndexError::badExpression:
-        return "the index key is not one of fields, + and UPPER()";
+        return "the index key is not made of fields, +, UPPER() and DTOS()";
     case IndexError::unknownField:
         return "the index key names a field the table lacks";
     case IndexError::mixedKey:
@@ -60,6 +60,8 @@ const char* indexErrorText(IndexError error) {
     case IndexError::tooDeep:
     case IndexError::tooLarge:
         return "the index has grown too large";
+    case IndexError::unopened:
+        return "the index file could not be opened";
     }
     return "the index failed";
 }

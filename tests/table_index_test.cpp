@@ -1,13 +1,18 @@
 // Index orders against a sorted model of their table, an index laid out by hand as the era's
 // tools lay one out, and changes cut short or failing one file call at a time.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <tuple>
 
+#include "platform/files.h"
 #include "table/index_key.h"
 #include "table_index_fixture.h"
 
@@ -452,6 +457,100 @@ TEST(IndexFiles, AChangeCutShortOrFailingLeavesTheIndexWholeOrRebuilt) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace pcscreen::table::index_test
+
+namespace pcscreen::table::index_test {
+namespace {
+
+class IndexFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/pcscreen-index-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory = pattern;
+        tableName = directory + "/PEOPLE.DBF";
+        indexName = directory + "/PEOPLE.NDX";
+        std::FILE* f = std::fopen(tableName.c_str(), "w");
+        std::fputs("a table", f);
+        std::fclose(f);
+        platform::FileOpened opened =
+            platform::openFile(tableName.c_str(), platform::FileAccess::read);
+        ASSERT_EQ(opened.error, platform::FileError::none);
+        tableHandle = opened.handle;
+        for (const char* name : {"Carter", "abbott", "Baker"}) {
+            table.records.push_back(MemoryTable::record("P1", name, "1", "20000101"));
+        }
+    }
+    void TearDown() override {
+        platform::closeFile(tableHandle);
+        std::filesystem::remove_all(directory);
+    }
+
+    // Opens the index, and says how many records a rebuild placed (0: none was needed).
+    uint32_t open(IndexFile& index, IndexError expected = IndexError::none) {
+        uint32_t placed = 0;
+        auto progress = [](void* c, uint32_t done, uint32_t) {
+            *static_cast<uint32_t*>(c) = done;
+        };
+        EXPECT_EQ(openIndexFile(index, indexName.c_str(), "UPPER(NAME)", findField, nullptr,
+                                tableHandle, table.source(), progress, &placed),
+                  expected);
+        return placed;
+    }
+
+    void touch(const std::string& name, int secondsFromNow) {
+        struct timespec times[2];
+        times[0].tv_sec = times[1].tv_sec = ::time(nullptr) + secondsFromNow;
+        times[0].tv_nsec = times[1].tv_nsec = 0;
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    }
+
+    std::string directory, tableName, indexName;
+    platform::FileHandle tableHandle = -1;
+    MemoryTable table;
+};
+
+TEST_F(IndexFileOnDisk, IsMadeWhenMissingAndBuiltAgainWhenOlderThanItsTableOrMarked) {
+    touch(tableName, -100);
+    IndexFile index;
+    EXPECT_EQ(open(index), 3u);
+    EXPECT_EQ(forwards(index.order), (std::vector<uint32_t>{2, 3, 1}));
+    ASSERT_EQ(closeIndexFile(index), IndexError::none);
+    EXPECT_EQ(std::filesystem::file_size(indexName), 2u * indexPageSize);
+
+    touch(indexName, -50);
+    EXPECT_EQ(open(index), 0u);
+    closeIndexFile(index);
+
+    // Another program appended to the table without keeping the index.
+    table.records.push_back(MemoryTable::record("P4", "Aaron", "1", "20000101"));
+    touch(tableName, -10);
+    EXPECT_EQ(open(index), 4u);
+    EXPECT_EQ(forwards(index.order), (std::vector<uint32_t>{4, 2, 3, 1}));
+    closeIndexFile(index);
+
+    // A change that never ended.
+    std::fstream file(indexName, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(22);
+    file.put('\x01');
+    file.close();
+    touch(indexName, 0);
+    EXPECT_EQ(open(index), 4u);
+    closeIndexFile(index);
+
+    // One of another key, or cut short to nothing, is built for the key asked for.
+    std::filesystem::resize_file(indexName, 100);
+    touch(indexName, 0);
+    EXPECT_EQ(open(index), 4u);
+    closeIndexFile(index);
+    EXPECT_EQ(std::filesystem::file_size(indexName), 2u * indexPageSize);
+
+    std::filesystem::remove(indexName);
+    std::filesystem::create_directory(indexName);
+    open(index, IndexError::unopened);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ enum class IndexError : uint8_t {
     notInIndex,     // a record's key was not where the index should hold it: reindex
     tooDeep,        // the tree outgrew its path: reindex
     tooLarge,       // the file would pass the pages a 32-bit offset reaches
+    unopened,       // the index file could not be opened or made
 };
 
 // A one-line message for an error, for the user.
@@ -140,6 +141,8 @@ public:
     IndexError lastError() const { return error_; }
 
     KeyType keyType() const { return type_; }
+    // The pages the index holds, its header among them.
+    uint32_t pageCount() const { return nextFree_; }
     uint16_t keyLength() const { return keyLength_; }
     // The key of a record, in index form, into key (keyLength() bytes).
     void makeKey(const uint8_t* record, uint8_t* key) const;
@@ -191,5 +194,24 @@ private:
     uint8_t page_[indexPageSize] = {};   // the page under the order, and the page being changed
     uint8_t spare_[indexPageSize] = {};  // the other half of a page being split
 };
+
+// An index file, open for reading and writing, and its order.
+struct IndexFile {
+    int32_t handle = -1;
+    IndexOrder order;
+};
+
+// Opens the index file `name` (found whatever its case) of the table whose file is open as
+// tableHandle, for the order of expression; makes it when it is missing, and builds it from the
+// table's records when it is older than the table, or its header asks for it (a change cut short,
+// a damaged header, another key).
+IndexError openIndexFile(IndexFile& index, const char* name, const char* expression,
+                         FindKeyField findField, void* fieldContext, int32_t tableHandle,
+                         const IndexRecords& records, IndexProgress progress, void* context);
+// Builds the index again from the table's records, and gives the file back the pages it no longer
+// uses.
+IndexError reindexFile(IndexFile& index, const IndexRecords& records, IndexProgress progress,
+                       void* context);
+IndexError closeIndexFile(IndexFile& index);
 
 }  // namespace pcscreen::table
