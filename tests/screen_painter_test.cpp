@@ -176,6 +176,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenTable,
                          ::testing::Combine(::testing::Range(0, 4),
                                             ::testing::Values("xterm-256color", "xterm")));
 
+// NO_COLOR set (and not empty) gives the look of a terminal without colours: no colour in any
+// SGR sequence; set but empty, it is as if unset.
+TEST(ScreenPainter, NoColorGivesTheMonochromeLook) {
+    vpc::VirtualPC pc(vpc::Config{});
+    put(pc, 0, 0, 'A', 0x1F);
+    put(pc, 0, 1, 'B', 0x4E);
+    const ScreenSnapshot s = screen::takeSnapshot(pc);
+    for (const auto& [value, coloured] : {std::pair{"1", false}, std::pair{"", true}}) {
+        setenv("NO_COLOR", value, 1);
+        const TerminalCaps caps = capsOf("xterm-256color");
+        unsetenv("NO_COLOR");
+        const std::string frame = ScreenPainter(caps).paint(s, 25, 80);
+        EXPECT_EQ(caps.colours == 0, !coloured) << "NO_COLOR=" << value;
+        EXPECT_EQ(frame.find(";44") != std::string::npos, coloured) << "NO_COLOR=" << value;
+    }
+}
+
 TEST(ScreenPainter, SendsOnlyTheCellsThatChanged) {
     const TerminalCaps caps = capsOf("xterm-256color");
     vpc::VirtualPC pc;

@@ -1,6 +1,7 @@
 #include "host/terminal/terminal_caps.h"
 
 // term.h defines macros named after every capability; it comes last and only here.
+#include <cstdlib>
 #include <curses.h>
 #include <term.h>
 
@@ -60,6 +61,10 @@ std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
     caps = TerminalCaps{};
     const int colours = tigetnum("colors");
     caps.colours = colours > 0 ? colours : 0;
+    // NO_COLOR set and not empty: the user asks every program for no colours.
+    if (const char* noColour = std::getenv("NO_COLOR"); noColour != nullptr && *noColour != 0) {
+        caps.colours = 0;
+    }
     caps.cursorAddress = capability("cup");
     if (caps.cursorAddress.empty()) {
         return "the terminal cannot move its cursor (no cup in terminfo)";

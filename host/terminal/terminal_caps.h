@@ -11,7 +11,7 @@
 namespace pcscreen::terminal {
 
 struct TerminalCaps {
-    int colours = 0;            // terminfo "colors": 0 for a monochrome terminal
+    int colours = 0;  // terminfo "colors": 0 for a monochrome terminal, or when NO_COLOR is set
     std::string cursorAddress;  // "cup", filled in by moveCursor
     EscapeTemplate cursorTo;    // "cup" taken apart, when it has the usual shape
     // Shorter moves, each usable only where terminfo has it in the usual shape.
