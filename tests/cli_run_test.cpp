@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,51 @@ TEST(CliRun, HelpListsTheCommandAndEveryOption) {
     const ProcessResult top = runPcscreen({"--help"});
     EXPECT_EQ(top.status, 0);
     EXPECT_NE(top.out.find("pcscreen run"), std::string::npos);
+}
+
+// Every command answers --version, and -- ends its options: what follows is an operand.
+TEST(CliRun, EveryCommandTakesVersionAndTheEndOfOptions) {
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"--version"}, {"run", "--version"}, {"demo", "--version"}, {"dos", "--version"}}) {
+        const ProcessResult r = runPcscreen(command);
+        EXPECT_EQ(r.status, 0) << command.front();
+        EXPECT_TRUE(r.out.starts_with("pcscreen ") && r.out.ends_with("\n")) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    TempFile script("? 1 + 1\n");
+    const ProcessResult run = runPcscreen({"run", "--", script.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2\n");
+    // After --, an argument that looks like an option is the script, or the program, itself.
+    EXPECT_EQ(runPcscreen({"run", "--", "--dump"}).err,
+              "pcscreen: --dump: cannot open: No such file or directory\n");
+    const ProcessResult dos = runPcscreen({"dos", "--", "--keys"});
+    expectOneLineError(dos, "dos -- --keys");
+    EXPECT_EQ(dos.err.find("unknown option"), std::string::npos) << dos.err;
+    expectOneLineError(runPcscreen({"demo", "--", "x"}), "demo -- x");
+    const ProcessResult top = runPcscreen({"--help"});
+    for (const char* option :
+         {"--data DIR", "--on dosbox", "--time-limit", "--record", "--version"}) {
+        EXPECT_NE(top.out.find(option), std::string::npos) << option;
+    }
+}
+
+// The manual page names every option that the commands' help lists.
+TEST(CliRun, TheManualPageNamesEveryOption) {
+    std::ifstream file(std::string(PCSCREEN_SOURCE_DIR) + "/docs/pcscreen.1");
+    std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(page.empty());
+    for (size_t at; (at = page.find("\\-")) != std::string::npos;) {
+        page.replace(at, 2, "-");
+    }
+    for (const char* command : {"run", "demo", "dos"}) {
+        const std::string help = runPcscreen({command, "--help"}).out;
+        const std::regex option("--[a-z][a-z-]*");
+        for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+             it != std::sregex_iterator(); ++it) {
+            EXPECT_NE(page.find(it->str()), std::string::npos) << command << " " << it->str();
+        }
+    }
 }
 
 TEST(CliRun, EmptyScriptDumpsABlankScreen) {

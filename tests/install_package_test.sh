@@ -14,6 +14,7 @@ fail() { echo "install_package: $*" >&2; exit 1; }
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/pcscreen" ] || fail "bin/pcscreen is not installed"
+[ -f "$prefix/share/man/man1/pcscreen.1" ] || fail "share/man/man1/pcscreen.1 is not installed"
 # The public headers, under their own directory, and no internal one (core/video/, platform/, ...).
 for header in pcscreen.h session.h calls.h; do
   [ -f "$prefix/include/pcscreen/$header" ] || fail "include/pcscreen/$header is not installed"

@@ -1,4 +1,5 @@
 #include "host/cli/demo_command.h"
+#include "host/cli/version.h"
 
 #include <pcscreen/session.h>
 
@@ -143,6 +144,10 @@ int demoCommand(std::span<const std::string_view> arguments) {
     }
     if (line.help) {
         std::cout << demoHelp;
+        return exitSuccess;
+    }
+    if (line.version) {
+        printVersion();
         return exitSuccess;
     }
     if (line.data) {

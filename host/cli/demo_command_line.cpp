@@ -8,11 +8,19 @@ namespace pcscreen::cli {
 
 DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments) {
     DemoCommandLine line;
+    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
         const std::string_view argument = arguments[i];
         std::optional<std::string_view> value;
-        if (argument == "--help" || argument == "-h") {
+        if (optionsEnded || !argument.starts_with('-')) {
+            line.error = "unexpected argument '" + shownText(argument) +
+                         "' (pcscreen demo --help lists its options)";
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
             line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
         } else if (optionValue("--keys", arguments, i, value, line.error)) {
             if (value) {
                 line.keys = std::string(*value);

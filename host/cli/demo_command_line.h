@@ -13,6 +13,7 @@ namespace pcscreen::cli {
 
 struct DemoCommandLine {
     bool help = false;
+    bool version = false;
     std::optional<std::string> keys;    // --keys KEYS: run without a terminal, typing these
     std::vector<DumpKind> dumps;        // hex or text, in the order given
     std::vector<std::string> pngs;      // --png FILE (repeatable): a picture to each file

@@ -1,4 +1,5 @@
 #include "host/cli/dos_command.h"
+#include "host/cli/version.h"
 
 #include <filesystem>
 #include <iostream>
@@ -35,6 +36,7 @@ KEYS: as for pcscreen demo (pcscreen demo --help), without clicks or resizes; no
 --time-limit: a program that neither ends nor polls for more keys in this time (10 seconds
 by default) is stopped, with a message.
 --png: each one given is written; no two outputs may name one file.
+After --, the next argument is the program even when it starts with -.
 
 Exit status: 0 the program ended or was stopped after its keys; 2 a bad option, a program that
 cannot run, or DOSBox failing; 5 the time limit stopped the program.
@@ -85,6 +87,10 @@ int dosCommand(std::span<const std::string_view> arguments) {
     }
     if (line.help) {
         std::cout << dosHelp;
+        return exitSuccess;
+    }
+    if (line.version) {
+        printVersion();
         return exitSuccess;
     }
     const std::optional<vpc::Adapter> adapter = adapterOf(line.on);

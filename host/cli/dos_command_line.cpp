@@ -16,11 +16,23 @@ constexpr int maxTimeLimitSeconds = 3600;
 
 DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) {
     DosCommandLine line;
+    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
         const std::string_view argument = arguments[i];
         std::optional<std::string_view> value;
-        if (argument == "--help" || argument == "-h") {
+        if (optionsEnded || !argument.starts_with('-')) {
+            if (line.program.empty()) {
+                line.program = std::string(argument);
+            } else {
+                line.error = "a second program '" + shownText(argument) +
+                             "' (pcscreen dos --help lists the options)";
+            }
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
             line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
         } else if (optionValue("--keys", arguments, i, value, line.error)) {
             if (value) {
                 line.keys = std::string(*value);
@@ -49,14 +61,12 @@ DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) 
                 }
                 line.timeLimitSeconds = seconds;
             }
-        } else if (argument.starts_with("-") || !line.program.empty()) {
-            line.error = (argument.starts_with("-") ? "unknown option '" : "a second program '") +
-                         shownText(argument) + "' (pcscreen dos --help lists the options)";
         } else {
-            line.program = std::string(argument);
+            line.error = "unknown option '" + shownText(argument) +
+                         "' (pcscreen dos --help lists the options)";
         }
     }
-    if (line.error.empty() && !line.help && line.program.empty()) {
+    if (line.error.empty() && !line.help && !line.version && line.program.empty()) {
         line.error = "no program (pcscreen dos PROGRAM.COM --keys KEYS)";
     }
     if (line.error.empty()) {

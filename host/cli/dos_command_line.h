@@ -13,6 +13,7 @@ namespace pcscreen::cli {
 
 struct DosCommandLine {
     bool help = false;
+    bool version = false;
     std::string program;              // the .COM on the host
     std::optional<std::string> keys;  // --keys KEYS
     std::vector<DumpKind> dumps;      // hex or text, in the order given

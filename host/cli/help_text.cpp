@@ -4,9 +4,13 @@ namespace pcscreen::cli {
 
 const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
-       pcscreen demo [--keys KEYS [--dump hex|text]... [--png FILE]...] [--record FILE]
+       pcscreen demo [--data DIR] [--on dosbox[:MACHINE]] [--keys KEYS [--dump hex|text]...
+                     [--png FILE]...] [--record FILE]
        pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text]... [--png FILE]...
+                    [--on dosbox[:MACHINE]] [--time-limit SECONDS]
        pcscreen --help | --version
+
+Every command also takes --help and --version, and -- ends its options.
 
 pcscreen gives xBase-style applications fast text-mode screen output, keyboard and
 mouse services on a PC.
@@ -67,7 +71,8 @@ A regular FILE is replaced once the picture is whole, keeping its mode (a failur
 it as it was); a FIFO or a device is written through; a symbolic link is followed to its
 target. No two outputs may name the same file.
 
-An option's value may also follow it after '=' (--dump=hex).
+An option's value may also follow it after '=' (--dump=hex); after -- every argument is
+the SCRIPT, even one that starts with -.
 
 Exit status: 0 the script ran; 2 a bad option, a missing script, a script that does not
 parse or run (one line on standard error: FILE:LINE:COL: message); 3 the abort key

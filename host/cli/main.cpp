@@ -10,6 +10,7 @@
 #include "host/cli/run_command.h"
 #include "host/cli/shown_text.h"
 #include "host/cli/standard_output.h"
+#include "host/cli/version.h"
 #include "host/runtime/process_exit.h"
 
 static int commandMain(int argc, char** argv) {
@@ -25,7 +26,7 @@ static int commandMain(int argc, char** argv) {
         return exitSuccess;
     }
     if (command == "--version") {
-        std::cout << "pcscreen " << PCSCREEN_VERSION << '\n';
+        printVersion();
         return exitSuccess;
     }
     if (command == "run") {

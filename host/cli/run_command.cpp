@@ -1,4 +1,5 @@
 #include "host/cli/run_command.h"
+#include "host/cli/version.h"
 
 #include <iostream>
 
@@ -19,6 +20,10 @@ int runCommand(std::span<const std::string_view> arguments) {
     }
     if (line.help) {
         std::cout << runHelp;
+        return exitSuccess;
+    }
+    if (line.version) {
+        printVersion();
         return exitSuccess;
     }
     if (line.functions) {

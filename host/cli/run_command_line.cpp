@@ -148,6 +148,10 @@ const Option options[] = {
      [](std::string_view, RunCommandLine& l) {
          l.help = true;
      }},
+    {"--version", false,
+     [](std::string_view, RunCommandLine& l) {
+         l.version = true;
+     }},
     {"--functions", false,
      [](std::string_view, RunCommandLine& l) {
          l.functions = true;
@@ -296,7 +300,7 @@ RunCommandLine parseRunCommandLine(std::span<const std::string_view> arguments) 
             }
             option->set(value, line);
         }
-        if (line.help || line.functions) {
+        if (line.help || line.version || line.functions) {
             return line;
         }
         if (!haveScript) {

@@ -12,6 +12,7 @@ namespace pcscreen::cli {
 struct RunCommandLine {
     RunOptions options;
     bool help = false;
+    bool version = false;
     bool functions = false;  // --functions: list the script functions
     bool rowsGiven = false;
     bool columnsGiven = false;
