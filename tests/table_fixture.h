@@ -37,7 +37,8 @@ struct OpenTable {
         return table::createTable(table, name.c_str(), fields.data(),
                                   static_cast<uint8_t>(fields.size()), storage.buffers());
     }
-    std::string field(const char* name) const {
+    std::string field(const char* name) const { return fieldOf(table, name); }
+    static std::string fieldOf(const Table& table, const char* name) {
         char text[256];
         EXPECT_EQ(table::getField(table, name, text, sizeof text), TableError::none) << name;
         return text;

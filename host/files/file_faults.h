@@ -10,9 +10,28 @@ enum class FaultKind {
     fromThere,  // call `call` and every one after it fail, as if the process had stopped
 };
 
+// The calls, as the log of calls names them.
+enum class FileCall {
+    open,
+    create,
+    read,
+    write,
+    resize,
+    size,
+    sync,
+    close,
+    time,
+    rename,
+    remove,
+    find,
+    lock,
+    unlock,
+};
+
 // A write that fails writes half of its bytes first, as a write cut short does.
 void setFileFaults(FaultKind kind, long call);
-// The file calls made since setFileFaults.
+// The file calls made since setFileFaults, and what call n (from 1) was.
 long fileCallsMade();
+FileCall fileCallMade(long n);
 
 }  // namespace pcscreen::files

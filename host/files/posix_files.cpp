@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "host/files/file_faults.h"
 #include "host/process/replacement_file.h"
@@ -25,10 +26,12 @@ namespace {
 FaultKind faultKind = FaultKind::none;
 long faultCall = 0;
 long callsMade = 0;
+std::vector<FileCall> callLog;
 
 // Counts the call, and whether it is to fail.
-bool faulted() {
+bool faulted(FileCall call) {
     ++callsMade;
+    callLog.push_back(call);
     switch (faultKind) {
     case FaultKind::none:
         return false;
@@ -46,10 +49,15 @@ void setFileFaults(FaultKind kind, long call) {
     faultKind = kind;
     faultCall = call;
     callsMade = 0;
+    callLog.clear();
 }
 
 long fileCallsMade() {
     return callsMade;
+}
+
+FileCall fileCallMade(long n) {
+    return callLog.at(static_cast<size_t>(n - 1));
 }
 
 }  // namespace pcscreen::files
@@ -109,7 +117,7 @@ FileDate today() {
 }
 
 FileOpened openFile(const char* name, FileAccess access) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::open)) {
         return {-1, FileError::failed};
     }
     struct stat status;
@@ -135,7 +143,7 @@ FileOpened openFile(const char* name, FileAccess access) {
 }
 
 FileOpened createFile(const char* name, const char* like) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::create)) {
         return {-1, FileError::failed};
     }
     const int fd = ::open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -160,7 +168,7 @@ FileOpened createFile(const char* name, const char* like) {
 }
 
 FileCount readFile(FileHandle handle, uint32_t offset, void* buffer, uint16_t size) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::read)) {
         return {0, FileError::failed};
     }
     uint32_t done = 0;
@@ -184,7 +192,7 @@ FileCount readFile(FileHandle handle, uint32_t offset, void* buffer, uint16_t si
 
 FileError writeFile(FileHandle handle, uint32_t offset, const void* data, uint16_t size) {
     uint16_t writing = size;
-    const bool failing = files::faulted();
+    const bool failing = files::faulted(files::FileCall::write);
     if (failing) {
         writing = static_cast<uint16_t>(size / 2);
     }
@@ -208,7 +216,7 @@ FileError writeFile(FileHandle handle, uint32_t offset, const void* data, uint16
 }
 
 FileError resizeFile(FileHandle handle, uint32_t size) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::resize)) {
         return FileError::failed;
     }
     return ::ftruncate(descriptor(handle), static_cast<off_t>(size)) == 0 ? FileError::none
@@ -216,7 +224,7 @@ FileError resizeFile(FileHandle handle, uint32_t size) {
 }
 
 FileCount fileSize(FileHandle handle) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::size)) {
         return {0, FileError::failed};
     }
     struct stat status;
@@ -230,14 +238,14 @@ FileCount fileSize(FileHandle handle) {
 }
 
 FileError syncFile(FileHandle handle) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::sync)) {
         return FileError::failed;
     }
     return ::fsync(descriptor(handle)) == 0 ? FileError::none : lastError();
 }
 
 FileError closeFile(FileHandle handle) {
-    const bool failing = files::faulted();
+    const bool failing = files::faulted(files::FileCall::close);
     // The handle is gone whatever close answers; a failure says only that the data may be too.
     const bool closed = ::close(descriptor(handle)) == 0;
     if (failing || !closed) {
@@ -247,7 +255,7 @@ FileError closeFile(FileHandle handle) {
 }
 
 FileTime fileTime(FileHandle handle) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::time)) {
         return {0, FileError::failed};
     }
     struct stat status;
@@ -258,21 +266,21 @@ FileTime fileTime(FileHandle handle) {
 }
 
 FileError renameFile(const char* from, const char* to) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::rename)) {
         return FileError::failed;
     }
     return process::putInPlace(from, to) ? FileError::none : lastError();
 }
 
 FileError removeFile(const char* name) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::remove)) {
         return FileError::failed;
     }
     return ::unlink(name) == 0 ? FileError::none : lastError();
 }
 
 FileError findName(const char* name, char* found, uint16_t size) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::find)) {
         return FileError::failed;
     }
     if (!copyName(name, found, size)) {
@@ -326,7 +334,7 @@ FileError setLock(FileHandle handle, uint32_t offset, uint32_t length, short typ
 }  // namespace
 
 FileError lockRange(FileHandle handle, uint32_t offset, uint32_t length) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::lock)) {
         return FileError::failed;
     }
     // A handle for reading may take only a shared lock.
@@ -338,7 +346,7 @@ FileError lockRange(FileHandle handle, uint32_t offset, uint32_t length) {
 }
 
 FileError unlockRange(FileHandle handle, uint32_t offset, uint32_t length) {
-    if (files::faulted()) {
+    if (files::faulted(files::FileCall::unlock)) {
         return FileError::failed;
     }
     return setLock(handle, offset, length, F_UNLCK);
