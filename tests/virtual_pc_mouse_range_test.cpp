@@ -39,12 +39,14 @@ TEST(VirtualPcMouseRange, TheResetTakesTheRangeAnew) {
         pc.setMouse({0, 0, 300});
         EXPECT_EQ(pc.mouse().y, 199);
         resetDriver();
+        EXPECT_EQ(pc.mouse().x, 320) << "the reset puts the pointer in the middle";
+        EXPECT_EQ(pc.mouse().y, 200);
         pc.setMouse({0, 0, 300});
         EXPECT_EQ(pc.mouse().y, 300) << "fifty rows: y up to 399";
     }
     vpc::VirtualPC pc(pokedRows(0, 9));
     resetDriver();
-    EXPECT_EQ(pc.mouse().y, 7) << "one row: the pointer kept inside it";
+    EXPECT_EQ(pc.mouse().y, 4) << "one row: the pointer in the middle of it";
 }
 
 TEST(VirtualPcMouseRange, AModeSetTakesTheRangeAnew) {

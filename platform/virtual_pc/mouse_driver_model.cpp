@@ -124,6 +124,9 @@ void VirtualPC::mouseDriver(Registers& r) {
         buttons_ = {};
         wheel_ = 0;
         takeMouseRange();
+        // The pointer starts in the middle of the screen, as a driver puts it at its reset.
+        mouse_.x = static_cast<uint16_t>((mouseMaxX_ + 1u) / 2);
+        mouse_.y = static_cast<uint16_t>((mouseMaxY_ + 1u) / 2);
         break;
     case bios::int33::showCursor:
         if (cursorCounter_ < 0 && ++cursorCounter_ == 0) {
