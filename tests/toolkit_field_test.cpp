@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/toolkit_fixture.h"
+#include "tests/toolkit_script.h"
 
 namespace pcscreen {
 namespace {
@@ -63,12 +64,9 @@ protected:
         beginField(f);
         StepResult result;
         for (const Step& s : c.script) {
-            ToolInput input;
-            input.key = s.key;
-            if (s.key == noKey) {
-                input.mouse = {MouseEventKind::click, leftButton, s.row, s.column};
-            }
-            result = stepField(f, input);
+            const Event e = s.key == noKey ? testing_support::clickEvent(s.row, s.column)
+                                           : testing_support::keyEvent(s.key);
+            result = stepField(f, e);
         }
         drawField(f);
         return result;
@@ -167,9 +165,7 @@ TEST_F(FieldEditor, LongTextScrollsInsideTheField) {
     EXPECT_EQ(hexRows(2, 1)[0].substr(10 * 5, 4), "1F6F");
     EXPECT_EQ(hexRows(2, 1)[0].substr(17 * 5, 4), "1F20");
     EXPECT_EQ(pc().cursorCol(0), 10 + 7);
-    ToolInput home;
-    home.key = key::home;
-    stepField(f, home);
+    stepField(f, testing_support::keyEvent(key::home));
     drawField(f);
     EXPECT_EQ(textRows(2, 1)[0].substr(8, 12), "  Ada Love  ");
     EXPECT_EQ(pc().cursorCol(0), 10);
@@ -179,19 +175,17 @@ TEST_F(FieldEditor, TheCursorShapeFollowsInsertMode) {
     Field f;
     run({"insert", "Ada", nullptr, {}, "", 0, StepOutcome::taken}, f);
     EXPECT_EQ(cursorShape(), CursorShape::half);
-    ToolInput ins;
-    ins.key = key::ins;
-    stepField(f, ins);
+    stepField(f, testing_support::keyEvent(key::ins));
     drawField(f);
     EXPECT_EQ(cursorShape(), CursorShape::underline);
 }
 
-int16_t notEmpty(const char* value, void* refusals) {
+const char* notEmpty(const char* value, void* refusals) {
     if (value[0] == 0) {
         ++*static_cast<int*>(refusals);
-        return 0;
+        return "A name, please.";
     }
-    return 1;
+    return nullptr;
 }
 
 TEST_F(FieldEditor, AValidatorRefusesToLeave) {
@@ -204,13 +198,10 @@ TEST_F(FieldEditor, AValidatorRefusesToLeave) {
             .outcome,
         StepOutcome::refused);
     EXPECT_EQ(refusals, 1);
-    ToolInput input;
-    input.key = 'B';
-    stepField(f, input);
-    input.key = key::tab;
-    EXPECT_EQ(stepField(f, input).outcome, StepOutcome::finished);
-    input.key = key::esc;
-    EXPECT_EQ(stepField(f, input).outcome, StepOutcome::finished) << "Esc asks no validator";
+    stepField(f, testing_support::keyEvent('B'));
+    EXPECT_EQ(stepField(f, testing_support::keyEvent(key::tab)).outcome, StepOutcome::finished);
+    EXPECT_EQ(stepField(f, testing_support::keyEvent(key::esc)).outcome, StepOutcome::finished)
+        << "Esc asks no validator";
     EXPECT_STREQ(text, "Ada");
 }
 
@@ -223,8 +214,8 @@ TEST_F(FieldEditor, TheBlockingFormReadsKeysUntilTheFieldEnds) {
     f.row = 0;
     f.text = text;
     f.size = sizeof text;
-    MouseTracker mouse;
-    const StepResult result = editField(f, mouse);
+    StandardInput input;
+    const StepResult result = editField(f, standardInput(input));
     EXPECT_EQ(result.outcome, StepOutcome::finished);
     EXPECT_EQ(result.key, key::enter);
     EXPECT_STREQ(text, "sax");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/toolkit_fixture.h"
+#include "tests/toolkit_script.h"
 
 namespace pcscreen {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 using testing_support::Rows;
 
 // The phone number needs all seven digits.
-int16_t wholeNumber(const char* value, void*) {
-    return std::strchr(value, ' ') == nullptr ? 1 : 0;
+const char* wholeNumber(const char* value, void*) {
+    return std::strchr(value, ' ') == nullptr ? nullptr : "All seven digits.";
 }
 
 class Forms : public testing_support::ToolkitTest {
@@ -58,13 +59,12 @@ protected:
     StepResult run(const std::vector<int16_t>& script) {
         StepResult result;
         for (size_t i = 0; i < script.size(); ++i) {
-            ToolInput input;
-            input.key = script[i];
+            Event e = testing_support::keyEvent(script[i]);
             if (script[i] == 0 && i + 2 < script.size()) {
-                input.mouse = {MouseEventKind::click, leftButton, script[i + 1], script[i + 2]};
+                e = testing_support::clickEvent(script[i + 1], script[i + 2]);
                 i += 2;
             }
-            result = stepForm(form, input);
+            result = stepForm(form, e);
         }
         drawForm(form);
         return result;

@@ -56,7 +56,7 @@ protected:
 
     std::string before;
     ScreenCell cells[2000];
-    MouseTracker mouse;
+    StandardInput input;
 };
 
 TEST_F(Popups, AMessageBoxOverABoxWithAShadowLeavesTheScreenAsItWas) {
@@ -64,9 +64,9 @@ TEST_F(Popups, AMessageBoxOverABoxWithAShadowLeavesTheScreenAsItWas) {
     setKeyFilter(lookAtTheScreen);
     const uint16_t needed = messageCells("Saved 12 contacts.\nPress a key.", "Contacts");
     EXPECT_EQ(needed, (4 + 2) * (22 + 4)) << "the box and the room of its shadow";
-    EXPECT_EQ(
-        messageBox("Saved 12 contacts.\nPress a key.", "Contacts", 0x70, cells, needed, mouse),
-        key::enter);
+    EXPECT_EQ(messageBox("Saved 12 contacts.\nPress a key.", "Contacts", 0x70, cells, needed,
+                         standardInput(input)),
+              key::enter);
     expectAsBefore();
     ASSERT_EQ(seenOpen.size(), 25u);
     // The old box's frame and the popup's over it; the shadow shows only in attributes.
@@ -85,7 +85,7 @@ TEST_F(Popups, AMessageBoxOverABoxWithAShadowLeavesTheScreenAsItWas) {
 
 TEST_F(Popups, ABufferTooSmallShowsNothing) {
     pc().typeKey(enterWord);
-    EXPECT_EQ(messageBox("Hello", "", 0x70, cells, 10, mouse), -1);
+    EXPECT_EQ(messageBox("Hello", "", 0x70, cells, 10, standardInput(input)), -1);
     expectAsBefore();
     EXPECT_EQ(pc().waitingKeys().size(), 1u) << "no key was read";
 }
@@ -121,9 +121,9 @@ TEST_F(Popups, QuestionsByKeysAndClicks) {
         }
         setKeyFilter(lookAtTheScreen);
         const uint16_t needed = messageCells("Delete Ada?", "Contacts", buttons, 3);
-        EXPECT_EQ(
-            askQuestion("Delete Ada?", "Contacts", buttons, 3, 0x70, 0x1F, cells, needed, mouse),
-            c.chosen)
+        EXPECT_EQ(askQuestion("Delete Ada?", "Contacts", buttons, 3, 0x70, 0x1F, cells, needed,
+                              standardInput(input)),
+                  c.chosen)
             << c.name;
         pc().setMouse({0, 30 * 8, 10 * 8});
         expectAsBefore();
@@ -148,8 +148,8 @@ TEST_F(Popups, QuestionsByKeysAndClicks) {
 
 int16_t helpHotKey(int16_t) {
     static ScreenCell saved[2000];
-    MouseTracker mouse;
-    messageBox("F1 pressed", "Help", 0x1F, saved, 2000, mouse);
+    StandardInput input;
+    messageBox("F1 pressed", "Help", 0x1F, saved, 2000, standardInput(input));
     return 0;
 }
 

@@ -77,7 +77,8 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              f.size = sizeof name;
              f.attribute = 0x70;
              beginField(f);
-             ToolInput end;
+             Event end;
+             end.kind = EventKind::key;
              end.key = key::end;
              stepField(f, end);
              drawField(f);
@@ -173,8 +174,9 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              vpc::VirtualPC::current()->typeKey(0x1C0D);
              setKeyFilter(lookOnce);
              ScreenCell saved[400];
-             MouseTracker mouse;
-             messageBox("Saved 3 contacts.\nPress a key.", " Contacts ", 0x70, saved, 400, mouse);
+             StandardInput input;
+             messageBox("Saved 3 contacts.\nPress a key.", " Contacts ", 0x70, saved, 400,
+                        standardInput(input));
              setKeyFilter(nullptr);
              return seen;
          }},
@@ -185,10 +187,10 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              vpc::VirtualPC::current()->typeKey(0x1C0D);
              setKeyFilter(lookOnce);
              ScreenCell saved[400];
-             MouseTracker mouse;
+             StandardInput input;
              const char* const buttons[] = {"Yes", "No"};
              askQuestion("Delete Alan Turing?", " Contacts ", buttons, 2, 0x70, 0x1F, saved, 400,
-                         mouse);
+                         standardInput(input));
              setKeyFilter(nullptr);
              return seen;
          }},

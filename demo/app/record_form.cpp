@@ -79,10 +79,6 @@ bool passes(const FieldContext& c, const char* value) {
     return false;
 }
 
-int16_t validate(const char* value, void* context) {
-    return passes(*static_cast<const FieldContext*>(context), value) ? 1 : 0;
-}
-
 const char* whatIsWanted(Check check) {
     switch (check) {
     case Check::code:
@@ -102,6 +98,11 @@ const char* whatIsWanted(Check check) {
     default:
         return "This field must be filled in.";
     }
+}
+
+const char* validate(const char* value, void* context) {
+    const FieldContext& c = *static_cast<const FieldContext*>(context);
+    return passes(c, value) ? nullptr : whatIsWanted(c.view->check);
 }
 
 struct PickContext {
@@ -267,27 +268,21 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
             }
             continue;
         }
-        const StepResult result = stepForm(form, input);
+        Event event;
+        event.kind = input.key != 0 ? EventKind::key : EventKind::mouse;
+        event.key = input.key;
+        event.mouse = input.mouse;
+        const uint8_t before = form.current;
+        const StepResult result = stepForm(form, event);
         bool going = true;
-        if (result.outcome == StepOutcome::refused) {
-            going =
-                reference ? pickReference(current, check) : tell(whatIsWanted(check), " Check ");
+        if (result.outcome == StepOutcome::refused && result.message != nullptr) {
+            going = reference && form.current == before ? pickReference(current, check)
+                                                        : tell(result.message, " Check ");
         } else if (result.outcome == StepOutcome::finished && result.key == key::esc) {
             closePooled(popup);
             return FormEnd::leftAlone;
         } else if (result.outcome == StepOutcome::finished) {
-            uint8_t failed = view.formCount;
-            for (uint8_t f = 0; f < view.formCount && failed == view.formCount; ++f) {
-                if (!passes(contexts[f], values[f])) {
-                    failed = f;
-                }
-            }
-            if (failed == view.formCount) {
-                break;
-            }
-            form.current = failed;
-            fields[failed].field.cursor = 0;
-            going = tell(whatIsWanted(view.form[failed].check), " Check ");
+            break;  // the form checked every field as it accepted
         }
         if (!going) {
             return FormEnd::stopped;

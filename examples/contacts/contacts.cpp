@@ -27,7 +27,8 @@ void cellText(void*, uint16_t index, uint8_t column, char* buffer, uint16_t size
 
 // Room for the largest popup below, its shadow included.
 ScreenCell saved[40 * 12];
-MouseTracker mouse;
+StandardInput standard;
+MouseTracker& mouse = standard.mouse;
 Browse browse;
 
 int16_t colour(const char* text) {
@@ -51,7 +52,7 @@ void drawScreen() {
 
 void help() {
     messageBox("Up, Down, PgUp, PgDn: move\nEnter or a click: edit\nEsc: leave", " Help ",
-               colour("N/W"), saved, sizeof saved / sizeof saved[0], mouse);
+               colour("N/W"), saved, sizeof saved / sizeof saved[0], standardInput(standard));
 }
 
 // The contact under the bar, edited in a form in a popup.
@@ -94,14 +95,15 @@ void edit(Contact& contact) {
     form.fields = fields;
     form.count = 2;
     form.labelAttribute = popup.attribute;
-    editForm(form, mouse);
+    editForm(form, standardInput(standard));
     closePopup(popup);
 }
 
 bool leave() {
     const char* const buttons[] = {"Yes", "No"};
     return askQuestion("Leave the contacts book?", " Contacts ", buttons, 2, colour("N/W"),
-                       colour("W+/B"), saved, sizeof saved / sizeof saved[0], mouse) == 0;
+                       colour("W+/B"), saved, sizeof saved / sizeof saved[0],
+                       standardInput(standard)) == 0;
 }
 
 }  // namespace

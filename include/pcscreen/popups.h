@@ -12,6 +12,7 @@
 
 #include "pcscreen/layers.h"
 #include "pcscreen/regions.h"
+#include "pcscreen/run.h"
 #include "pcscreen/tool_input.h"
 
 namespace pcscreen {
@@ -50,19 +51,43 @@ int16_t openPopup(Popup& popup);
 // draws the screen and the layers below it again); nothing when it is not open.
 void closePopup(Popup& popup);
 
+// A message box, or with buttons a question, as a step form: its state, drawn centred on the
+// screen as a layer (laid out again from the screen's size after a resize). A message is finished
+// by a key (its key) or a click (0); a question has its first button selected, Left, Right and
+// Tab between them (wrapping round), a first letter or a click chooses one and Enter the one
+// selected (finished, selected is the choice), Esc (finished with key::esc) chooses none.
+struct Message {
+    const char* text = nullptr;  // lines broken at '\n'
+    const char* title = nullptr;
+    int16_t attribute = -1;
+    const char* const* buttons = nullptr;
+    uint8_t buttonCount = 0;
+    int16_t selectedAttribute = 0x70;
+    uint8_t selected = 0;  // the button selected, and once finished the one chosen
+    Layer layer;
+};
+
+void drawMessage(Message& message);
+StepResult stepMessage(Message& message, const Event& event);
+
+// The cells openMessage saves, and the layer itself: 1, or 0 when the room is short.
+uint16_t messageCells(const Message& message);
+int16_t openMessage(Message& message, ScreenCell* buffer, uint16_t bufferCells);
+void closeMessage(Message& message);
+
 // The cells that messageBox or askQuestion with these texts saves: the buffer they need.
 uint16_t messageCells(const char* text, const char* title, const char* const* buttons = nullptr,
                       uint8_t buttonCount = 0);
 
 // The text (lines broken at '\n') centred on the screen in a popup, until a key or a click;
-// returns the key, 0 for a click, or -1 (nothing shown) when the buffer is too small.
+// returns the key, 0 for a click, or -1 on a stop or when the buffer is too small (nothing shown).
 int16_t messageBox(const char* text, const char* title, int16_t attribute, ScreenCell* buffer,
-                   uint16_t bufferCells, MouseTracker& mouse);
+                   uint16_t bufferCells, const InputSource& input);
 
 // The text over a row of buttons, the first one selected (in selectedAttribute), until one is
-// chosen; returns its index, or -1 for Esc (or a buffer too small).
+// chosen; returns its index, or -1 for Esc, a stop or a buffer too small.
 int16_t askQuestion(const char* text, const char* title, const char* const* buttons,
                     uint8_t buttonCount, int16_t attribute, int16_t selectedAttribute,
-                    ScreenCell* buffer, uint16_t bufferCells, MouseTracker& mouse);
+                    ScreenCell* buffer, uint16_t bufferCells, const InputSource& input);
 
 }  // namespace pcscreen

@@ -1,11 +1,13 @@
 // The screen tools an application is made of, all in one include: events and their standard
 // source, the run loop, the layer stack, regions, the cursor's shape, mouse events, key codes by
-// name, the abort key and leaving, texts and numbers, the field editor, the form, the pick list and
-// browse, and popups. Freestanding, as <pcscreen/pcscreen.h> is, and the same in a host program and
-// a DOS program.
+// name, the abort key and leaving, texts and numbers, values (numbers with decimals, money,
+// dates), the field editor and its kinds, the form, dialogs of parts, the pick list and browse,
+// and popups with the message box and question. Freestanding, as <pcscreen/pcscreen.h> is, and the
+// same in a host program and a DOS program.
 #pragma once
 
 #include "pcscreen/cursor_shape.h"
+#include "pcscreen/dialog.h"
 #include "pcscreen/events.h"
 #include "pcscreen/field.h"
 #include "pcscreen/form.h"
@@ -20,3 +22,4 @@
 #include "pcscreen/run.h"
 #include "pcscreen/text.h"
 #include "pcscreen/tool_input.h"
+#include "pcscreen/values.h"

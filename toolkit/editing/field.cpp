@@ -1,6 +1,7 @@
 #include "include/pcscreen/field.h"
 
 #include "include/pcscreen/cursor_shape.h"
+#include "include/pcscreen/events.h"
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/text.h"
 #include "toolkit/editing/field_text.h"
@@ -38,39 +39,38 @@ void settle(Field& f) {
     }
 }
 
-void type(Field& f, uint8_t character) {
+// Whether the character went in: a template's last position typed once is full, and a value
+// that fills its room takes no more, so nothing typed is ever written over.
+bool type(Field& f, uint8_t character) {
+    if (f.kind != nullptr) {
+        character = f.kind->typed(f, character);
+    }
+    if (character == 0) {
+        return false;
+    }
     if (f.picture != nullptr) {
         const uint8_t c = accepted(f, f.cursor, character);
-        if (c == 0 || f.cursor >= capacity(f)) {
-            return;
+        if (c == 0 || f.full || f.cursor >= capacity(f)) {
+            return false;
         }
         f.text[f.cursor] = static_cast<char>(c);
         const uint16_t next = editableFrom(f, static_cast<uint16_t>(f.cursor + 1), true);
         if (next > f.cursor && next < capacity(f)) {
             f.cursor = next;
+        } else {
+            f.full = true;
         }
-        return;
+        return true;
     }
     const uint16_t length = valueLength(f);
     if (!f.insert && f.cursor < length) {
         f.text[f.cursor++] = static_cast<char>(character);
     } else if (length < capacity(f)) {
         insertAt(f, f.cursor++, character);
+    } else {
+        return false;
     }
-}
-
-void deleteBefore(Field& f) {
-    if (f.picture == nullptr) {
-        if (f.cursor > 0) {
-            removeAt(f, --f.cursor);
-        }
-        return;
-    }
-    const uint16_t before = f.cursor == 0 ? 0 : editableFrom(f, f.cursor - 1, false);
-    if (before < f.cursor) {
-        f.cursor = before;
-        f.text[before] = space;
-    }
+    return true;
 }
 
 void deleteAt(Field& f) {
@@ -78,6 +78,25 @@ void deleteAt(Field& f) {
         f.text[f.cursor] = space;
     } else if (f.cursor < valueLength(f)) {
         removeAt(f, f.cursor);
+    }
+}
+
+// Once full, the cursor stands on the last character, which Backspace takes.
+void deleteBefore(Field& f, bool full) {
+    if (f.picture == nullptr) {
+        if (f.cursor > 0) {
+            removeAt(f, --f.cursor);
+        }
+        return;
+    }
+    if (full) {
+        deleteAt(f);
+        return;
+    }
+    const uint16_t before = f.cursor == 0 ? 0 : editableFrom(f, f.cursor - 1, false);
+    if (before < f.cursor) {
+        f.cursor = before;
+        f.text[before] = space;
     }
 }
 
@@ -94,15 +113,18 @@ void clear(Field& f) {
     f.cursor = 0;
 }
 
-// The value through the validator: finished with the key, or refused.
+// The value through its checks: finished with the key, or refused with the message.
 StepResult leave(Field& f, int16_t key) {
-    if (f.validator != nullptr && f.validator(f.text, f.context) == 0) {
-        return {StepOutcome::refused, key};
+    const char* refusal = checkField(f);
+    if (refusal != nullptr) {
+        return {StepOutcome::refused, key, refusal};
     }
     return {StepOutcome::finished, key};
 }
 
 StepResult request(Field& f, EditRequest r, int16_t key) {
+    const bool full = f.full;
+    f.full = false;
     switch (r) {
     case EditRequest::left:
         if (f.cursor > 0) {
@@ -128,7 +150,7 @@ StepResult request(Field& f, EditRequest r, int16_t key) {
         f.cursor = wordAfter(f);
         break;
     case EditRequest::deleteBefore:
-        deleteBefore(f);
+        deleteBefore(f, full);
         break;
     case EditRequest::deleteAt:
         deleteAt(f);
@@ -153,8 +175,17 @@ StepResult request(Field& f, EditRequest r, int16_t key) {
     return {StepOutcome::taken, key};
 }
 
+int16_t screenRow(const Field& f) {
+    return static_cast<int16_t>(f.originRow + f.row);
+}
+
+int16_t screenColumn(const Field& f) {
+    return static_cast<int16_t>(f.originColumn + f.column);
+}
+
 bool inside(const Field& f, const MouseEvent& e) {
-    return e.row == f.row && e.column >= f.column && e.column < f.column + f.width;
+    return e.row == screenRow(f) && e.column >= screenColumn(f) &&
+           e.column < screenColumn(f) + f.width;
 }
 
 StepResult mouse(Field& f, const MouseEvent& e) {
@@ -164,7 +195,8 @@ StepResult mouse(Field& f, const MouseEvent& e) {
     if (!inside(f, e)) {
         return leave(f, 0);
     }
-    f.cursor = static_cast<uint16_t>(f.scroll + (e.column - f.column));
+    f.cursor = static_cast<uint16_t>(f.scroll + (e.column - screenColumn(f)));
+    f.full = false;
     settle(f);
     return {StepOutcome::taken, 0};
 }
@@ -174,6 +206,9 @@ StepResult mouse(Field& f, const MouseEvent& e) {
 void beginField(Field& f) {
     if (f.text == nullptr || f.size == 0) {
         return;
+    }
+    if (f.kind != nullptr && f.picture == nullptr) {
+        f.picture = f.kind->picture;
     }
     if (f.picture != nullptr) {
         // The value takes the template's length: fixed characters in place, blanks where short.
@@ -195,6 +230,7 @@ void beginField(Field& f) {
     }
     f.cursor = 0;
     f.scroll = 0;
+    f.full = false;
     settle(f);
 }
 
@@ -204,50 +240,50 @@ void drawField(const Field& f) {
     }
     {
         const MousePointerHidden hidden;
-        writeField(f.row, f.column, f.text, f.attribute, static_cast<int16_t>(f.width),
-                   static_cast<int16_t>(f.scroll), 1);
+        writeField(screenRow(f), screenColumn(f), f.text, f.attribute,
+                   static_cast<int16_t>(f.width), static_cast<int16_t>(f.scroll), 1);
     }
-    setCursor(f.row, static_cast<int16_t>(f.column + (f.cursor - f.scroll)));
+    setCursor(screenRow(f), static_cast<int16_t>(screenColumn(f) + (f.cursor - f.scroll)));
     setCursorShape(f.insert && f.picture == nullptr ? CursorShape::half : CursorShape::underline);
 }
 
-StepResult stepField(Field& f, const ToolInput& input) {
+StepResult stepField(Field& f, const Event& event) {
     if (f.text == nullptr || f.size == 0) {
-        return {StepOutcome::ignored, input.key};
+        return {StepOutcome::ignored, event.key};
     }
-    if (input.key == 0) {
-        return mouse(f, input.mouse);
+    if (event.kind == EventKind::mouse) {
+        return mouse(f, event.mouse);
+    }
+    if (event.kind != EventKind::key) {
+        return {StepOutcome::ignored, 0};
     }
     EditRequest r;
-    if (findRequest(f, input.key, r)) {
-        return request(f, r, input.key);
+    if (findRequest(f, event.key, r)) {
+        return request(f, r, event.key);
     }
-    if (input.key >= space && input.key <= 255) {
-        type(f, static_cast<uint8_t>(input.key));
+    if (event.key >= space && event.key <= 255) {
+        const bool typed = type(f, static_cast<uint8_t>(event.key));
         settle(f);
-        return {StepOutcome::taken, input.key};
+        return {typed ? StepOutcome::taken : StepOutcome::refused, event.key};
     }
-    return {StepOutcome::ignored, input.key};
+    return {StepOutcome::ignored, event.key};
 }
 
-StepResult editField(Field& f, MouseTracker& mouse) {
+namespace {
+
+void drawOne(void* field) {
+    drawField(*static_cast<Field*>(field));
+}
+
+StepResult stepOne(void* field, const Event& event) {
+    return stepField(*static_cast<Field*>(field), event);
+}
+
+}  // namespace
+
+StepResult editField(Field& f, const InputSource& input) {
     beginField(f);
-    ScreenGeometry geometry = screenGeometry();
-    drawField(f);
-    for (;;) {
-        const ToolInput input = readToolInput(mouse);
-        if (screenResized(geometry)) {
-            drawField(f);
-        }
-        if (input.empty()) {
-            continue;
-        }
-        const StepResult result = stepField(f, input);
-        drawField(f);
-        if (result.outcome == StepOutcome::finished) {
-            return result;
-        }
-    }
+    return run({&f, drawOne, stepOne}, input);
 }
 
 }  // namespace pcscreen

@@ -1,6 +1,7 @@
 #include "include/pcscreen/form.h"
 
 #include "include/pcscreen/pcscreen.h"
+#include "include/pcscreen/regions.h"
 #include "include/pcscreen/text.h"
 
 namespace pcscreen {
@@ -24,11 +25,40 @@ void putAllBack(Form& form) {
 uint8_t fieldAt(const Form& form, const MouseEvent& e) {
     for (uint8_t i = 0; i < form.count; ++i) {
         const Field& f = form.fields[i].field;
-        if (e.row == f.row && e.column >= f.column && e.column < f.column + f.width) {
+        const int16_t row = static_cast<int16_t>(f.originRow + f.row);
+        const int16_t column = static_cast<int16_t>(f.originColumn + f.column);
+        if (e.row == row && e.column >= column && e.column < column + f.width) {
             return i;
         }
     }
     return form.count;
+}
+
+int16_t centred(int16_t place, int16_t size, int16_t screen) {
+    return place >= 0 ? place : static_cast<int16_t>((screen - size) / 2);
+}
+
+// The box's place on today's screen; drawForm puts the fields' origins there.
+void layOut(Form& form) {
+    const ScreenGeometry g = screenGeometry();
+    form.boxTop = centred(form.top, form.height, g.rows);
+    form.boxLeft = centred(form.left, form.width, g.columns);
+}
+
+// What the box covers with the room its shadow may take.
+void placeLayer(Form& form, Layer& layer) {
+    layOut(form);
+    layer.top = static_cast<int16_t>(form.boxTop - 1);
+    layer.left = static_cast<int16_t>(form.boxLeft - 2);
+    layer.bottom = static_cast<int16_t>(form.boxTop + form.height);
+    layer.right = static_cast<int16_t>(form.boxLeft + form.width + 1);
+}
+
+// Accepting: every field checked first.
+StepResult accept(Form& form, int16_t key) {
+    const char* refusal = checkForm(form);
+    return refusal != nullptr ? StepResult{StepOutcome::refused, key, refusal}
+                              : StepResult{StepOutcome::finished, key};
 }
 
 void moveTo(Form& form, uint8_t index) {
@@ -59,14 +89,14 @@ StepResult afterField(Form& form, int16_t key) {
     case FormRequest::cancel:
         putAllBack(form);
         return {StepOutcome::finished, key};
-    case FormRequest::accept:
-        return {StepOutcome::finished, key};
     case FormRequest::nextOrAccept:
-        if (last) {
-            return {StepOutcome::finished, key};
+        if (!last) {
+            moveTo(form, static_cast<uint8_t>(form.current + 1));
+            break;
         }
-        moveTo(form, static_cast<uint8_t>(form.current + 1));
-        break;
+        [[fallthrough]];
+    case FormRequest::accept:
+        return accept(form, key);
     case FormRequest::next:
         if (!last) {
             moveTo(form, static_cast<uint8_t>(form.current + 1));
@@ -88,69 +118,124 @@ void beginForm(Form& form) {
         beginField(form.fields[i].field);
     }
     form.current = 0;
+    form.message = nullptr;
 }
 
-void drawForm(const Form& form) {
-    if (form.count == 0) {
-        return;
-    }
+void drawFormBox(Form& form) {
+    layOut(form);
     {
         const MousePointerHidden hidden;
-        for (uint8_t i = 0; i < form.count; ++i) {
-            const FormField& f = form.fields[i];
-            writeText(f.labelRow, f.labelColumn, f.label, form.labelAttribute);
+        drawTitledBox(
+            form.boxTop, form.boxLeft, static_cast<int16_t>(form.boxTop + form.height - 1),
+            static_cast<int16_t>(form.boxLeft + form.width - 1), form.title, form.attribute);
+        if (form.height > 2 && form.width > 4) {
+            writeField(static_cast<int16_t>(form.boxTop + form.height - 2),
+                       static_cast<int16_t>(form.boxLeft + 2),
+                       form.message != nullptr ? form.message : "", form.messageAttribute,
+                       static_cast<int16_t>(form.width - 4), 0, 1);
         }
     }
-    for (uint8_t i = 0; i < form.count; ++i) {
-        if (i != form.current) {
-            drawField(form.fields[i].field);
-        }
-    }
-    drawField(form.fields[form.current].field);
+    drawForm(form);
 }
 
-StepResult stepForm(Form& form, const ToolInput& input) {
+void drawForm(Form& form) {
+    const MousePointerHidden hidden;
+    for (uint8_t i = 0; i < form.count; ++i) {
+        FormField& f = form.fields[i];
+        writeText(static_cast<int16_t>(form.boxTop + f.labelRow),
+                  static_cast<int16_t>(form.boxLeft + f.labelColumn), f.label, form.labelAttribute);
+        f.field.originRow = form.boxTop;
+        f.field.originColumn = form.boxLeft;
+        if (i != form.current) {
+            drawField(f.field);
+        }
+    }
+    if (form.current < form.count) {
+        drawField(current(form));  // last, for the cursor
+    }
+}
+
+const char* checkForm(Form& form) {
+    for (uint8_t i = 0; i < form.count; ++i) {
+        const char* refusal = checkField(form.fields[i].field);
+        if (refusal != nullptr) {
+            moveTo(form, i);
+            return refusal;
+        }
+    }
+    return nullptr;
+}
+
+StepResult stepForm(Form& form, const Event& event) {
     if (form.count == 0) {
-        return {StepOutcome::ignored, input.key};
+        return {StepOutcome::ignored, event.key};
     }
     if (form.current >= form.count) {
         form.current = 0;
     }
-    const StepResult result = stepField(current(form), input);
-    if (result.outcome != StepOutcome::finished) {
-        return result;
+    StepResult result = stepField(current(form), event);
+    if (result.outcome == StepOutcome::finished && event.kind == EventKind::key) {
+        result = afterField(form, result.key);
+    } else if (result.outcome == StepOutcome::finished) {
+        // A click outside the current field that its checks let go of: into another field, or
+        // handed back.
+        const uint8_t target = fieldAt(form, event.mouse);
+        result = {StepOutcome::ignored, 0};
+        if (target < form.count) {
+            moveTo(form, target);
+            result = stepField(current(form), event);
+        }
     }
-    if (input.key != 0) {
-        return afterField(form, result.key);
+    if (result.outcome != StepOutcome::ignored) {
+        form.message = result.message;  // a step taken clears a refusal's message
     }
-    // A click outside the current field that its validator let go of: into another field, or
-    // handed back.
-    const uint8_t target = fieldAt(form, input.mouse);
-    if (target == form.count) {
-        return {StepOutcome::ignored, 0};
-    }
-    moveTo(form, target);
-    return stepField(current(form), input);
+    return result;
 }
 
-StepResult editForm(Form& form, MouseTracker& mouse) {
+uint16_t formCells(const Form& form) {
+    Form laid = form;
+    Layer layer;
+    placeLayer(laid, layer);
+    return regionCells(layer.top, layer.left, layer.bottom, layer.right);
+}
+
+namespace {
+
+void drawLayer(void* form) {
+    Form& f = *static_cast<Form*>(form);
+    if (f.height > 0) {
+        drawFormBox(f);
+    } else {
+        drawForm(f);
+    }
+}
+
+StepResult stepOne(void* form, const Event& event) {
+    return stepForm(*static_cast<Form*>(form), event);
+}
+
+}  // namespace
+
+StepResult editForm(Form& form, const InputSource& input, ScreenCell* buffer,
+                    uint16_t bufferCells) {
     beginForm(form);
-    ScreenGeometry geometry = screenGeometry();
-    drawForm(form);
-    for (;;) {
-        const ToolInput input = readToolInput(mouse);
-        if (screenResized(geometry)) {
-            drawForm(form);
-        }
-        if (input.empty()) {
-            continue;
-        }
-        const StepResult result = stepForm(form, input);
-        drawForm(form);
-        if (result.outcome == StepOutcome::finished) {
-            return result;
+    const bool boxed = form.height > 0;
+    Layer layer;
+    if (boxed) {
+        placeLayer(form, layer);
+        layer.draw = drawLayer;
+        layer.context = &form;
+        layer.buffer = buffer;
+        layer.bufferCells = bufferCells;
+        if (pushLayer(layer) == 0) {
+            return {StepOutcome::refused, 0};
         }
     }
+    const StepResult result = run({&form, drawLayer, stepOne}, input);
+    if (boxed) {
+        popLayer(layer);
+    }
+    return result;
 }
 
 }  // namespace pcscreen

@@ -1,5 +1,6 @@
 // The message box and the question: a popup laid out around its text and buttons, centred.
 #include "include/pcscreen/key_codes.h"
+#include "include/pcscreen/layers.h"
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/popups.h"
 #include "include/pcscreen/text.h"
@@ -113,25 +114,120 @@ uint8_t lowerCase(uint8_t c) {
     return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c - 'A' + 'a') : c;
 }
 
-Popup popupFor(const Layout& l, const char* title, int16_t attribute, ScreenCell* buffer,
-               uint16_t cells) {
-    Popup p;
-    p.top = l.top;
-    p.left = l.left;
-    p.bottom = l.bottom;
-    p.right = l.right;
-    p.title = title;
-    p.attribute = attribute;
-    p.buffer = buffer;
-    p.bufferCells = cells;
-    return p;
-}
-
 bool isClick(const MouseEvent& e) {
     return e.kind == MouseEventKind::click || e.kind == MouseEventKind::doubleClick;
 }
 
+// The message's layer: its box with the room a shadow may take.
+void placeLayer(Message& m, const Layout& l) {
+    m.layer.top = static_cast<int16_t>(l.top - 1);
+    m.layer.left = static_cast<int16_t>(l.left - 2);
+    m.layer.bottom = static_cast<int16_t>(l.bottom + 1);
+    m.layer.right = static_cast<int16_t>(l.right + 2);
+}
+
+void drawLayer(void* message) {
+    drawMessage(*static_cast<Message*>(message));
+}
+
+StepResult stepOne(void* message, const Event& event) {
+    return stepMessage(*static_cast<Message*>(message), event);
+}
+
+StepResult choose(uint8_t index, int16_t key, Message& m) {
+    m.selected = index;
+    return {StepOutcome::finished, key};
+}
+
+StepResult stepButtons(Message& m, const Event& e) {
+    const uint8_t count = m.buttonCount;
+    if (e.kind == EventKind::mouse) {
+        const Layout l = layOut(m.text, m.title, m.buttons, count);
+        const uint8_t at = isClick(e.mouse) ? buttonAt(l, m.buttons, count, e.mouse) : count;
+        return at < count ? choose(at, 0, m) : StepResult{StepOutcome::ignored, 0};
+    }
+    switch (e.key) {
+    case key::esc:
+        return {StepOutcome::finished, e.key};
+    case key::enter:
+        return choose(m.selected, e.key, m);
+    case key::left:
+    case key::shiftTab:
+        m.selected = static_cast<uint8_t>(m.selected == 0 ? count - 1 : m.selected - 1);
+        return {StepOutcome::taken, e.key};
+    case key::right:
+    case key::tab:
+        m.selected = static_cast<uint8_t>(m.selected + 1 >= count ? 0 : m.selected + 1);
+        return {StepOutcome::taken, e.key};
+    default:
+        break;
+    }
+    for (uint8_t i = 0; i < count; ++i) {
+        if (e.key > ' ' && e.key <= 255 &&
+            lowerCase(static_cast<uint8_t>(m.buttons[i][0])) ==
+                lowerCase(static_cast<uint8_t>(e.key))) {
+            return choose(i, e.key, m);
+        }
+    }
+    return {StepOutcome::ignored, e.key};
+}
+
 }  // namespace
+
+void drawMessage(Message& m) {
+    const Layout l = layOut(m.text, m.title, m.buttons, m.buttonCount);
+    placeLayer(m, l);
+    const MousePointerHidden hidden;
+    drawTitledBox(l.top, l.left, l.bottom, l.right, m.title, m.attribute);
+    drawText(l, m.text, m.attribute);
+    if (m.buttonCount > 0) {
+        drawButtons(l, m.buttons, m.buttonCount, m.selected, m.attribute, m.selectedAttribute);
+    }
+}
+
+StepResult stepMessage(Message& m, const Event& e) {
+    if (e.kind != EventKind::key && e.kind != EventKind::mouse) {
+        return {StepOutcome::ignored, 0};
+    }
+    if (m.buttonCount > 0) {
+        if (m.selected >= m.buttonCount) {
+            m.selected = 0;
+        }
+        return stepButtons(m, e);
+    }
+    if (e.kind == EventKind::key || isClick(e.mouse)) {
+        return {StepOutcome::finished, e.kind == EventKind::key ? e.key : int16_t{0}};
+    }
+    return {StepOutcome::ignored, 0};
+}
+
+uint16_t messageCells(const Message& m) {
+    const Layout l = layOut(m.text, m.title, m.buttons, m.buttonCount);
+    return popupCells(l.top, l.left, l.bottom, l.right);
+}
+
+int16_t openMessage(Message& m, ScreenCell* buffer, uint16_t bufferCells) {
+    placeLayer(m, layOut(m.text, m.title, m.buttons, m.buttonCount));
+    m.layer.draw = drawLayer;
+    m.layer.context = &m;
+    m.layer.buffer = buffer;
+    m.layer.bufferCells = bufferCells;
+    return pushLayer(m.layer);
+}
+
+void closeMessage(Message& m) {
+    popLayer(m.layer);
+}
+
+StepResult showMessage(Message& m, const InputSource& input, ScreenCell* buffer,
+                       uint16_t bufferCells) {
+    if (openMessage(m, buffer, bufferCells) == 0) {
+        return {StepOutcome::refused, 0};
+    }
+    const StepResult result = run({&m, drawLayer, stepOne}, input);
+    closeMessage(m);
+    return result;
+}
 
 uint16_t messageCells(const char* text, const char* title, const char* const* buttons,
                       uint8_t buttonCount) {
@@ -140,79 +236,33 @@ uint16_t messageCells(const char* text, const char* title, const char* const* bu
 }
 
 int16_t messageBox(const char* text, const char* title, int16_t attribute, ScreenCell* buffer,
-                   uint16_t bufferCells, MouseTracker& mouse) {
-    const Layout l = layOut(text, title, nullptr, 0);
-    Popup p = popupFor(l, title, attribute, buffer, bufferCells);
-    if (openPopup(p) == 0) {
-        return -1;
-    }
-    {
-        const MousePointerHidden hidden;
-        drawText(l, text, attribute);
-    }
-    int16_t key = 0;
-    for (;;) {
-        const ToolInput input = readToolInput(mouse);
-        if (input.key != 0 || isClick(input.mouse)) {
-            key = input.key;
-            break;
-        }
-    }
-    closePopup(p);
-    return key;
+                   uint16_t bufferCells, const InputSource& input) {
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.attribute = attribute;
+    const StepResult result = showMessage(m, input, buffer, bufferCells);
+    return result.outcome == StepOutcome::finished ? result.key : -1;
 }
 
 int16_t askQuestion(const char* text, const char* title, const char* const* buttons,
                     uint8_t buttonCount, int16_t attribute, int16_t selectedAttribute,
-                    ScreenCell* buffer, uint16_t bufferCells, MouseTracker& mouse) {
-    const Layout l = layOut(text, title, buttons, buttonCount);
-    Popup p = popupFor(l, title, attribute, buffer, bufferCells);
-    if (buttonCount == 0 || openPopup(p) == 0) {
+                    ScreenCell* buffer, uint16_t bufferCells, const InputSource& input) {
+    if (buttonCount == 0) {
         return -1;
     }
-    {
-        const MousePointerHidden hidden;
-        drawText(l, text, attribute);
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.attribute = attribute;
+    m.buttons = buttons;
+    m.buttonCount = buttonCount;
+    m.selectedAttribute = selectedAttribute;
+    const StepResult result = showMessage(m, input, buffer, bufferCells);
+    if (result.outcome != StepOutcome::finished || result.key == key::esc) {
+        return -1;
     }
-    uint8_t selected = 0;
-    int16_t chosen = -2;
-    while (chosen == -2) {
-        drawButtons(l, buttons, buttonCount, selected, attribute, selectedAttribute);
-        const ToolInput input = readToolInput(mouse);
-        if (input.key == 0) {
-            const uint8_t at =
-                isClick(input.mouse) ? buttonAt(l, buttons, buttonCount, input.mouse) : buttonCount;
-            chosen = at < buttonCount ? at : -2;
-            continue;
-        }
-        switch (input.key) {
-        case key::esc:
-            chosen = -1;
-            break;
-        case key::enter:
-            chosen = selected;
-            break;
-        case key::left:
-        case key::shiftTab:
-            selected = static_cast<uint8_t>(selected == 0 ? buttonCount - 1 : selected - 1);
-            break;
-        case key::right:
-        case key::tab:
-            selected = static_cast<uint8_t>(selected + 1 == buttonCount ? 0 : selected + 1);
-            break;
-        default:
-            for (uint8_t i = 0; i < buttonCount; ++i) {
-                if (input.key > ' ' && input.key <= 255 &&
-                    lowerCase(static_cast<uint8_t>(buttons[i][0])) ==
-                        lowerCase(static_cast<uint8_t>(input.key))) {
-                    chosen = i;
-                    break;
-                }
-            }
-        }
-    }
-    closePopup(p);
-    return chosen;
+    return m.selected;
 }
 
 }  // namespace pcscreen

@@ -46,6 +46,21 @@ int16_t compareText(const char* left, const char* right) {
     return static_cast<int16_t>(*l - *r);
 }
 
+int16_t compareTextIgnoringCase(const char* left, const char* right) {
+    const auto* l = reinterpret_cast<const uint8_t*>(orEmpty(left));
+    const auto* r = reinterpret_cast<const uint8_t*>(orEmpty(right));
+    while (*l != 0 && upperCase(static_cast<char>(*l)) == upperCase(static_cast<char>(*r))) {
+        ++l;
+        ++r;
+    }
+    return static_cast<int16_t>(static_cast<uint8_t>(upperCase(static_cast<char>(*l))) -
+                                static_cast<uint8_t>(upperCase(static_cast<char>(*r))));
+}
+
+char upperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 uint16_t numberToText(int32_t value, char* buffer, uint16_t size, uint16_t width, char pad) {
     // The magnitude as unsigned, so that the most negative number has one too.
     uint32_t magnitude =
