@@ -13,6 +13,9 @@
 //
 // --sizes=N compares the presenter with ncursesw and termbox at three screen sizes on a pty,
 // N frames of each change (presenter_sizes.h).
+//
+// --latency=N --side=NAME [--idle=SECONDS] -- COMMAND... runs COMMAND on a pty and measures its
+// idle CPU time and N keys' latency (key_latency.h).
 #include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +26,7 @@
 #include <regex>
 #include <string>
 
+#include "bench/key_latency.h"
 #include "bench/operation.h"
 #include "bench/presenter_scenes.h"
 #include "bench/presenter_sizes.h"
@@ -65,7 +69,38 @@ const char* optionValue(const char* arg, const char* name) {
 int main(int argc, char** argv) {
     long calls = 0;
     std::string only;
+    long keys = 0;
+    long idleSeconds = 5;
+    const char* side = "";
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0 && keys > 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "pcscreen_bench: --latency needs a command after --\n");
+                return 2;
+            }
+            return pcscreen::bench::runKeyLatency(side, static_cast<int>(keys),
+                                                  static_cast<int>(idleSeconds), argv + i + 1);
+        }
+        if (const char* v = optionValue(argv[i], "--latency=")) {
+            keys = std::strtol(v, nullptr, 10);
+            if (keys < 1) {
+                std::fprintf(stderr, "pcscreen_bench: --latency needs a count of 1 or more\n");
+                return 2;
+            }
+            continue;
+        }
+        if (const char* v = optionValue(argv[i], "--side=")) {
+            side = v;
+            continue;
+        }
+        if (const char* v = optionValue(argv[i], "--idle=")) {
+            idleSeconds = std::strtol(v, nullptr, 10);
+            if (idleSeconds < 1) {
+                std::fprintf(stderr, "pcscreen_bench: --idle needs 1 second or more\n");
+                return 2;
+            }
+            continue;
+        }
         if (const char* v = optionValue(argv[i], "--instructions=")) {
             calls = std::strtol(v, nullptr, 10);
             if (calls < 1) {

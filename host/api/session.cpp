@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/keyboard/key_driver_state.h"
 #include "host/api/asciicast_recorder.h"
 #include "host/api/key_script_player.h"
 #include "host/api/screen_dumps.h"
@@ -17,6 +18,8 @@
 #include "host/terminal/terminal_caps.h"
 #include "host/terminal/terminal_presenter.h"
 #include "host/terminal/terminal_session.h"
+#include "pcscreen/pcscreen.h"
+#include "platform/bios_data.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen {
@@ -38,6 +41,25 @@ uint32_t localSeconds() {
     std::tm local{};
     localtime_r(&now, &local);
     return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+// The ticks until the idle handler is due: a timer not started yet starts at this pass. One that
+// runs at every pass (no time-out) waits for the next tick.
+std::optional<uint32_t> ticksUntilIdle(const vpc::VirtualPC& pc) {
+    const KeyDriverState& s = keyDriverState;
+    if (s.idleEnabled == 0 || s.idleHandler == nullptr) {
+        return std::nullopt;
+    }
+    if (s.idleTimeout == 0) {
+        return 1;
+    }
+    if (s.idleTimerStarted == 0) {
+        return s.idleTimeout;
+    }
+    const uint32_t now = pc.ticks();
+    const uint32_t passed =
+        now >= s.idleStart ? now - s.idleStart : now + (bios::timerTicksPerDay - s.idleStart);
+    return passed >= s.idleTimeout ? 0 : s.idleTimeout - passed;
 }
 
 uint32_t startTicks(const SessionOptions& options) {
@@ -204,6 +226,11 @@ std::unique_ptr<Session> Session::onTerminal(const SessionOptions& options, std:
     Impl* self = impl.get();
     impl->presenter->setMinimumSize(minimumTerminal.rows, minimumTerminal.columns);
     impl->presenter->setApplication(options.application);
+    impl->presenter->setAbortKeyTest([](uint16_t word) {
+        const int16_t key = keyDriverState.abortKey;
+        return key != 0 && toBiosWord(key) == word;
+    });
+    impl->presenter->setTimerDeadline([self] { return ticksUntilIdle(*self->pc); });
     impl->presenter->setSizeHandler([self](int r, int c) { self->onTerminalSize(r, c); });
     if (impl->recorder.isOpen()) {
         impl->presenter->setFrameTap(

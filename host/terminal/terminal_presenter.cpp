@@ -1,9 +1,11 @@
 #include "host/terminal/terminal_presenter.h"
 
-#include <poll.h>
+#include <signal.h>
 
 #include <algorithm>
 
+#include "host/process/fatal_signals.h"
+#include "platform/process_exit.h"
 #include "platform/virtual_pc/virtual_pc.h"
 
 namespace pcscreen::terminal {
@@ -17,6 +19,18 @@ constexpr uint16_t cellHeightInMouseUnits = 8;
 uint64_t ticksIn(uint64_t ms) {
     return ms * 1193182u / 65536u / 1000u;
 }
+
+// The first millisecond at which ticksIn counts tick.
+uint64_t msOfTick(uint64_t tick) {
+    return (tick * 65536u * 1000u + 1193181u) / 1193182u;
+}
+
+// The keystroke words of Ctrl-C and Ctrl-\ (as plainKey makes them from 03h and 1Ch).
+constexpr uint16_t ctrlCWord = 0x2E03;
+constexpr uint16_t ctrlBackslashWord = 0x2B1C;
+
+// A program that ran this long between two polls is at work, not waiting for keys.
+constexpr auto busyBetweenPolls = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -52,6 +66,14 @@ void TerminalPresenter::setSizeHandler(std::function<void(int, int)> handler) {
     sizeHandler_ = std::move(handler);
 }
 
+void TerminalPresenter::setAbortKeyTest(std::function<bool(uint16_t)> isAbortKey) {
+    isAbortKey_ = std::move(isAbortKey);
+}
+
+void TerminalPresenter::setTimerDeadline(std::function<std::optional<uint32_t>()> ticksUntilDue) {
+    ticksUntilDue_ = std::move(ticksUntilDue);
+}
+
 void TerminalPresenter::setFrameTap(std::function<void(const std::string&)> tap) {
     frameTap_ = std::move(tap);
 }
@@ -81,6 +103,8 @@ void TerminalPresenter::resetCursorStyle() {
 
 void TerminalPresenter::present(bool force) {
     const uint64_t now = nowMs();
+    const bool asked = force;
+    drew_ = false;
     // After a job-control stop the terminal was cleared, and may have changed size meanwhile.
     const bool repaint = session_.takeRepaint();
     if (session_.takeResize() || terminalRows_ < 0 || repaint) {
@@ -88,6 +112,8 @@ void TerminalPresenter::present(bool force) {
         int columns = 0;
         session_.size(rows, columns);
         if (rows != terminalRows_ || columns != terminalColumns_) {
+            // The first look at the terminal is no change: the program draws after it.
+            layoutDue_ = terminalRows_ >= 0;
             terminalRows_ = rows;
             terminalColumns_ = columns;
             tooSmall_ = rows < minimumRows_ || columns < minimumColumns_;
@@ -97,10 +123,19 @@ void TerminalPresenter::present(bool force) {
         }
         painter_.invalidate();
         force = true;
+        if (layoutDue_ && !repaint && !asked) {
+            return;
+        }
     }
-    if (!force && framed_ && now - lastFrameMs_ < 1000u / framesPerSecond) {
+    if (layoutDue_) {
+        layoutDue_ = false;
+        force = true;
+    }
+    if (!force && framed_ && now - lastFrameMs_ < frameMs) {
+        frameHeld_ = true;
         return;
     }
+    frameHeld_ = false;
     // Only the cells stored into since the last frame are read and compared.
     mirror_.update(pc_);
     std::string out =
@@ -108,14 +143,16 @@ void TerminalPresenter::present(bool force) {
     if (!tooSmall_) {
         out += cursorStyleChange(mirror_.screen());
     }
-    if (!out.empty()) {
-        session_.write(out);
-        if (frameTap_) {
-            frameTap_(out);
-        }
+    framed_ = true;
+    if (out.empty()) {
+        return;
+    }
+    session_.write(out);
+    if (frameTap_) {
+        frameTap_(out);
     }
     lastFrameMs_ = now;
-    framed_ = true;
+    drew_ = true;
 }
 
 void TerminalPresenter::takeInput(int waitMs) {
@@ -126,10 +163,13 @@ void TerminalPresenter::takeInput(int waitMs) {
     }
     // The terminal is read only once the machine has taken what was read before: the rest of a
     // paste waits in the terminal, and each poll's work stays small, however much is sent.
+    // Below the minimum size it reads on while a read's worth waits, for a key that ends it.
     std::string bytes;
-    if (!keys_.empty() || !mouse_.empty()) {
+    const bool held =
+        tooSmall_ ? keys_.size() >= TerminalSession::readLimit : !keys_.empty() || !mouse_.empty();
+    if (held) {
         if (waitMs > 0) {
-            poll(nullptr, 0, waitMs);
+            session_.wait(waitMs);
         }
         decoder_.expire(nowMs(), events);
     } else if (session_.read(bytes, waitMs)) {
@@ -203,12 +243,44 @@ void TerminalPresenter::syncClock() {
     ticksSynced_ = due;
 }
 
+int TerminalPresenter::idleWaitMs(uint64_t now) const {
+    uint64_t until = now + longestWaitMs;
+    if (const std::optional<uint32_t> ticks = ticksUntilDue_ ? ticksUntilDue_() : std::nullopt) {
+        until = std::min(until, *ticks == 0 ? now : msOfTick(ticksSynced_ + *ticks));
+    }
+    if (frameHeld_) {
+        until = std::min(until, lastFrameMs_ + frameMs);
+    }
+    return until > now ? static_cast<int>(until - now) : 0;
+}
+
+void TerminalPresenter::leaveIfAsked() {
+    for (const KeyStroke& key : keys_) {
+        if (key.word == ctrlCWord) {
+            process::dieOf(SIGINT);
+        }
+        if (key.word == ctrlBackslashWord) {
+            process::dieOf(SIGQUIT);
+        }
+        if (isAbortKey_ && isAbortKey_(key.word)) {
+            platform::processExit();
+        }
+    }
+}
+
 void TerminalPresenter::onKeyboardPoll() {
+    const bool ran = std::chrono::steady_clock::now() - pollReturned_ >= busyBetweenPolls;
     syncClock();
     present();
     const bool waiting = !tooSmall_ && (!keys_.empty() || !mouse_.empty());
-    takeInput(pc_.keyWaiting() || waiting ? 0 : idlePollMs);
+    const bool busy = ran || drew_ || keyLeft_ || pc_.keyWaiting() || waiting || layoutDue_;
+    takeInput(busy ? 0 : idleWaitMs(nowMs()));
+    if (tooSmall_) {
+        leaveIfAsked();
+    }
     feedMouse();
+    keyLeft_ = pc_.keyWaiting();
+    pollReturned_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace pcscreen::terminal

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "host/screen/screen_mirror.h"
@@ -23,11 +24,10 @@ namespace pcscreen::terminal {
 
 class TerminalPresenter {
 public:
-    // At most this many frames a second.
+    // At most this many frames a second: a frame follows a change at once unless one went out
+    // less than a frame's time before, and then it goes out when that time is up.
     static constexpr int framesPerSecond = 60;
-    // A keyboard poll that finds nothing waits this long for the terminal, so that a program
-    // polling in a loop does not spin.
-    static constexpr int idlePollMs = 10;
+    static constexpr uint64_t frameMs = 1000u / framesPerSecond;
 
     TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& session);
 
@@ -35,8 +35,17 @@ public:
     void attach();
 
     // The smallest terminal the program works in: below it each frame is a message that asks for
-    // that size, and what is typed or clicked waits until the terminal is big enough again.
+    // that size, and what is typed or clicked waits until the terminal is big enough again, but
+    // for the keys that end the program: Ctrl-C and Ctrl-\ end it as SIGINT and SIGQUIT do, and
+    // the abort key as the key reader does.
     void setMinimumSize(int rows, int columns);
+    // Tells whether a keystroke word is the program's abort key; none is when unset.
+    void setAbortKeyTest(std::function<bool(uint16_t word)> isAbortKey);
+    // The BIOS ticks until the program's next timed event (its idle handler), 0 when it is due
+    // now, none when it waits for none. An idle poll waits for it; without one it waits at most
+    // longestWaitMs, so that a program watching the clock itself sees it move twice a second.
+    static constexpr uint64_t longestWaitMs = 500;
+    void setTimerDeadline(std::function<std::optional<uint32_t>()> ticksUntilDue);
     // The application that message names.
     void setApplication(const std::string& name) { painter_.setApplication(name); }
     // Called with the terminal's size at the first frame and whenever it changes, before the
@@ -50,7 +59,9 @@ public:
     TerminalPresenter(const TerminalPresenter&) = delete;
     TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-    // Sends a frame when one is due (or at once when forced).
+    // Sends a frame when one is due (or at once when forced). After the terminal changed size
+    // the frame waits for the next poll, so that the program has laid its screen out anew and
+    // the terminal gets one frame, of the new layout.
     void present(bool force = false);
     // Gives the terminal its own cursor style back, when a frame changed it.
     void resetCursorStyle();
@@ -59,13 +70,20 @@ public:
     void takeInput(int waitMs);
     // Keys decoded but not yet in the BIOS ring: at most one read of the terminal's worth.
     size_t keysWaiting() const { return keys_.size(); }
-    // What a keyboard poll of the machine does: clock, frame, input. Each poll hands the mouse
-    // driver at most one change of the buttons, so that a program polling between key reads
-    // sees a quick click's press and its release.
+    // What a keyboard poll of the machine does: clock, frame, input. A poll of a program that
+    // is idle (it took no key, drew nothing and ran under a millisecond since the last poll)
+    // waits in the terminal until input comes or the next deadline: the program's timed event,
+    // a frame held back by the frame rate, an escape sequence's time-out. Each poll
+    // hands the mouse driver at most one change of the buttons, so that a program polling
+    // between key reads sees a quick click's press and its release.
     void onKeyboardPoll();
 
 private:
     uint64_t nowMs() const;
+    // How long an idle poll may wait: until the timed event or the frame held back.
+    int idleWaitMs(uint64_t now) const;
+    // Below the minimum size: ends the process on a key that ends the program.
+    void leaveIfAsked();
     void apply(const InputEvent& event);
     void syncClock();
     void feedKeys();
@@ -84,8 +102,13 @@ private:
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver
     std::chrono::steady_clock::time_point start_;
     uint64_t ticksSynced_ = 0;  // ticks passed into the machine since the start
-    uint64_t lastFrameMs_ = 0;
+    uint64_t lastFrameMs_ = 0;  // when the last frame with any bytes went out
     bool framed_ = false;
+    bool frameHeld_ = false;  // a frame was held back by the frame rate
+    bool layoutDue_ = false;  // resized: the next poll's frame shows the new layout
+    bool drew_ = false;       // the last present sent a frame
+    bool keyLeft_ = false;    // a key waited in the ring when the last poll returned
+    std::chrono::steady_clock::time_point pollReturned_;
     bool attached_ = false;
     int minimumRows_ = 0;
     int minimumColumns_ = 0;
@@ -94,6 +117,8 @@ private:
     bool tooSmall_ = false;
     int cursorStyle_ = 0;  // the DECSCUSR style sent last; 0: none yet
     std::function<void(int, int)> sizeHandler_;
+    std::function<bool(uint16_t)> isAbortKey_;
+    std::function<std::optional<uint32_t>()> ticksUntilDue_;
     std::function<void(const std::string&)> frameTap_;
 };
 

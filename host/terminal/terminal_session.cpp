@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -45,6 +47,26 @@ RestoreRecord restoreRecord;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t repaintDue = 0;
 bool exitHandlerInstalled = false;
+// A byte written by the handlers of SIGWINCH and SIGCONT wakes a read waiting in poll(), which a
+// signal arriving just before the poll began would not interrupt.
+int wakeRead = -1;
+volatile int wakeWrite = -1;
+
+// Async-signal-safe.
+void wake() {
+    const int savedErrno = errno;
+    if (wakeWrite >= 0) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+void drainWakes() {
+    char bytes[64];
+    while (::read(wakeRead, bytes, sizeof bytes) > 0) {
+    }
+}
 
 void writeAll(int fd, const char* data, size_t length) {
     while (length > 0) {
@@ -101,6 +123,7 @@ void takeAgain() {
         writeAll(restoreRecord.outFd, restoreRecord.takeOutput, restoreRecord.takeOutputLength);
     });
     repaintDue = 1;
+    wake();
 }
 
 void setDefault(int signal) {
@@ -144,6 +167,7 @@ void onContinue(int) {
 
 void onResize(int) {
     resized = 1;
+    wake();
 }
 
 void onExit() {
@@ -165,6 +189,21 @@ void waitForForeground(int fd) {
          foreground = tcgetpgrp(fd)) {
         kill(0, SIGTTIN);
     }
+}
+
+// A resize or a repaint due ends a wait at once, so that the next frame follows it. Watches the
+// terminal too when asked; returns poll()'s answer for it.
+short waitForWake(int terminalFd, int timeoutMs) {
+    if (resized || (repaintDue && restoreRecord.active)) {
+        return 0;
+    }
+    pollfd p[2] = {{wakeRead, POLLIN, 0}, {terminalFd, POLLIN, 0}};
+    const nfds_t watched = terminalFd >= 0 ? 2 : 1;
+    const int ready = poll(p, watched, timeoutMs);
+    if ((p[0].revents & POLLIN) != 0) {
+        drainWakes();
+    }
+    return ready > 0 && watched == 2 ? p[1].revents : 0;
 }
 
 }  // namespace
@@ -200,6 +239,12 @@ std::string TerminalSession::start(int inFd, int outFd) {
         take.size() > sizeof restoreRecord.takeOutput) {
         return "the terminal's escapes are too long";
     }
+    int wakes[2];
+    if (pipe2(wakes, O_NONBLOCK | O_CLOEXEC) != 0) {
+        return std::string("cannot make a pipe: ") + std::strerror(errno);
+    }
+    wakeRead = wakes[0];
+    wakeWrite = wakes[1];
     in_ = inFd;
     out_ = outFd;
     restoreRecord.inFd = inFd;
@@ -269,6 +314,10 @@ void TerminalSession::restore() {
     sigaction(SIGWINCH, &restoreRecord.previousWinch, nullptr);
     sigaction(SIGTSTP, &restoreRecord.previousStop, nullptr);
     sigaction(SIGCONT, &restoreRecord.previousContinue, nullptr);
+    close(wakeWrite);
+    wakeWrite = -1;
+    close(wakeRead);
+    wakeRead = -1;
     in_ = out_ = -1;
 }
 
@@ -285,6 +334,13 @@ void TerminalSession::write(const std::string& bytes) {
     writeAll(out_, bytes.data(), bytes.size());
 }
 
+void TerminalSession::wait(int timeoutMs) {
+    if (!restoreRecord.active) {
+        takeAgain();
+    }
+    waitForWake(-1, timeoutMs);
+}
+
 // A hung-up terminal (end of file, EIO, POLLHUP) ends the session as SIGHUP does, even when
 // SIGHUP is blocked or ignored: otherwise every poll would find it at once, for ever.
 bool TerminalSession::read(std::string& bytes, int timeoutMs) {
@@ -292,18 +348,10 @@ bool TerminalSession::read(std::string& bytes, int timeoutMs) {
         // A job brought back to the foreground while it ran gets no SIGCONT: it looks.
         takeAgain();
     }
-    if (!restoreRecord.active) {
-        // In the background a read would stop the job (SIGTTIN): wait without the terminal.
-        poll(nullptr, 0, timeoutMs);
-        return false;
-    }
-    pollfd p{in_, POLLIN, 0};
-    const int ready = poll(&p, 1, timeoutMs);
-    if (ready <= 0) {
-        return false;
-    }
-    if ((p.revents & POLLIN) == 0) {
-        if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // In the background a read would stop the job (SIGTTIN): wait without the terminal.
+    const short events = waitForWake(restoreRecord.active ? in_ : -1, timeoutMs);
+    if ((events & POLLIN) == 0) {
+        if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
             process::dieOf(SIGHUP);
         }
         return false;

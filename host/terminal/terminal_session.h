@@ -32,9 +32,11 @@ public:
     const TerminalCaps& caps() const { return caps_; }
     void write(const std::string& bytes);
     // Waits at most timeoutMs for input and appends what arrived, at most readLimit bytes; false
-    // when nothing did.
+    // when nothing did. A resize or a repaint due ends the wait at once.
     static constexpr size_t readLimit = 4096;
     bool read(std::string& bytes, int timeoutMs);
+    // Waits timeoutMs without reading the terminal; a resize or a repaint due ends it too.
+    void wait(int timeoutMs);
     // The terminal's size now, in cells.
     void size(int& rows, int& columns) const;
     // True once after each change of the terminal's size.
