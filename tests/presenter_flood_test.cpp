@@ -3,6 +3,7 @@
 // within one read, and every key reaches the ring in order.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -38,7 +39,10 @@ protected:
             at += static_cast<size_t>(n);
         }
     }
+    // What waits in the terminal for a read, once the pty has moved it there from its far end.
     int bytesInTerminal() const {
+        pollfd ready{pty_.slave(), POLLIN, 0};
+        poll(&ready, 1, 1000);
         int n = 0;
         ioctl(pty_.slave(), FIONREAD, &n);
         return n;
