@@ -445,6 +445,13 @@ InputDecoder::Step InputDecoder::decodeCharacter(std::string_view in, size_t at,
         used = at + 1;
         return Step::done;
     }
+    if (!charset_.utf8) {
+        used = at + 1;
+        if (const std::optional<uint8_t> code = cp437Code(charset_.upper[lead - 0x80])) {
+            emitKey(characterKey(*code), out);
+        }
+        return Step::done;
+    }
     const size_t length = utf8Length(lead);
     if (length == 0) {
         used = at + 1;  // not a lead byte: dropped

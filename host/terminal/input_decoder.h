@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/terminal/key_words.h"
+#include "host/terminal/terminal_charset.h"
 
 namespace pcscreen::terminal {
 
@@ -37,6 +38,9 @@ public:
     static constexpr uint64_t escapeTimeoutMs = 50;
     // Terminals report no key releases: modifiers count as released this long after a key.
     static constexpr uint64_t modifierHoldMs = 200;
+
+    // Characters come in the terminal's character set: UTF-8, or one byte a character.
+    explicit InputDecoder(TerminalCharset charset = {}) : charset_(std::move(charset)) {}
 
     // Decodes what can be decoded; an unfinished sequence waits for more bytes or its time-out.
     void feed(std::string_view bytes, uint64_t nowMs, std::vector<InputEvent>& out);
@@ -77,6 +81,7 @@ private:
     bool modifiersHeld_ = false;
     uint64_t lastKeyAt_ = 0;
     uint16_t buttons_ = 0;
+    TerminalCharset charset_;
 };
 
 }  // namespace pcscreen::terminal

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "host/screen/attributes.h"
-#include "host/screen/cp437.h"
+#include "host/terminal/terminal_glyphs.h"
 
 namespace pcscreen::terminal {
 
@@ -126,14 +126,16 @@ ScreenPainter::ScreenPainter(const TerminalCaps& caps) : caps_(caps) {
             erasable_[mono][a] =
                 !pen.underline && !pen.reverse && (caps_.backColourErase || pen.background < 0);
         }
-        std::string utf8;
-        screen::appendCp437AsUtf8(utf8, static_cast<uint8_t>(a));
+        std::string glyph = glyphFor(static_cast<uint8_t>(a), caps_);
+        if (glyph.size() > sizeof glyphs_[a].bytes) {
+            glyph = "?";  // an alternate set switched by escapes too long to be worth it
+        }
         Glyph& g = glyphs_[a];
-        std::memcpy(g.bytes, utf8.data(), utf8.size());
-        g.length = static_cast<uint8_t>(utf8.size());
+        std::memcpy(g.bytes, glyph.data(), glyph.size());
+        g.length = static_cast<uint8_t>(glyph.size());
     }
     // A move is never longer than cup, or than cr and cuf together, or eight glyphs.
-    size_t move = 8 * 3;
+    size_t move = 8 * sizeof(Glyph::bytes);
     for (const EscapeTemplate* t : {&caps_.cursorTo, &caps_.right, &caps_.left, &caps_.down,
                                     &caps_.up, &caps_.toColumn, &caps_.toRow}) {
         move = std::max(move, t->usable() ? t->longest() : 0);

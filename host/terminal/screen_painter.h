@@ -68,9 +68,10 @@ public:
     }
 
 private:
-    // A character's UTF-8 bytes, copied as one word and then counted.
+    // A character's bytes (UTF-8, or an alternate character between its on and off), copied
+    // whole and then counted.
     struct Glyph {
-        char bytes[3];
+        char bytes[15];
         uint8_t length;
     };
 

@@ -90,6 +90,9 @@ std::string loadCaps(const std::string& name, int fd, TerminalCaps& caps) {
     caps.exitFullScreen = capability("rmcup");
     caps.keypadOn = capability("smkx");
     caps.keypadOff = capability("rmkx");
+    caps.alternateOn = capability("smacs");
+    caps.alternateOff = capability("rmacs");
+    caps.alternateCharacters = capability("acsc");
     return "";
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/terminal/escape_template.h"
+#include "host/terminal/terminal_charset.h"
 
 namespace pcscreen::terminal {
 
@@ -32,6 +33,13 @@ struct TerminalCaps {
     std::string exitFullScreen;    // "rmcup"
     std::string keypadOn;          // "smkx"
     std::string keypadOff;         // "rmkx"
+    // Lines and blocks where the character set lacks them: the alternate set's on and off and
+    // its characters, VT100 ones paired with the terminal's own.
+    std::string alternateOn;          // "smacs"
+    std::string alternateOff;         // "rmacs"
+    std::string alternateCharacters;  // "acsc"
+    // The bytes' character set: UTF-8 unless the terminal session takes the locale's.
+    TerminalCharset charset;
 
     bool brightColours() const { return colours >= 16; }
 };

@@ -38,6 +38,7 @@ TerminalPresenter::TerminalPresenter(vpc::VirtualPC& pc, TerminalSession& sessio
     : pc_(pc),
       session_(session),
       painter_(session.caps()),
+      decoder_(session.caps().charset),
       start_(std::chrono::steady_clock::now()) {}
 
 TerminalPresenter::~TerminalPresenter() {

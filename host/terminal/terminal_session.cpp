@@ -227,6 +227,7 @@ std::string TerminalSession::start(int inFd, int outFd) {
     if (const std::string error = loadCaps("", outFd, caps_); !error.empty()) {
         return error;
     }
+    caps_.charset = localeCharset();
     termios saved{};
     if (tcgetattr(inFd, &saved) != 0) {
         return std::string("cannot read the terminal settings: ") + std::strerror(errno);
