@@ -2,12 +2,15 @@
 // built again when it is older than its table or its header asks for it.
 #include "include/pcscreen/table_index.h"
 #include "platform/files.h"
+#include "table/index_lock.h"
 
 namespace pcscreen::table {
 
 namespace {
 
 constexpr uint16_t nameCapacity = 256;
+// Tries for the lock before it counts as held for good: each a quick answer of the system.
+constexpr uint32_t lockTries = 200000;
 
 IndexPages filePages(IndexFile& index) {
     IndexPages pages;
@@ -38,6 +41,23 @@ bool olderThanTable(int32_t indexHandle, int32_t tableHandle) {
 
 }  // namespace
 
+IndexError lockIndex(const IndexFile& index) {
+    for (uint32_t tries = 0; tries < lockTries; ++tries) {
+        platform::FileError error = platform::lockRange(index.handle, indexLockOffset, 1);
+        if (error == platform::FileError::none || error == platform::FileError::noSharing) {
+            return IndexError::none;
+        }
+        if (error != platform::FileError::locked) {
+            break;
+        }
+    }
+    return IndexError::unopened;
+}
+
+void unlockIndex(const IndexFile& index) {
+    platform::unlockRange(index.handle, indexLockOffset, 1);
+}
+
 IndexError openIndexFile(IndexFile& index, const char* name, const char* expression,
                          FindKeyField findField, void* fieldContext, int32_t tableHandle,
                          const IndexRecords& records, IndexProgress progress, void* context) {
@@ -56,14 +76,21 @@ IndexError openIndexFile(IndexFile& index, const char* name, const char* express
         return IndexError::unopened;
     }
     index.handle = opened.handle;
-    IndexPages pages = filePages(index);
-    IndexError error = made ? index.order.create(pages, expression, findField, fieldContext)
-                            : index.order.open(pages, expression, findField, fieldContext);
-    if (error == IndexError::none && !made && olderThanTable(index.handle, tableHandle)) {
-        error = IndexError::needsRebuild;
-    }
-    if (made || error == IndexError::needsRebuild) {
-        error = reindexFile(index, records, progress, context);
+    // Under the lock, a change mark is one that a program left when it ended, not one under way.
+    IndexError error = lockIndex(index);
+    if (error == IndexError::none) {
+        IndexPages pages = filePages(index);
+        error = made ? index.order.create(pages, expression, findField, fieldContext)
+                     : index.order.open(pages, expression, findField, fieldContext);
+        if (error == IndexError::none && !made &&
+            (olderThanTable(index.handle, tableHandle) ||
+             index.order.tableRecords() != records.count)) {
+            error = IndexError::needsRebuild;
+        }
+        if (made || error == IndexError::needsRebuild) {
+            error = reindexFile(index, records, progress, context);
+        }
+        unlockIndex(index);
     }
     if (error != IndexError::none) {
         closeIndexFile(index);

@@ -125,6 +125,7 @@ IndexError IndexOrder::open(const IndexPages& pages, const char* expression, Fin
                             void* fieldContext) {
     pages_ = pages;
     broken_ = false;
+    changing_ = false;
     state_ = State::none;
     error_ = IndexError::none;
     bool readable = pages_.read(pages_.context, 0, page_, indexPageSize);
@@ -182,6 +183,8 @@ IndexError IndexOrder::reindex(const IndexRecords& records, IndexProgress progre
     head_[headerChanging] = 1;
     write32(head_ + headerRoot, root_);
     write32(head_ + headerNextFree, nextFree_);
+    write32(head_ + headerRecordCount, records.count);
+    changing_ = true;
     clearBytes(page_, indexPageSize);
     copyBytes(page_, head_, headerFixedSize);
     uint16_t length = 0;
@@ -212,10 +215,38 @@ IndexError IndexOrder::reindex(const IndexRecords& records, IndexProgress progre
     return endChange();
 }
 
+uint32_t IndexOrder::tableRecords() const { return read32(head_ + headerRecordCount); }
+
+// The header's root, free page and count as another program may have left them; not while a
+// change of this one's is under way, whose header is written at its end.
+IndexError IndexOrder::refresh() {
+    if (changing_) {
+        return IndexError::none;
+    }
+    uint8_t head[headerFixedSize];
+    if (!pages_.read(pages_.context, 0, head, headerFixedSize)) {
+        return fail(IndexError::readFailed);
+    }
+    uint32_t root = read32(head + headerRoot);
+    uint32_t nextFree = read32(head + headerNextFree);
+    if (root == 0 || root >= nextFree || nextFree > 0x7FFFFFu) {
+        return fail(IndexError::damaged);
+    }
+    root_ = root;
+    nextFree_ = nextFree;
+    write32(head_ + headerRecordCount, read32(head + headerRecordCount));
+    return IndexError::none;
+}
+
 IndexError IndexOrder::beginChange() {
     if (broken_) {
         return IndexError::needsRebuild;
     }
+    IndexError error = refresh();
+    if (error != IndexError::none) {
+        return error;
+    }
+    changing_ = true;
     uint8_t mark = 1;
     if (!pages_.write(pages_.context, headerChanging, &mark, 1) || !pages_.sync(pages_.context)) {
         broken_ = true;
@@ -229,6 +260,7 @@ IndexError IndexOrder::endChange() {
     if (broken_) {
         return IndexError::needsRebuild;
     }
+    changing_ = false;
     write32(head_ + headerRoot, root_);
     write32(head_ + headerNextFree, nextFree_);
     head_[headerChanging] = 0;
@@ -248,6 +280,9 @@ IndexError IndexOrder::add(const uint8_t* record, uint32_t number) {
     if (error != IndexError::none) {
         broken_ = true;
         return error;
+    }
+    if (number > tableRecords()) {
+        write32(head_ + headerRecordCount, number);
     }
     state_ = State::none;
     return goTo(record, number) ? IndexError::none : error_;

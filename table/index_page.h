@@ -1,8 +1,9 @@
 // The bytes of an index file (.NDX). The header page (page 0): the root's page number (0-3), the
 // next free page (4-7), the key's length (12-13), keys a page (14-15), the key type (16-17: 0
 // text, 1 a double), an entry's size (18-19: key + 8, a multiple of 4), the unique flag (23) and
-// the key expression's text from 24. Byte 22, left zero by other tools, is this library's mark of
-// a change under way. Every other page: its count of keys (0-3), then its entries of the entry
+// the key expression's text from 24. Two fields are this library's, and other tools leave them
+// zero: the table's record count at the index's last change (8-11), and the mark of a change
+// under way (22). Every other page: its count of keys (0-3), then its entries of the entry
 // size each: the child page (0 in a leaf), the record number, the key. An inner page of n keys
 // has n + 1 children, the last an entry without a key; each key is the greatest key (and record
 // number) below its child, and the last child holds what is greater than them all.
@@ -16,6 +17,7 @@ namespace pcscreen::table::ndx {
 
 constexpr uint16_t headerRoot = 0;
 constexpr uint16_t headerNextFree = 4;
+constexpr uint16_t headerRecordCount = 8;
 constexpr uint16_t headerKeyLength = 12;
 constexpr uint16_t headerKeysPerPage = 14;
 constexpr uint16_t headerKeyType = 16;

@@ -201,7 +201,7 @@ bool IndexOrder::settle() {
 bool IndexOrder::first() {
     depth_ = 0;
     error_ = IndexError::none;
-    if (!descendEdge(root_, true)) {
+    if (refresh() != IndexError::none || !descendEdge(root_, true)) {
         state_ = State::end;
         return false;
     }
@@ -211,7 +211,8 @@ bool IndexOrder::first() {
 bool IndexOrder::last() {
     depth_ = 0;
     error_ = IndexError::none;
-    if (descendEdge(root_, false) && (read32(page_) > 0 || stepBack())) {
+    if (refresh() == IndexError::none && descendEdge(root_, false) &&
+        (read32(page_) > 0 || stepBack())) {
         state_ = State::onEntry;
         return true;
     }
@@ -249,7 +250,7 @@ SeekResult IndexOrder::seek(const uint8_t* key, uint16_t length) {
     if (type_ != KeyType::character) {
         length = 8;
     }
-    if (descend(key, length, 0) != IndexError::none || !settle()) {
+    if (refresh() != IndexError::none || descend(key, length, 0) != IndexError::none || !settle()) {
         state_ = State::end;
         return SeekResult::end;
     }
@@ -283,7 +284,8 @@ SeekResult IndexOrder::seekText(const char* text) {
 bool IndexOrder::goTo(const uint8_t* record, uint32_t number) {
     error_ = IndexError::none;
     makeKey(record, key_);
-    if (descend(key_, keyLength_, number) != IndexError::none || !settle()) {
+    if (refresh() != IndexError::none || descend(key_, keyLength_, number) != IndexError::none ||
+        !settle()) {
         state_ = State::end;
         return false;
     }

@@ -369,7 +369,10 @@ TEST(IndexFiles, ReadAndWriteTheEraLayoutByteForByte) {
     IndexOrder order;
     ASSERT_EQ(order.create(written.pages(), "NAME", findField, nullptr), IndexError::none);
     ASSERT_EQ(order.reindex(table.source(), nullptr, nullptr), IndexError::none);
-    EXPECT_EQ(written.bytes, expected);
+    // The same bytes, and in a field other tools leave zero, the table's count of records.
+    std::vector<uint8_t> withCount = expected;
+    withCount[8] = 3;
+    EXPECT_EQ(written.bytes, withCount);
 
     MemoryPages handMade{expected};
     ASSERT_EQ(order.open(handMade.pages(), nullptr, findField, nullptr), IndexError::none);

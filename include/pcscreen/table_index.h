@@ -7,12 +7,18 @@
 // index is rebuilt (reindex) at its next open. Deleting and recalling a record change no key: a
 // deleted record keeps its place in every order, as the era's tools keep it.
 //
+// Another program may change the index between two moves: each descent from the root (first,
+// last, seek, goTo) and each change reads the header's root again. Changes by two programs at once
+// are kept apart by the index file's lock (openIndexFile, watchIndexes).
+//
 // Freestanding, without the heap: an order holds two page buffers and a path of page numbers,
 // whatever the size of its table. Its pages are reached through IndexPages (the index file, or
 // memory in a test); its table's records through IndexRecords, when it is rebuilt.
 #pragma once
 
 #include <stdint.h>
+
+#include "pcscreen/table.h"
 
 namespace pcscreen::table {
 
@@ -141,6 +147,8 @@ public:
     IndexError lastError() const { return error_; }
 
     KeyType keyType() const { return type_; }
+    // The table's count of records when the index was last changed (0 from other tools).
+    uint32_t tableRecords() const;
     // The pages the index holds, its header among them.
     uint32_t pageCount() const { return nextFree_; }
     uint16_t keyLength() const { return keyLength_; }
@@ -155,6 +163,7 @@ private:
     };
 
     IndexError compile(const char* expression, FindKeyField findField, void* fieldContext);
+    IndexError refresh();
     IndexError readPage(uint32_t page, uint8_t* bytes);
     IndexError writePage(uint32_t page, const uint8_t* bytes);
     IndexError descend(const uint8_t* key, uint16_t length, uint32_t number);
@@ -184,6 +193,7 @@ private:
     uint8_t numberDecimals_ = 0;
     bool allUpper_ = false;
     bool broken_ = false;
+    bool changing_ = false;
     State state_ = State::none;
     IndexError error_ = IndexError::none;
     uint8_t depth_ = 0;
@@ -199,6 +209,8 @@ private:
 struct IndexFile {
     int32_t handle = -1;
     IndexOrder order;
+    Table* table = nullptr;                  // the table it orders, when opened by openIndex
+    uint8_t before[indexMaxKeyLength] = {};  // a record's key before it is written again
 };
 
 // Opens the index file `name` (found whatever its case) of the table whose file is open as
@@ -213,5 +225,29 @@ IndexError openIndexFile(IndexFile& index, const char* name, const char* express
 IndexError reindexFile(IndexFile& index, const IndexRecords& records, IndexProgress progress,
                        void* context);
 IndexError closeIndexFile(IndexFile& index);
+
+// Opens an index of an open table, its key made of the table's fields, as openIndexFile does. A
+// rebuild reads the table's records, and leaves the table at no record.
+IndexError openIndex(IndexFile& index, Table& table, const char* name, const char* expression,
+                     IndexProgress progress, void* context);
+// Builds the index of an open table again (a reindex), under the index's lock.
+IndexError reindex(IndexFile& index, IndexProgress progress, void* context);
+
+// The table's records in the index's order, for a View. Each step starts from the record it is
+// given, found again in the index, so that a change by another program between two steps is
+// followed.
+Order indexOrder(IndexFile& index);
+
+// The indexes that a table keeps current: set as the table's watch by watchIndexes, they are
+// changed with every record the table appends or writes again, under each index's lock, and built
+// again after a pack. An index that a change fails in answers failed; it is rebuilt at its next
+// open, or at once by reindex.
+struct TableIndexes {
+    IndexFile* indexes = nullptr;
+    uint8_t count = 0;
+    bool changing = false;
+    ChangeWatch watch = {};
+};
+void watchIndexes(TableIndexes& kept, Table& table, IndexFile* indexes, uint8_t count);
 
 }  // namespace pcscreen::table
