@@ -1,4 +1,4 @@
-// The README's picture of the demo is what the command it states produces.
+// The README's picture and recording of the demo are what the commands it states produce.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "demo_data_dir.h"
 
 namespace pcscreen {
 namespace {
@@ -62,6 +63,33 @@ TEST(DemoPicture, TheReadmesCommandMakesTheCommittedPicture) {
     EXPECT_EQ(height, committedHeight);
     EXPECT_TRUE(fresh == committed)
         << "docs/demo.png is not what `pcscreen demo " << stated << " --png` makes now";
+}
+
+// The recording is made in a data directory of its own, as the command would make it in a fresh
+// working directory: PgDn in the form keeps the record.
+TEST(DemoPicture, TheReadmesCommandMakesTheCommittedRecording) {
+    std::ifstream readme(PCSCREEN_SOURCE_DIR "/README.md");
+    const std::string text{std::istreambuf_iterator<char>(readme), {}};
+    const std::string tail = " --record docs/demo.cast`";
+    const size_t end = text.find(tail);
+    const size_t start = text.rfind("`pcscreen demo ", end);
+    ASSERT_TRUE(end != std::string::npos && start != std::string::npos)
+        << "the README states no command for it";
+    const std::string stated = text.substr(start + 15, end - start - 15);
+    std::vector<std::string> arguments{"demo"};
+    std::istringstream words(stated);
+    for (std::string word; words >> word;) {
+        arguments.push_back(word);
+    }
+    const demo_test::DataDirectory data;
+    arguments.insert(arguments.end(), {"--data", data.path(), "--record", data.file("demo.cast")});
+    const cli_test::ProcessResult r = cli_test::runPcscreen(arguments);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream committed(PCSCREEN_SOURCE_DIR "/docs/demo.cast", std::ios::binary);
+    EXPECT_TRUE(data.read("demo.cast") ==
+                std::string(std::istreambuf_iterator<char>(committed), {}))
+        << "docs/demo.cast is not what `pcscreen demo " << stated
+        << " --record docs/demo.cast` makes now: make it again with that command";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "demo_data_dir.h"
 #include "host/api/asciicast_recorder.h"
 #include "host/screen/cp437.h"
 #include "vterm_terminal.h"
@@ -246,6 +247,26 @@ TEST(Recording, WaitsAreTimedByTheBiosClock) {
     EXPECT_EQ(rec.events.front().time, 0.0);
     // The clock shows after 3 seconds and moves each second; Down comes after the 5 seconds.
     EXPECT_NEAR(rec.events.back().time, 5.0, 0.2);
+}
+
+// A headless recording carries the cursor's shape as a terminal is sent it: a block while a field
+// inserts, the underline back when it overwrites, and the terminal's own style at the end.
+TEST(Recording, CarriesTheCursorShape) {
+    TempFile cast;
+    const demo_test::DataDirectory data;
+    ASSERT_EQ(runPcscreen({"demo", "--data", data.path(), "--keys", "Enter,Enter,Down,Up,Esc,Esc",
+                           "--record", cast.path()})
+                  .status,
+              0);
+    std::string sent;
+    for (const Recording::Event& event : parseCast(cast.read()).events) {
+        sent += event.data;
+    }
+    const size_t block = sent.find("\x1B[1 q");
+    const size_t underline = sent.find("\x1B[3 q", block);
+    ASSERT_NE(block, std::string::npos) << "the address field inserts";
+    ASSERT_NE(underline, std::string::npos) << "the reference field overwrites";
+    EXPECT_TRUE(sent.ends_with("\x1B[0 q")) << "the terminal's own style at the end";
 }
 
 TEST(Recording, JsonStringsEscapeControlsAndKeepUtf8) {

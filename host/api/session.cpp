@@ -14,6 +14,7 @@
 #include "host/runtime/process_exit.h"
 #include "host/runtime/program_stop.h"
 #include "host/screen/screen_snapshot.h"
+#include "host/terminal/cursor_style.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_caps.h"
 #include "host/terminal/terminal_presenter.h"
@@ -96,6 +97,7 @@ struct Session::Impl {
     api::AsciicastRecorder recorder;
     // Headless recording: the frames a terminal of the screen's size would have been sent.
     std::unique_ptr<terminal::ScreenPainter> painter;
+    terminal::CursorStyle cursorStyle;  // and the cursor's shape, as a terminal is sent it
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool resized = false;
     bool ended = false;
@@ -158,7 +160,8 @@ void Session::Impl::onResizeStep(uint16_t rows, uint16_t columns) {
 
 void Session::Impl::recordFrame() {
     const screen::ScreenSnapshot shot = screen::takeSnapshot(*pc);
-    const std::string out = painter->paint(shot, shot.rows, shot.columns);
+    const std::string out =
+        painter->paint(shot, shot.rows, shot.columns) + cursorStyle.change(shot);
     if (!out.empty()) {
         recorder.output(seconds(), out);
     }
@@ -174,6 +177,9 @@ void Session::Impl::end() {
         presenter->resetCursorStyle();
     } else if (painter) {
         recordFrame();
+        if (const std::string out = cursorStyle.reset(); !out.empty()) {
+            recorder.output(seconds(), out);
+        }
     }
     recordingError = recorder.close();
     if (terminal) {

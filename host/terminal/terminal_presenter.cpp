@@ -79,26 +79,12 @@ void TerminalPresenter::setFrameTap(std::function<void(const std::string&)> tap)
     frameTap_ = std::move(tap);
 }
 
-std::string TerminalPresenter::cursorStyleChange(const screen::ScreenSnapshot& shot) {
-    constexpr int blinkingBlock = 1;
-    constexpr int blinkingUnderline = 3;
-    constexpr uint8_t underlineTop = 12;
-    const int style = shot.cursorTop >= underlineTop ? blinkingUnderline : blinkingBlock;
-    if (style == cursorStyle_ || (cursorStyle_ == 0 && style == blinkingUnderline)) {
-        return "";
-    }
-    cursorStyle_ = style;
-    return "\x1B[" + std::to_string(style) + " q";
-}
-
 void TerminalPresenter::resetCursorStyle() {
-    if (cursorStyle_ != 0) {
-        const std::string out = "\x1B[0 q";
+    if (const std::string out = cursorStyle_.reset(); !out.empty()) {
         session_.write(out);
         if (frameTap_) {
             frameTap_(out);
         }
-        cursorStyle_ = 0;
     }
 }
 
@@ -142,7 +128,7 @@ void TerminalPresenter::present(bool force) {
     std::string out =
         painter_.paint(mirror_.screen(), mirror_.changed(), terminalRows_, terminalColumns_);
     if (!tooSmall_) {
-        out += cursorStyleChange(mirror_.screen());
+        out += cursorStyle_.change(mirror_.screen());
     }
     framed_ = true;
     if (out.empty()) {

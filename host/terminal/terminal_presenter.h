@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/screen/screen_mirror.h"
+#include "host/terminal/cursor_style.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_session.h"
@@ -88,10 +89,6 @@ private:
     void syncClock();
     void feedKeys();
     void feedMouse();
-    // The DECSCUSR escape that shows the snapshot's cursor shape (a blinking underline or block),
-    // when it differs from the last one sent. None is sent while the shape is the underline that
-    // a mode set leaves and no other was ever sent, so the terminal keeps its own until then.
-    std::string cursorStyleChange(const screen::ScreenSnapshot& shot);
 
     vpc::VirtualPC& pc_;
     TerminalSession& session_;
@@ -115,7 +112,7 @@ private:
     int terminalRows_ = -1;  // as last looked at; -1 before the first frame
     int terminalColumns_ = -1;
     bool tooSmall_ = false;
-    int cursorStyle_ = 0;  // the DECSCUSR style sent last; 0: none yet
+    CursorStyle cursorStyle_;
     std::function<void(int, int)> sizeHandler_;
     std::function<bool(uint16_t)> isAbortKey_;
     std::function<std::optional<uint32_t>()> ticksUntilDue_;
