@@ -1,10 +1,14 @@
-// The pick list and the browse: paging at both ends, first letters, clicks, the wheel, a resize
-// in the middle, lists of 0, 1 and 65,535 items and a count beyond refused; the lists as the screen
-// shows them.
+// The pick list and the browse: paging at both ends, the search by typing, clicks, the wheel, a
+// resize in the middle, PgDn and End then a resize for every count, lists of 0, 1 and 65,535 items
+// and a count beyond refused, only the rows that changed drawn, the scroll bar, a relative source
+// against the same items by index, a browse moved after it began; the lists as the screen shows
+// them, also in a layer over a resize.
 #include <pcscreen/lists.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "host/api/key_script_player.h"
 #include "host/api/screen_fit.h"
 #include "tests/toolkit_fixture.h"
+#include "tests/toolkit_resize_script.h"
 
 namespace pcscreen {
 namespace {
@@ -37,6 +42,7 @@ protected:
     // A box from row 2 to 8 at columns 4 to 20: five items show.
     void SetUp() override {
         ToolkitTest::SetUp();
+        list = PickList{};
         list.top = 2;
         list.left = 4;
         list.bottom = 8;
@@ -45,18 +51,14 @@ protected:
         list.attribute = 0x1F;
         list.barAttribute = 0x70;
         list.item = fruitText;
+        list.typing = listTyping;
+        list.mouse = listMouse;
         beginList(list, fruitCount);
     }
 
-    StepResult press(int16_t key) {
-        ToolInput input;
-        input.key = key;
-        return stepList(list, input);
-    }
-    StepResult clickAt(int16_t row, int16_t column) {
-        ToolInput input;
-        input.mouse = {MouseEventKind::click, leftButton, row, column};
-        return stepList(list, input);
+    StepResult press(int16_t key) { return stepList(list, testing_support::keyStep(key).event); }
+    StepResult clickAt(int16_t row, int16_t column, MouseEventKind kind = MouseEventKind::click) {
+        return stepList(list, testing_support::mouseStep(kind, row, column).event);
     }
 
     PickList list;
@@ -85,6 +87,12 @@ TEST_F(Lists, KeysMoveTheBarAndKeepItInView) {
         {"round to the first again", {'b', 'b', 'B'}, 1, 0},
         {"a letter no item has", {'z'}, 0, 0},
         {"a first letter further down", {'o'}, 15, 11},
+        {"two letters", {'g', 'u'}, 8, 4},
+        {"a letter that matches nothing after the search so far", {'g', 'x'}, 7, 3},
+        {"Backspace shortens the search", {'l', 'i', backspace, 'e'}, 10, 7},
+        {"a move clears it", {'m', down, 'a'}, 0, 0},
+        {"without a move the letters go on", {'m', 'a'}, 12, 8},
+        {"in either case", {'N', 'E'}, 14, 10},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -101,11 +109,16 @@ TEST_F(Lists, EnterEscAndClicks) {
     EXPECT_EQ(press(key::enter).outcome, StepOutcome::finished);
     EXPECT_EQ(press(key::esc).key, key::esc);
     EXPECT_EQ(press(key::f1).outcome, StepOutcome::ignored);
-    const StepResult chosen = clickAt(5, 10);  // the third row of items
+    EXPECT_EQ(clickAt(5, 10).outcome, StepOutcome::taken) << "a click selects";
+    EXPECT_EQ(list.highlight, 2);
+    const StepResult chosen = clickAt(6, 10, MouseEventKind::doubleClick);
     EXPECT_EQ(chosen.outcome, StepOutcome::finished);
     EXPECT_EQ(chosen.key, key::enter);
-    EXPECT_EQ(list.highlight, 2);
+    EXPECT_EQ(list.highlight, 3);
     EXPECT_EQ(clickAt(2, 10).outcome, StepOutcome::ignored) << "the border";
+    beginList(list, 2);
+    EXPECT_EQ(clickAt(6, 10).outcome, StepOutcome::ignored) << "a row with no item";
+    EXPECT_EQ(list.highlight, 0);
     const StepResult outside = clickAt(12, 30);
     EXPECT_EQ(outside.outcome, StepOutcome::finished);
     EXPECT_EQ(outside.key, 0);
@@ -140,9 +153,8 @@ TEST_F(Lists, TheWheelOverTheBoxMovesTheBarANotchAnItem) {
         }
         StepResult result;
         for (const int16_t n : c.notches) {
-            ToolInput input;
-            input.mouse = {MouseEventKind::wheel, 0, c.row, 10, n};
-            result = stepList(list, input);
+            result = stepList(
+                list, testing_support::mouseStep(MouseEventKind::wheel, c.row, 10, n).event);
         }
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         EXPECT_EQ(list.highlight, c.highlight) << c.name;
@@ -158,12 +170,12 @@ TEST_F(Lists, TheWheelOfTheDriverReachesTheListOnlyWhereThereIsOne) {
         config.mouseWheel = wheel;
         SetUp();
         start(config);
-        MouseTracker mouse;
+        StandardInput standard;
         pc().setMouse({0, 10 * 8, 5 * 8});
         pc().turnWheel(2);
-        const ToolInput input = readToolInput(mouse);
-        EXPECT_EQ(input.empty(), !wheel) << wheel;
-        EXPECT_EQ(stepList(list, input).outcome, wheel ? StepOutcome::taken : StepOutcome::ignored)
+        const Event event = nextEvent(standardInput(standard));
+        EXPECT_EQ(event.kind == EventKind::mouse, wheel) << wheel;
+        EXPECT_EQ(stepList(list, event).outcome, wheel ? StepOutcome::taken : StepOutcome::ignored)
             << wheel;
         EXPECT_EQ(list.highlight, wheel ? 2 : 0) << wheel;
     }
@@ -178,12 +190,11 @@ TEST_F(Lists, TheListAfterTheWheelTurnedByAKeyScript) {
               "");
     api::KeyScriptPlayer player(pc(), steps, [](uint16_t, uint16_t) {});
     pc().setPollHook([&] { player.onKeyboardPoll(); });
-    MouseTracker mouse;
+    StandardInput standard;
     drawList(list);
     for (int pass = 0; pass < 100 && !player.finished(); ++pass) {
-        const ToolInput input = readToolInput(mouse);
-        if (stepList(list, input).outcome == StepOutcome::taken) {
-            drawList(list);
+        if (stepList(list, nextEvent(standardInput(standard))).outcome == StepOutcome::taken) {
+            drawListChanges(list);
         }
     }
     ASSERT_TRUE(player.finished());
@@ -260,6 +271,83 @@ TEST_F(Lists, NoneOneAndTheMostItems) {
     EXPECT_EQ(list.count, 0);
 }
 
+// PgDn, and End then a resize to a box of ten rows, for counts from none to more than the rows:
+// the items fill the box from its top whenever there are enough of them.
+TEST_F(Lists, PgDnAndEndThenAResizeForEveryCount) {
+    struct Case {
+        uint16_t count;
+        uint16_t pgDnHighlight;
+        uint16_t pgDnTop;
+        uint16_t resizedTop;   // after End and the resize
+        const char* firstRow;  // the first row of items after the resize
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "    │               │"}, {1, 0, 0, 0, "    │Apple          │"},
+        {3, 2, 0, 0, "    │Apple          │"}, {5, 4, 0, 0, "    │Apple          │"},
+        {7, 5, 2, 0, "    │Apple          │"}, {18, 5, 5, 8, "    │Guava          │"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        beginList(list, c.count);
+        drawList(list);
+        press(key::pageDown);
+        drawListChanges(list);
+        EXPECT_EQ(list.highlight, c.pgDnHighlight) << c.count;
+        EXPECT_EQ(list.topItem, c.pgDnTop) << c.count;
+        if (c.count > 0) {
+            EXPECT_EQ(trimmedRows(3 + c.pgDnHighlight - c.pgDnTop, 1)[0].substr(0, 8),
+                      std::string("    │") + fruit[c.pgDnHighlight][0])
+                << "the bar's item shows: " << c.count;
+        }
+        press(key::end);
+        drawListChanges(list);
+        api::resizeScreen(pc(), {20, 40});
+        list.bottom = 13;  // laid out for the new size: ten rows of items
+        drawList(list);
+        EXPECT_EQ(list.topItem, c.resizedTop) << c.count;
+        EXPECT_EQ(trimmedRows(3, 1)[0], c.firstRow) << c.count;
+        EXPECT_EQ(list.highlight, c.count > 0 ? c.count - 1 : 0) << c.count;
+    }
+}
+
+// Counts the texts the list asks for: a bar move within the box asks for the two rows it
+// changes, a move that scrolls for every row; the screen is the one a full draw gives.
+TEST_F(Lists, OnlyTheRowsThatChangedAreDrawn) {
+    static int asked = 0;
+    list.item = [](void*, uint16_t index, char* buffer, uint16_t size) {
+        ++asked;
+        fruitText(nullptr, index, buffer, size);
+    };
+    struct Case {
+        const char* name;
+        std::vector<int16_t> keys;
+        int asked;
+    };
+    const Case cases[] = {
+        {"Down", {key::down}, 2},
+        {"Down and Up", {key::down, key::up}, 0},
+        {"a click", {}, 2},
+        {"Down past the box scrolls", {key::down, key::down, key::down, key::down, key::down}, 5},
+        {"PgDn", {key::pageDown}, 5},
+        {"a letter in view", {'d'}, 2},
+    };
+    for (const Case& c : cases) {
+        beginList(list, fruitCount);
+        drawList(list);
+        for (const int16_t k : c.keys) {
+            press(k);
+        }
+        if (c.keys.empty()) {
+            clickAt(5, 10);
+        }
+        asked = 0;
+        drawListChanges(list);
+        EXPECT_EQ(asked, c.asked) << c.name;
+        const std::string changed = hexDump();
+        drawList(list);
+        EXPECT_EQ(hexDump(), changed) << c.name;
+    }
+}
 const BrowseColumn contactColumns[] = {{"Name", 10}, {"Phone", 8}};
 const char* const contacts[][2] = {{"Ada", "555-1234"}, {"Grace Hopper", "555-9876"}};
 
@@ -267,21 +355,24 @@ void contactCell(void*, uint16_t index, uint8_t column, char* buffer, uint16_t s
     std::snprintf(buffer, size, "%s", contacts[index][column]);
 }
 
-TEST_F(Lists, ABrowseShowsRowsOfColumnsUnderTheirHeadings) {
-    Browse browse;
-    browse.list.top = 0;
-    browse.list.left = 0;
-    browse.list.bottom = 5;
-    browse.list.right = 21;
-    browse.list.attribute = 0x07;
+PickList contactBrowse() {
+    PickList browse;
+    browse.top = 0;
+    browse.left = 0;
+    browse.bottom = 5;
+    browse.right = 21;
+    browse.attribute = 0x07;
     browse.columns = contactColumns;
     browse.columnCount = 2;
     browse.cell = contactCell;
+    return browse;
+}
+
+TEST_F(Lists, ABrowseShowsRowsOfColumnsUnderTheirHeadings) {
+    PickList browse = contactBrowse();
     ASSERT_EQ(beginBrowse(browse, 2), 1);
-    ToolInput down;
-    down.key = key::down;
-    stepList(browse.list, down);
-    drawList(browse.list);
+    stepList(browse, testing_support::keyStep(key::down).event);
+    drawList(browse);
     EXPECT_EQ(textRows(0, 6), (Rows{"┌────────────────────┐" + std::string(58, ' '),
                                     "│Name       Phone    │" + std::string(58, ' '),
                                     "│Ada        555-1234 │" + std::string(58, ' '),
@@ -289,6 +380,180 @@ TEST_F(Lists, ABrowseShowsRowsOfColumnsUnderTheirHeadings) {
                                     "│                    │" + std::string(58, ' '),
                                     "└────────────────────┘" + std::string(58, ' ')}));
     EXPECT_EQ(hexRows(3, 1)[0].substr(1 * 5, 4), "7047");
+    // The row's text is its columns, one space apart and none after the last.
+    char row[64];
+    browse.rowText(browse, 1, false, row, sizeof row);
+    EXPECT_STREQ(row, "Grace Hopp 555-9876");
+    browse.rowText(browse, 0, true, row, sizeof row);
+    EXPECT_STREQ(row, "Name       Phone   ");
+    browse.rowText(browse, 1, false, row, 15);
+    EXPECT_STREQ(row, "Grace Hopp 555") << "cut to the buffer";
+}
+
+// A browse holds no pointer to itself: one copied after it began, and used after the first is
+// gone, shows and steps as the first would.
+TEST_F(Lists, ABrowseMayBeMovedAfterItBegins) {
+    auto first = std::make_unique<PickList>(contactBrowse());
+    beginBrowse(*first, 2);
+    stepList(*first, testing_support::keyStep(key::down).event);
+    PickList moved = *first;
+    std::memset(static_cast<void*>(first.get()), 0xA5, sizeof(PickList));
+    first.reset();
+    stepList(moved, testing_support::keyStep(key::up).event);
+    drawList(moved);
+    EXPECT_EQ(trimmedRows(1, 3),
+              (Rows{"│Name       Phone    │", "│Ada        555-1234 │", "│Grace Hopp 555-9876 │"}));
+    EXPECT_EQ(hexRows(2, 1)[0].substr(1 * 5, 4), "7041");
+}
+
+// The fruit as a table that only moves: its count is nobody's business but its own.
+struct FruitTable {
+    int32_t at = 0;
+    int32_t count = fruitCount;
+    bool withWhere = true;
+};
+
+ListSource fruitSource(FruitTable& table) {
+    ListSource s;
+    s.context = &table;
+    s.first = [](void* c) -> int16_t {
+        auto& t = *static_cast<FruitTable*>(c);
+        t.at = 0;
+        return t.count > 0 ? 1 : 0;
+    };
+    s.last = [](void* c) -> int16_t {
+        auto& t = *static_cast<FruitTable*>(c);
+        t.at = t.count > 0 ? t.count - 1 : 0;
+        return t.count > 0 ? 1 : 0;
+    };
+    s.skip = [](void* c, int32_t n) -> int32_t {
+        auto& t = *static_cast<FruitTable*>(c);
+        const int64_t to = std::max<int64_t>(0, std::min<int64_t>(int64_t{t.at} + n, t.count - 1));
+        const int32_t moved = static_cast<int32_t>(to - t.at);
+        t.at = static_cast<int32_t>(to);
+        return moved;
+    };
+    s.text = [](void* c, uint8_t, char* buffer, uint16_t size) {
+        fruitText(nullptr, static_cast<uint16_t>(static_cast<FruitTable*>(c)->at), buffer, size);
+    };
+    if (table.withWhere) {
+        s.where = [](void* c) -> uint16_t {
+            const auto& t = *static_cast<FruitTable*>(c);
+            return static_cast<uint16_t>(t.count < 2 ? 0 : t.at * 0xFFFF / (t.count - 1));
+        };
+    }
+    return s;
+}
+
+// Every key script gives the same screen, scroll bar included, from the fruit by index and from
+// the same fruit as a relative source.
+TEST_F(Lists, ARelativeSourceShowsWhatTheSameItemsByIndexShow) {
+    using namespace key;
+    const std::vector<std::vector<int16_t>> scripts = {
+        {down, down, down, down, down, down, down},
+        {pageDown, pageDown, up},
+        {end, pageUp, 'b'},
+        {'g', 'u', down, 'm', 'e'},
+        {end, home, pageDown, pageDown, pageDown, pageDown},
+        {'o', 'o', 'o'},
+    };
+    for (const auto& script : scripts) {
+        for (const uint16_t count : {uint16_t{fruitCount}, uint16_t{3}, uint16_t{0}}) {
+            SetUp();
+            list.scrollBar = listScrollBar;
+            beginList(list, count);
+            for (const int16_t k : script) {
+                press(k);
+            }
+            drawList(list);
+            const std::string byIndex = hexDump();
+            const std::vector<std::string> shown = trimmedRows(2, 7);
+            const uint16_t highlight = list.highlight;
+
+            SetUp();
+            FruitTable table;
+            table.count = count;
+            list.scrollBar = listScrollBar;
+            list.item = nullptr;
+            beginSourceList(list, fruitSource(table));
+            for (const int16_t k : script) {
+                press(k);
+            }
+            drawList(list);
+            EXPECT_EQ(trimmedRows(2, 7), shown) << script.size() << " keys, " << count << " items";
+            EXPECT_TRUE(hexDump() == byIndex) << script.size() << " keys, " << count << " items";
+            EXPECT_EQ(table.at, highlight) << script.size() << " keys, " << count << " items";
+        }
+    }
+}
+
+TEST_F(Lists, TheScrollBarShowsWhereTheBarIsAndItsClicksMoveIt) {
+    list.scrollBar = listScrollBar;
+    drawList(list);
+    EXPECT_EQ(textRows(3, 5), (Rows{"    │Apple          ▲" + std::string(59, ' '),
+                                    "    │Banana         █" + std::string(59, ' '),
+                                    "    │Blueberry      ▒" + std::string(59, ' '),
+                                    "    │Cherry         ▒" + std::string(59, ' '),
+                                    "    │Date           ▼" + std::string(59, ' ')}));
+    struct Case {
+        const char* name;
+        std::vector<int16_t> keys;  // before the click
+        int16_t row;                // a click on the right border, column 20
+        uint16_t highlight;
+        uint16_t topItem;
+    };
+    const Case cases[] = {
+        {"the down arrow", {}, 7, 1, 0},
+        {"the track below the bar", {}, 6, 6, 5},  // a page on, the bar on the row it was on
+        {"the up arrow", {}, 3, 5, 5},
+        {"the track above the bar", {key::down, key::down}, 4, 2, 0},
+    };
+    for (const Case& c : cases) {
+        for (const int16_t k : c.keys) {
+            press(k);
+        }
+        EXPECT_EQ(clickAt(c.row, 20).outcome, StepOutcome::taken) << c.name;
+        EXPECT_EQ(list.highlight, c.highlight) << c.name;
+        EXPECT_EQ(list.topItem, c.topItem) << c.name;
+    }
+    press(key::end);
+    drawList(list);
+    EXPECT_EQ(trimmedRows(6, 1)[0], "    │Orange         █");
+    beginList(list, 5);
+    drawList(list);
+    EXPECT_EQ(trimmedRows(3, 1)[0], "    │Apple          │") << "no bar when all show";
+}
+
+// A pick list in a layer over a screen: a resize while it is open lays both out again, as the
+// same keys at the new size from the start.
+TEST_F(Lists, AResizeWhileAPickListLayerIsOpen) {
+    using testing_support::keySteps;
+    static ScreenCell cells[4000];
+    const auto scene = [](const InputSource& input) {
+        setScreenDraw([](void*) { fillScreen(0x17, "\xB0"); }, nullptr);
+        fillScreen(0x17, "\xB0");
+        ListLayer layer;
+        layer.list.title = "Fruit";
+        layer.list.attribute = 0x1F;
+        layer.list.item = fruitText;
+        layer.list.scrollBar = listScrollBar;
+        layer.list.typing = listTyping;
+        layer.rows = 8;
+        layer.width = 20;
+        layer.layer.buffer = cells;
+        layer.layer.bufferCells = 4000;
+        beginList(layer.list, fruitCount);
+        EXPECT_EQ(pickInLayer(layer, input).outcome, StepOutcome::stopped);
+    };
+    const auto fresh = [this] {
+        SetUp();
+    };
+    using namespace key;
+    testing_support::expectSameAfterResize(fresh, scene, keySteps({end, up}), keySteps({'g'}), 12,
+                                           44);
+    testing_support::expectSameAfterResize(fresh, scene, keySteps({down}), keySteps({pageDown}), 30,
+                                           100);
+    testing_support::expectSameAfterResize(fresh, scene, keySteps({end}), {}, 6, 30);
 }
 
 }  // namespace

@@ -143,28 +143,30 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              list.title = "Fruit";
              list.attribute = 0x1F;
              list.item = fruitItem;
+             list.typing = listTyping;
              beginList(list, 9);
-             ToolInput input;
-             input.key = 'k';
-             stepList(list, input);
+             Event typed;
+             typed.kind = EventKind::key;
+             typed.key = 'k';
+             stepList(list, typed);
              drawList(list);
              return std::string();
          }},
         {"browse",
          [] {
              desktop();
-             static Browse browse;
-             browse.list.top = 1;
-             browse.list.left = 2;
-             browse.list.bottom = 7;
-             browse.list.right = 25;
-             browse.list.title = "Book";
-             browse.list.attribute = 0x1F;
+             PickList browse;
+             browse.top = 1;
+             browse.left = 2;
+             browse.bottom = 7;
+             browse.right = 25;
+             browse.title = "Book";
+             browse.attribute = 0x1F;
              browse.columns = contactColumns;
              browse.columnCount = 2;
              browse.cell = contactCell;
              beginBrowse(browse, 3);
-             drawList(browse.list);
+             drawList(browse);
              return std::string();
          }},
         {"message box",

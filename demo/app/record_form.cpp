@@ -159,7 +159,10 @@ bool pickReference(Field& field, Check check) {
         if (!nextInput(input)) {
             return false;
         }
-        const StepResult result = stepList(list, input);
+        Event event;
+        event.kind = EventKind::key;
+        event.key = input.key;
+        const StepResult result = stepList(list, event);
         if (result.outcome == StepOutcome::finished) {
             if (result.key == key::enter && table.count > 0) {
                 getField(*table.layout, recordAt(table, list.highlight), 0, field.text, field.size);

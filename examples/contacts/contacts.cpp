@@ -27,32 +27,64 @@ void cellText(void*, uint16_t index, uint8_t column, char* buffer, uint16_t size
 
 // Room for the largest popup below, its shadow included.
 ScreenCell saved[40 * 12];
+PickList browse;
+const StatusKey statusKeys[] = {
+    {key::f1, "F1 Help"}, {key::enter, "Enter Edit"}, {key::esc, "Esc Leave"}};
+StatusLine status;
 StandardInput standard;
-MouseTracker& mouse = standard.mouse;
-Browse browse;
+StatusInput clicks;  // a click on the status line's labels presses their keys
+InputSource input;
 
 int16_t colour(const char* text) {
     return colourToAttribute(text);
 }
 
 // The whole screen from the program's state, laid out for the screen's size.
-void drawScreen() {
+void drawScreen(void*) {
     const ScreenGeometry g = screenGeometry();
     const MousePointerHidden hidden;
     fillScreen(colour("W/B"), "\xB0");
     writeField(0, 0, " Contacts", colour("N/W"), g.columns, 0, 1);
-    writeField(g.maxRow, 0, " F1 Help  Enter Edit  Esc Leave", colour("N/W"), g.columns, 0, 1);
-    browse.list.top = 2;
-    browse.list.left = static_cast<int16_t>(g.columns / 2 - 16);
-    browse.list.bottom = static_cast<int16_t>(g.maxRow - 2);
-    browse.list.right = static_cast<int16_t>(g.columns / 2 + 15);
+    drawStatusLine(status);
+    browse.top = 2;
+    browse.left = static_cast<int16_t>(g.columns / 2 - 16);
+    browse.bottom = static_cast<int16_t>(g.maxRow - 2);
+    browse.right = static_cast<int16_t>(g.columns / 2 + 15);
     setCursorShape(CursorShape::hidden);
-    drawList(browse.list);
+    drawList(browse);
 }
 
-void help() {
-    messageBox("Up, Down, PgUp, PgDn: move\nEnter or a click: edit\nEsc: leave", " Help ",
-               colour("N/W"), saved, sizeof saved / sizeof saved[0], standardInput(standard));
+const char* const helpText[] = {"Up, Down, PgUp, PgDn: move", "Letters: search",
+                                "Enter or a double click: edit", "Esc: leave"};
+
+void helpLine(void*, uint16_t index, char* buffer, uint16_t size) {
+    copyText(buffer, size, helpText[index]);
+}
+
+StepResult help() {
+    TextViewer viewer;
+    viewer.title = " Help ";
+    viewer.line = helpLine;
+    viewer.lineCount = sizeof helpText / sizeof helpText[0];
+    viewer.rows = 6;
+    viewer.columns = 36;
+    viewer.attribute = colour("N/W");
+    viewer.buffer = saved;
+    viewer.bufferCells = sizeof saved / sizeof saved[0];
+    return viewText(viewer, input);
+}
+
+// The book's browse, with F1 for help over it.
+StepResult stepBook(void*, const Event& event) {
+    if (event.kind == EventKind::key && event.key == key::f1) {
+        const StepResult shown = help();
+        return {shown.outcome == StepOutcome::stopped ? shown.outcome : StepOutcome::taken, 0};
+    }
+    return stepList(browse, event);
+}
+
+void drawBook(void*) {
+    drawListChanges(browse);
 }
 
 // The contact under the bar, edited in a form in a popup.
@@ -95,15 +127,14 @@ void edit(Contact& contact) {
     form.fields = fields;
     form.count = 2;
     form.labelAttribute = popup.attribute;
-    editForm(form, standardInput(standard));
+    editForm(form, input);
     closePopup(popup);
 }
 
 bool leave() {
     const char* const buttons[] = {"Yes", "No"};
     return askQuestion("Leave the contacts book?", " Contacts ", buttons, 2, colour("N/W"),
-                       colour("W+/B"), saved, sizeof saved / sizeof saved[0],
-                       standardInput(standard)) == 0;
+                       colour("W+/B"), saved, sizeof saved / sizeof saved[0], input) == 0;
 }
 
 }  // namespace
@@ -112,30 +143,29 @@ int runContacts() {
     browse.columns = columns;
     browse.columnCount = 2;
     browse.cell = cellText;
-    browse.list.title = " Book ";
-    browse.list.attribute = colour("W+/B");
-    browse.list.barAttribute = colour("N/W");
+    browse.title = " Book ";
+    browse.attribute = colour("W+/B");
+    browse.barAttribute = colour("N/W");
+    browse.typing = listTyping;
+    browse.mouse = listMouse;
+    browse.scrollBar = listScrollBar;
     beginBrowse(browse, contacts);
+    status.keys = statusKeys;
+    status.count = sizeof statusKeys / sizeof statusKeys[0];
+    status.attribute = colour("N/W");
+    clicks.line = &status;
+    clicks.inner = standardInput(standard);
+    input = statusLineInput(clicks);
     mousePresent();
     showMouseCursor();
-    ScreenGeometry geometry = screenGeometry();
-    drawScreen();
+    setScreenDraw(drawScreen, nullptr);
+    drawScreen(nullptr);
     for (;;) {
-        const ToolInput input = readToolInput(mouse);
-        if (screenResized(geometry)) {
-            drawScreen();
-        }
-        if (input.key == key::f1) {
-            help();
-            continue;
-        }
-        const StepResult result = stepList(browse.list, input);
-        if (result.outcome == StepOutcome::taken) {
-            drawList(browse.list);
-        } else if (result.outcome == StepOutcome::finished && result.key == key::enter) {
-            edit(book[browse.list.highlight]);
-            drawList(browse.list);
-        } else if (result.outcome == StepOutcome::finished && result.key == key::esc && leave()) {
+        const StepResult result = run({nullptr, drawBook, stepBook}, input);
+        if (result.key == key::enter) {
+            edit(book[browse.highlight]);
+            drawList(browse);
+        } else if (result.outcome == StepOutcome::stopped || (result.key == key::esc && leave())) {
             hideMouseCursor();
             setCursorShape(CursorShape::underline);
             setCursor(screenGeometry().maxRow, 0);

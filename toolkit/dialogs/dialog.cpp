@@ -19,10 +19,7 @@ constexpr uint8_t none = 0xFF;
 constexpr int16_t choiceRows = 8;
 
 StepResult listStep(PickList& list, const Event& e) {
-    ToolInput input;
-    input.key = e.kind == EventKind::key ? e.key : int16_t{0};
-    input.mouse = e.mouse;
-    return stepList(list, input);
+    return stepList(list, e);
 }
 
 bool takesFocus(const DialogPart& part) {
