@@ -132,6 +132,65 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              drawForm(form);
              return std::string();
          }},
+        {"dialog",
+         [] {
+             desktop();
+             static char name[16] = "Ada Lovelace";
+             static char rooms[4] = "25";
+             static const NumberRange oneToTwenty{{2, 0}, 1, 20};
+             static bool furnished = true;
+             static uint8_t floor = 1;
+             static Field nameField;
+             static Field roomsField;
+             nameField.width = 14;
+             nameField.text = name;
+             nameField.size = sizeof name;
+             nameField.attribute = 0x70;
+             roomsField.width = 3;
+             roomsField.text = rooms;
+             roomsField.size = sizeof rooms;
+             roomsField.kind = &numberKind;
+             roomsField.range = &oneToTwenty;
+             roomsField.attribute = 0x70;
+             static DialogPart parts[9];
+             const auto place = [](DialogPart& p, PartKind kind, int16_t row, int16_t column,
+                                   const char* text) {
+                 p.kind = kind;
+                 p.row = row;
+                 p.column = column;
+                 p.text = text;
+             };
+             place(parts[0], PartKind::label, 2, 2, "~Name");
+             place(parts[1], PartKind::field, 2, 9, nullptr);
+             parts[1].field = &nameField;
+             place(parts[2], PartKind::label, 3, 2, "~Rooms");
+             place(parts[3], PartKind::field, 3, 9, nullptr);
+             parts[3].field = &roomsField;
+             place(parts[4], PartKind::checkBox, 4, 2, "~Furnished");
+             parts[4].checked = &furnished;
+             place(parts[5], PartKind::radioButton, 5, 2, "~Ground");
+             place(parts[6], PartKind::radioButton, 5, 16, "~Upper");
+             parts[5].group = parts[6].group = &floor;
+             parts[6].value = 1;
+             place(parts[7], PartKind::button, 7, 8, "~OK");
+             parts[7].isDefault = true;
+             place(parts[8], PartKind::button, 7, 16, "~Cancel");
+             parts[8].isCancel = true;
+             Dialog d;
+             d.parts = parts;
+             d.count = 9;
+             d.height = 11;
+             d.width = 36;
+             d.title = " Letting ";
+             d.attribute = 0x1F;
+             beginDialog(d);
+             Event enter;
+             enter.kind = EventKind::key;
+             enter.key = key::enter;
+             stepDialog(d, enter);
+             drawDialog(d);
+             return std::string();
+         }},
         {"pick list",
          [] {
              desktop();
