@@ -2,7 +2,9 @@
 // deleted and found, its checks, the pick list of landlords; the files afterwards read back equal
 // to what the screens showed, and read again at the next start. Refused files are named.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,34 @@ TEST_F(DemoRecords, AFileThatIsNotATableIsNamedAndLeftAlone) {
     readFiles();
     EXPECT_EQ(lists[properties].count, 11);
     EXPECT_EQ(data.read("LANDLORD.DBF"), letter);
+}
+
+// A FIFO under any of the lists' names is never opened, so the demo answers and ends: one
+// standing for a list's file is named and the list not saved, one standing for a save's new
+// file is set aside by the save.
+TEST_F(DemoRecords, AFifoInAnyFilesPlaceIsNamedOrSetAsideAndNothingHangs) {
+    const char* const names[] = {"PROPERTY.DBF", "LANDLORD.DBF", "AGENCY.DBF", "LETTING.DBF",
+                                 "PROPERTY.NEW", "LANDLORD.NEW", "AGENCY.NEW", "LETTING.NEW"};
+    for (const std::string name : names) {
+        SCOPED_TRACE(name);
+        DataDirectory here;
+        ASSERT_EQ(mkfifo(here.file(name).c_str(), 0600), 0);
+        const bool listsFile = name.ends_with(".DBF");
+        const ProcessResult r = runPcscreen({"demo", "--data", here.path(), "--keys",
+                                             listsFile ? "" : "Enter,Del,Enter", "--dump", "text"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (listsFile) {
+            EXPECT_NE(r.out.find(name + " is not a file"), std::string::npos) << r.out;
+        }
+        // The property list was saved past its new file's FIFO, which went aside.
+        const std::string now = name == "PROPERTY.NEW" ? name + ".stale" : name;
+        struct stat status {};
+        EXPECT_EQ(lstat(here.file(now).c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        if (!listsFile) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(here.file("PROPERTY.DBF")));
+        }
+    }
 }
 
 TEST_F(DemoRecords, DataMustBeADirectory) {

@@ -139,6 +139,7 @@ TEST_F(TableFiles, RefusesDamagedAndForeignFilesAndLeavesThem) {
         {"a record flag of neither kind", landlordHeader(1) + "#" + whitfield.substr(1),
          LoadOutcome::notATable},
         {"more after the records", landlordHeader(1) + whitfield + okonkwo, LoadOutcome::notATable},
+        {"more after the end mark", whole + okonkwo, LoadOutcome::notATable},
         {"other fields", otherLayout + whitfield + "\x1A", LoadOutcome::otherTable},
         {"a table with memos", memoVersion + whitfield + "\x1A", LoadOutcome::otherTable},
         {"more records than the list holds",
@@ -156,7 +157,7 @@ TEST_F(TableFiles, RefusesDamagedAndForeignFilesAndLeavesThem) {
         EXPECT_EQ(saveTable(table), SaveOutcome::readOnly);
         EXPECT_EQ(data.read("LANDLORD.DBF"), c.bytes);
         char line[120];
-        describeRefusal(c.outcome, *table.layout, line, sizeof line);
+        describeRefusal(c.outcome, *table.layout, false, line, sizeof line);
         EXPECT_EQ(std::string(line).rfind("LANDLORD.DBF ", 0), 0u) << line;
     }
 }

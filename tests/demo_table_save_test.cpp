@@ -2,10 +2,13 @@
 // new ones, and the next start reads them; what a cut-short save leaves beside the file is
 // sorted out at the next start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "as_unprivileged.h"
 #include "demo/app/lettings_tables.h"
 #include "demo/host/demo_files.h"
 #include "demo_data_dir.h"
@@ -111,6 +114,117 @@ TEST_F(TableSaving, ANewFileBesideTheOldOneIsDropped) {
     EXPECT_EQ(loaded(), contents(table));
     EXPECT_EQ(data.read("PROPERTY.DBF"), old);
     EXPECT_FALSE(data.has("PROPERTY.NEW"));
+}
+
+TEST_F(TableSaving, AWholeNewFileBesideARefusedOneIsKeptAndNamed) {
+    fillFirstRecords(table, properties);
+    ASSERT_EQ(saveTable(table), SaveOutcome::saved);
+    const std::string whole = data.read("PROPERTY.DBF");
+    data.write("PROPERTY.NEW", whole);
+    data.write("PROPERTY.DBF", whole.substr(0, whole.size() - 30));
+    EXPECT_EQ(loadTable(table), LoadOutcome::notATable);
+    EXPECT_TRUE(table.readOnly);
+    EXPECT_TRUE(table.newKept);
+    EXPECT_EQ(data.read("PROPERTY.NEW"), whole);
+    EXPECT_EQ(data.read("PROPERTY.DBF"), whole.substr(0, whole.size() - 30));
+    char text[160];
+    describeRefusal(LoadOutcome::notATable, *table.layout, table.newKept, text, sizeof text);
+    EXPECT_NE(std::string(text).find("\nPROPERTY.NEW, a whole save beside it, is kept"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(TableSaving, ALinkPlantedAtTheNewNameIsSetAsideAndItsTargetLeft) {
+    fillFirstRecords(table, properties);
+    ASSERT_EQ(saveTable(table), SaveOutcome::saved);
+    ASSERT_EQ(loadTable(table), LoadOutcome::loaded);
+    data.write("victim", "keep me");
+    std::filesystem::create_symlink(data.file("victim"), data.file("PROPERTY.NEW"));
+    --table.count;
+    ASSERT_EQ(saveTable(table), SaveOutcome::saved);
+    EXPECT_EQ(data.read("victim"), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(data.file("PROPERTY.NEW.stale")));
+    EXPECT_EQ(loaded(), contents(table));
+}
+
+TEST_F(TableSaving, SpecialFilesAreRefusedOrLeftForTheSaveUnopened) {
+    ASSERT_EQ(mkfifo(data.file("PROPERTY.DBF").c_str(), 0600), 0);
+    EXPECT_EQ(loadTable(table), LoadOutcome::notAFile);
+    EXPECT_TRUE(table.readOnly);
+    std::filesystem::remove(data.file("PROPERTY.DBF"));
+    std::filesystem::create_directory(data.file("PROPERTY.DBF"));
+    EXPECT_EQ(loadTable(table), LoadOutcome::notAFile);
+    std::filesystem::remove(data.file("PROPERTY.DBF"));
+
+    fillFirstRecords(table, properties);
+    table.readOnly = false;
+    ASSERT_EQ(saveTable(table), SaveOutcome::saved);
+    ASSERT_EQ(mkfifo(data.file("PROPERTY.NEW").c_str(), 0600), 0);
+    EXPECT_EQ(loadTable(table), LoadOutcome::loaded);
+    struct stat status {};
+    ASSERT_EQ(lstat(data.file("PROPERTY.NEW").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(saveTable(table), SaveOutcome::saved);
+    ASSERT_EQ(lstat(data.file("PROPERTY.NEW.stale").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(TableSaving, ASaveKeepsTheFilesModeAndOwner) {
+    fillFirstRecords(table, properties);
+    ASSERT_EQ(saveTable(table), SaveOutcome::saved);
+    const bool root = geteuid() == 0;
+    for (const mode_t mode : {0600, 0400}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chmod(data.file("PROPERTY.DBF").c_str(), mode), 0);
+        if (root) {
+            ASSERT_EQ(chown(data.file("PROPERTY.DBF").c_str(), 1234, 4321), 0);
+        }
+        --table.count;
+        ASSERT_EQ(saveTable(table),
+                  root || mode == 0600 ? SaveOutcome::saved : SaveOutcome::denied);
+        struct stat status {};
+        ASSERT_EQ(stat(data.file("PROPERTY.DBF").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(status.st_uid, 1234u);
+            EXPECT_EQ(status.st_gid, 4321u);
+        }
+    }
+}
+
+// As an ordinary user: a file that user may not write (read-only, or another's) is not saved,
+// and stays as it was.
+TEST_F(TableSaving, AFileTheUserMayNotWriteIsNotSaved) {
+    if (const std::string why = test_user::cannotSwitch(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    ASSERT_EQ(chmod(data.path().c_str(), 0777), 0);
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        SaveOutcome outcome;
+    } cases[] = {
+        {0600, test_user::nobody, SaveOutcome::saved},
+        {0400, test_user::nobody, SaveOutcome::denied},
+        {0644, 0, SaveOutcome::denied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " owned by " + std::to_string(c.owner));
+        fillFirstRecords(table, properties);
+        ASSERT_EQ(saveTable(table), SaveOutcome::saved);
+        const std::string before = data.read("PROPERTY.DBF");
+        ASSERT_EQ(chown(data.file("PROPERTY.DBF").c_str(), c.owner, test_user::nogroup), 0);
+        ASSERT_EQ(chmod(data.file("PROPERTY.DBF").c_str(), c.mode), 0);
+        --table.count;
+        const int outcome =
+            test_user::runAsNobody([this] { return static_cast<int>(saveTable(table)); });
+        EXPECT_EQ(outcome, static_cast<int>(c.outcome));
+        EXPECT_EQ(data.read("PROPERTY.DBF") == before, c.outcome != SaveOutcome::saved);
+        EXPECT_FALSE(data.has("PROPERTY.NEW"));
+        struct stat status {};
+        ASSERT_EQ(stat(data.file("PROPERTY.DBF").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+    }
 }
 
 }  // namespace

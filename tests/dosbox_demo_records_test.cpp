@@ -2,7 +2,9 @@
 // DOSBox: the same screens, and the same files on disk afterwards (but for the date of the last
 // update, each machine's own). Needs DOSBox: fails, never skips, without it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,61 @@ TEST(DosboxDemoRecordsAcross, EachMachineReadsTheOthersFiles) {
     const ProcessResult landlords =
         runPcscreen({"demo", "--data", data.path(), "--keys", "Down,Enter", "--dump", "text"});
     EXPECT_NE(landlords.out.find("Record 1 of 11"), std::string::npos) << landlords.out;
+}
+
+struct FileState {
+    ino_t inode;
+    mode_t mode;
+    uid_t owner;
+    std::string target;  // of a link
+};
+
+FileState stateOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    std::error_code ignored;
+    return {status.st_ino, status.st_mode, status.st_uid,
+            S_ISLNK(status.st_mode) ? std::filesystem::read_symlink(path, ignored).string() : ""};
+}
+
+// Only what DEMO.COM changed comes back: a run that changes nothing leaves every file, link and
+// special file as it was, and a change keeps the changed file's rights.
+TEST(DosboxDemoRecordsAcross, OnlyTheFilesDemoComChangedAreWrittenAndKeepTheirRights) {
+    DataDirectory data;
+    for (const RecordsRow& row : {recordsRows[0], recordsRows[2]}) {
+        ASSERT_EQ(runPcscreen({"demo", "--data", data.path(), "--keys", row.keys}).status, 0);
+    }
+    ASSERT_EQ(chmod(data.file("PROPERTY.DBF").c_str(), 0600), 0);
+    std::filesystem::rename(data.file("LANDLORD.DBF"), data.file("landlords"));
+    std::filesystem::create_symlink("landlords", data.file("LANDLORD.DBF"));
+    ASSERT_EQ(mkfifo(data.file("AGENCY.DBF").c_str(), 0640), 0);
+    std::filesystem::create_directory(data.file("LETTING.NEW"));
+    const char* const names[] = {"PROPERTY.DBF", "LANDLORD.DBF", "landlords", "AGENCY.DBF",
+                                 "LETTING.NEW"};
+    std::vector<FileState> before;
+    for (const char* name : names) {
+        before.push_back(stateOf(data.file(name)));
+    }
+    const std::string properties = data.read("PROPERTY.DBF");
+    const ProcessResult looked = runPcscreen(
+        {"demo", "--on", "dosbox", "--data", data.path(), "--keys", "Enter,PgDn,Esc,Down,Enter"});
+    ASSERT_EQ(looked.status, 0) << looked.err;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        const FileState after = stateOf(data.file(names[i]));
+        EXPECT_EQ(after.inode, before[i].inode);
+        EXPECT_EQ(after.mode, before[i].mode);
+        EXPECT_EQ(after.target, before[i].target);
+    }
+    EXPECT_EQ(data.read("PROPERTY.DBF"), properties);
+    EXPECT_FALSE(data.has("LETTING.DBF"));
+
+    const ProcessResult changed =
+        runPcscreen({"demo", "--on", "dosbox", "--data", data.path(), "--keys", "Enter,Del,Enter"});
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    EXPECT_NE(data.read("PROPERTY.DBF"), properties);
+    EXPECT_EQ(stateOf(data.file("PROPERTY.DBF")).mode & 07777, 0600u);
+    EXPECT_EQ(stateOf(data.file("LANDLORD.DBF")).target, "landlords");
 }
 
 TEST(DosboxDemoRecordsAcross, TheRunnerHandsBackTheFilesTheListsHave) {

@@ -64,7 +64,7 @@ const std::map<std::string, Parts>& allowedIncludes() {
         {"dos/player", with(dosSide, {"dos/runner"})},
         {"demo/app", {"include"}},
         {"demo/dos", with(dosSide, {"dos/runner", "demo/app"})},
-        {"demo/host", {"demo/app", "include"}},
+        {"demo/host", {"demo/app", "include", "host/process"}},
     };
     return table;
 }

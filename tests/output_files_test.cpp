@@ -4,10 +4,15 @@
 // file refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +154,60 @@ TEST(OutputFiles, AFifoIsWrittenThroughAndStaysAFifo) {
         EXPECT_TRUE(fs::is_fifo(fifo));
         EXPECT_EQ(scratch.othersThan({"fifo"}), std::vector<std::string>{});
     }
+}
+
+// Nothing would ever read what was written, and the open would wait for a reader for ever.
+TEST(OutputFiles, AFifoWithNoReaderIsRefusedInOneLine) {
+    for (const Output& output : outputs()) {
+        SCOPED_TRACE(output.name);
+        const Scratch scratch;
+        const std::string fifo = scratch.path("fifo");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        const ProcessResult r = output.write(fifo);
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.errLines().size(), 1u) << r.err;
+        EXPECT_NE(r.err.find(fifo + ": a FIFO with no reader"), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+}
+
+// On a terminal, the demo gives up at once with its line, and gives the terminal back.
+TEST(OutputFiles, ARecordingOntoAFifoWithNoReaderEndsTheDemoOnATerminal) {
+    const Scratch scratch;
+    const std::string fifo = scratch.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int master = -1;
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("TERM", "xterm", 1);
+        execl(PCSCREEN_CLI, PCSCREEN_CLI, "demo", "--record", fifo.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string shown;
+    int status = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(child, &status, WNOHANG) != child) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the demo still waited on the FIFO: " << shown;
+        }
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, 10) > 0) {
+            char buffer[4096];
+            const ssize_t got = read(master, buffer, sizeof buffer);
+            shown.append(buffer, static_cast<size_t>(got > 0 ? got : 0));
+        }
+    }
+    close(master);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(shown.find("a FIFO with no reader"), std::string::npos) << shown;
 }
 
 // As root, a device node replaced by a regular file is a device gone for everyone; the node

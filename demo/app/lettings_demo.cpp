@@ -457,8 +457,8 @@ void LettingsDemo::findAgain() {
 
 // The list's file was refused at start: it is shown empty and never saved over.
 bool LettingsDemo::tellRefusal(uint8_t list) {
-    char text[120];
-    describeRefusal(loaded_[list], *lists[list].layout, text, sizeof text);
+    char text[160];
+    describeRefusal(loaded_[list], *lists[list].layout, lists[list].newKept, text, sizeof text);
     return tell(text, " Records ");
 }
 
@@ -469,10 +469,13 @@ bool LettingsDemo::save() {
     }
     char text[120];
     uint16_t n = copyText(text, sizeof text, lists[table_].layout->fileName);
-    copyText(text + n, static_cast<uint16_t>(sizeof text - n),
-             outcome == SaveOutcome::notSwapped
-                 ? " was saved as a new file that could not take its name."
-                 : " could not be saved: the file on disk is as it was.");
+    const char* why = " could not be saved: the file on disk is as it was.";
+    if (outcome == SaveOutcome::notSwapped) {
+        why = " was saved as a new file that could not take its name.";
+    } else if (outcome == SaveOutcome::denied) {
+        why = " may not be written:\nnot saved, and the file is as it was.";
+    }
+    copyText(text + n, static_cast<uint16_t>(sizeof text - n), why);
     return tell(text, " Saving ");
 }
 

@@ -24,10 +24,15 @@ bool readWhole(int16_t handle, uint8_t* buffer, uint16_t size, bool& failed) {
 Reading readTableFile(const TableLayout& layout, const char* name, uint8_t* records,
                       uint16_t capacity) {
     const OpenedFile file = openDataFile(name);
-    if (file.outcome != FileOutcome::done) {
-        return {
-            file.outcome == FileOutcome::missing ? LoadOutcome::noFile : LoadOutcome::unreadable,
-            0};
+    switch (file.outcome) {
+    case FileOutcome::done:
+        break;
+    case FileOutcome::missing:
+        return {LoadOutcome::noFile, 0};
+    case FileOutcome::notAFile:
+        return {LoadOutcome::notAFile, 0};
+    default:
+        return {LoadOutcome::unreadable, 0};
     }
     const uint16_t length = recordLength(layout);
     uint8_t header[maxHeader];
@@ -58,11 +63,12 @@ Reading readTableFile(const TableLayout& layout, const char* name, uint8_t* reco
         }
     }
     if (reading.outcome == LoadOutcome::loaded) {
-        uint8_t end = 0;
-        const int32_t got = readDataFile(file.handle, &end, 1);
+        // The end mark, if any, and nothing after it.
+        uint8_t end[2] = {};
+        const int32_t got = readDataFile(file.handle, end, 2);
         if (got < 0) {
             reading.outcome = LoadOutcome::unreadable;
-        } else if (got == 1 && end != fileEnd) {
+        } else if (got == 2 || (got == 1 && end[0] != fileEnd)) {
             reading.outcome = LoadOutcome::notATable;
         }
     }
@@ -70,23 +76,20 @@ Reading readTableFile(const TableLayout& layout, const char* name, uint8_t* reco
     return reading;
 }
 
-bool writeTableFile(const Table& table) {
+// Writes the table into the new file of handle, and closes it.
+bool writeTableFile(const Table& table, int16_t handle) {
     const TableLayout& layout = *table.layout;
-    const OpenedFile file = createDataFile(layout.newName);
-    if (file.outcome != FileOutcome::done) {
-        return false;
-    }
     uint8_t header[maxHeader];
     TableDate today{};
     demoToday(today.year, today.month, today.day);
     encodeHeader(layout, table.count, today, header);
     const uint16_t length = recordLength(layout);
-    bool written = writeDataFile(file.handle, header, headerLength(layout));
+    bool written = writeDataFile(handle, header, headerLength(layout));
     for (uint16_t i = 0; i < table.count && written; ++i) {
-        written = writeDataFile(file.handle, recordAt(table, i), length);
+        written = writeDataFile(handle, recordAt(table, i), length);
     }
-    written = written && writeDataFile(file.handle, &fileEnd, 1);
-    return closeDataFile(file.handle) && written;
+    written = written && writeDataFile(handle, &fileEnd, 1);
+    return closeDataFile(handle) && written;
 }
 
 uint16_t append(char* text, uint16_t at, uint16_t size, const char* part) {
@@ -107,16 +110,24 @@ LoadOutcome loadTable(Table& table) {
     const TableLayout& layout = *table.layout;
     table.count = 0;
     table.readOnly = false;
+    table.newKept = false;
     const Reading left = readTableFile(layout, layout.newName, nullptr, table.capacity);
-    if (left.outcome != LoadOutcome::noFile) {
-        // A save stopped after its new file: whole and alone, it holds the newest records;
-        // otherwise the old file stands and the new one is what was cut short.
+    if (left.outcome == LoadOutcome::loaded) {
+        // A save stopped after its new file: whole and alone, it holds the newest records; beside
+        // a whole old file it is the save that did not finish, and beside a refused one nobody
+        // can tell which holds the good records, so both stay for the user.
         const Reading old = readTableFile(layout, layout.fileName, nullptr, 0xFFFF);
-        if (left.outcome == LoadOutcome::loaded && old.outcome == LoadOutcome::noFile) {
-            renameDataFile(layout.newName, layout.fileName);
-        } else {
+        if (old.outcome == LoadOutcome::noFile) {
+            replaceDataFile(layout.newName, layout.fileName);
+        } else if (old.outcome == LoadOutcome::loaded) {
             removeDataFile(layout.newName);
+        } else {
+            table.newKept = true;
         }
+    } else if (left.outcome != LoadOutcome::noFile && left.outcome != LoadOutcome::notAFile &&
+               left.outcome != LoadOutcome::unreadable) {
+        // What a save cut short left; anything else at that name the next save sets aside.
+        removeDataFile(layout.newName);
     }
     const Reading reading = readTableFile(layout, layout.fileName, table.records, table.capacity);
     if (reading.outcome == LoadOutcome::loaded) {
@@ -131,19 +142,21 @@ SaveOutcome saveTable(const Table& table) {
     if (table.readOnly) {
         return SaveOutcome::readOnly;
     }
-    if (!writeTableFile(table)) {
-        removeDataFile(table.layout->newName);
+    const TableLayout& layout = *table.layout;
+    const OpenedFile file = createDataFile(layout.newName, layout.fileName);
+    if (file.outcome != FileOutcome::done) {
+        return file.outcome == FileOutcome::denied ? SaveOutcome::denied : SaveOutcome::failed;
+    }
+    if (!writeTableFile(table, file.handle)) {
+        removeDataFile(layout.newName);
         return SaveOutcome::failed;
     }
-    if (removeDataFile(table.layout->fileName) == FileOutcome::failed) {
-        removeDataFile(table.layout->newName);
-        return SaveOutcome::failed;
-    }
-    return renameDataFile(table.layout->newName, table.layout->fileName) ? SaveOutcome::saved
-                                                                         : SaveOutcome::notSwapped;
+    return replaceDataFile(layout.newName, layout.fileName) ? SaveOutcome::saved
+                                                            : SaveOutcome::notSwapped;
 }
 
-void describeRefusal(LoadOutcome outcome, const TableLayout& layout, char* text, uint16_t size) {
+void describeRefusal(LoadOutcome outcome, const TableLayout& layout, bool newKept, char* text,
+                     uint16_t size) {
     const char* problem = " could not be read";
     switch (outcome) {
     case LoadOutcome::notATable:
@@ -155,12 +168,20 @@ void describeRefusal(LoadOutcome outcome, const TableLayout& layout, char* text,
     case LoadOutcome::tooMany:
         problem = " holds more records than the list can";
         break;
+    case LoadOutcome::notAFile:
+        problem = " is not a file (a FIFO, a device or a folder)";
+        break;
     default:
         break;
     }
     uint16_t at = append(text, 0, size, layout.fileName);
     at = append(text, at, size, problem);
-    append(text, at, size, ":\nleft as it is, and this list is not saved.");
+    at = append(text, at, size, ":\nleft as it is, and this list is not saved.");
+    if (newKept) {
+        at = append(text, at, size, "\n");
+        at = append(text, at, size, layout.newName);
+        append(text, at, size, ", a whole save beside it, is kept too.");
+    }
 }
 
 }  // namespace pcscreen::demo

@@ -23,7 +23,8 @@ OpenedFile openDataFile(const char* name) {
     return opened(dos::openFile(name, dos::FileAccess::read));
 }
 
-OpenedFile createDataFile(const char* name) {
+// DOS has no links and no owners: a file left at name is emptied, and a read-only one refused.
+OpenedFile createDataFile(const char* name, const char*) {
     return opened(dos::createFile(name));
 }
 
@@ -65,7 +66,13 @@ FileOutcome removeDataFile(const char* name) {
     }
 }
 
-bool renameDataFile(const char* from, const char* to) {
+// DOS renames only onto a free name: the old file goes first, so a stop between the two calls
+// leaves the new file whole beside a missing one, which the next start takes.
+bool replaceDataFile(const char* from, const char* to) {
+    const dos::DosError removed = dos::deleteFile(to);
+    if (removed != dos::DosError::none && removed != dos::DosError::fileNotFound) {
+        return false;
+    }
     return dos::renameFile(from, to) == dos::DosError::none;
 }
 

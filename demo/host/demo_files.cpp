@@ -1,12 +1,13 @@
 #include "demo/host/demo_files.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 
 #include "demo/app/demo_platform.h"
+#include "host/process/replacement_file.h"
 
 namespace pcscreen::demo {
 
@@ -31,15 +32,24 @@ bool going() {
     return true;
 }
 
-OpenedFile opened(int fd) {
-    if (fd > 0x7FFF) {
-        ::close(fd);
+OpenedFile opened(const process::OpenedForFile& file) {
+    switch (file.error) {
+    case process::FileError::none:
+        break;
+    case process::FileError::missing:
+        return {-1, FileOutcome::missing};
+    case process::FileError::notRegular:
+        return {-1, FileOutcome::notAFile};
+    case process::FileError::denied:
+        return {-1, FileOutcome::denied};
+    case process::FileError::failed:
         return {-1, FileOutcome::failed};
     }
-    if (fd < 0) {
-        return {-1, errno == ENOENT ? FileOutcome::missing : FileOutcome::failed};
+    if (file.fd > 0x7FFF) {
+        ::close(file.fd);
+        return {-1, FileOutcome::failed};
     }
-    return {static_cast<int16_t>(fd), FileOutcome::done};
+    return {static_cast<int16_t>(file.fd), FileOutcome::done};
 }
 
 }  // namespace
@@ -56,14 +66,14 @@ OpenedFile openDataFile(const char* name) {
     if (!going()) {
         return {-1, FileOutcome::failed};
     }
-    return opened(::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC));
+    return opened(process::openRegularFile(pathOf(name)));
 }
 
-OpenedFile createDataFile(const char* name) {
+OpenedFile createDataFile(const char* name, const char* replacing) {
     if (!going()) {
         return {-1, FileOutcome::failed};
     }
-    return opened(::open(pathOf(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    return opened(process::createReplacement(pathOf(name), pathOf(replacing)));
 }
 
 int32_t readDataFile(int16_t handle, void* buffer, uint16_t size) {
@@ -89,46 +99,39 @@ int32_t readDataFile(int16_t handle, void* buffer, uint16_t size) {
 }
 
 bool writeDataFile(int16_t handle, const void* data, uint16_t size) {
-    const auto* at = static_cast<const char*>(data);
-    uint16_t left = size;
-    if (!going()) {
-        left = static_cast<uint16_t>(size / 2);
-    }
-    uint16_t put = 0;
-    while (put < left) {
-        const ssize_t n = ::write(handle, at + put, left - put);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        put = static_cast<uint16_t>(put + n);
-    }
-    return put == size;
+    const uint16_t left = going() ? size : static_cast<uint16_t>(size / 2);
+    return process::writeAll(handle, data, left) && left == size;
 }
 
 bool closeDataFile(int16_t handle) {
     // The records reach the disk before the new file can take the old one's name.
-    const bool kept = going() && ::fsync(handle) == 0;
-    return ::close(handle) == 0 && kept;
+    if (!going()) {
+        ::close(handle);
+        return false;
+    }
+    return process::syncAndClose(handle);
 }
 
 FileOutcome removeDataFile(const char* name) {
     if (!going()) {
         return FileOutcome::failed;
     }
-    if (::unlink(pathOf(name).c_str()) == 0) {
-        return FileOutcome::done;
+    const std::string path = pathOf(name);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT ? FileOutcome::missing : FileOutcome::failed;
     }
-    return errno == ENOENT ? FileOutcome::missing : FileOutcome::failed;
+    if (!S_ISREG(status.st_mode)) {
+        return FileOutcome::notAFile;
+    }
+    return ::unlink(path.c_str()) == 0 ? FileOutcome::done : FileOutcome::failed;
 }
 
-bool renameDataFile(const char* from, const char* to) {
+bool replaceDataFile(const char* from, const char* to) {
     if (!going()) {
         return false;
     }
-    return ::rename(pathOf(from).c_str(), pathOf(to).c_str()) == 0;
+    return process::putInPlace(pathOf(from), pathOf(to));
 }
 
 void demoToday(uint16_t& year, uint8_t& month, uint8_t& day) {

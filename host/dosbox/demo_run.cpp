@@ -1,16 +1,18 @@
 #include "host/dosbox/demo_run.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
 
 #include "host/dosbox/dos_program_path.h"
 #include "host/dosbox/dosbox_launcher.h"
+#include "host/process/replacement_file.h"
 
 namespace pcscreen::dosbox {
-
-namespace fs = std::filesystem;
 
 const char* const demoDataFiles[8] = {
     "PROPERTY.DBF", "LANDLORD.DBF", "AGENCY.DBF", "LETTING.DBF",
@@ -19,45 +21,77 @@ const char* const demoDataFiles[8] = {
 
 namespace {
 
-// The file's new bytes under a name of its own beside it, then renamed over it: whole or not at
-// all. An empty string when done, else a one-line reason.
+// The bytes of the regular file at path, or nullopt for anything else (missing, a FIFO, a
+// device, a folder), which DEMO.COM is not given and which is never touched.
+std::optional<std::string> readRegular(const std::string& path) {
+    const process::OpenedForFile file = process::openRegularFile(path);
+    if (file.error != process::FileError::none) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(file.fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        bytes.append(buffer, static_cast<size_t>(n > 0 ? n : 0));
+    }
+    close(file.fd);
+    if (n < 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The file's new bytes in a new file beside it, with its rights, then renamed over it: whole
+// or not at all. An empty string when done, else a one-line reason.
 std::string replaceFile(const std::string& path, const std::string& bytes) {
     const std::string partial = path + ".pcscreen-" + std::to_string(getpid());
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return "cannot write " + path;
-        }
+    const process::OpenedForFile file = process::createReplacement(partial, path);
+    if (file.error == process::FileError::notRegular) {
+        return "cannot write " + path + ": not a regular file";
     }
-    std::error_code failed;
-    fs::rename(partial, path, failed);
-    if (failed) {
-        fs::remove(partial, failed);
-        return "cannot write " + path;
+    if (file.error != process::FileError::none) {
+        return "cannot write " + path + ": " + std::strerror(file.errorNumber);
+    }
+    bool done = process::writeAll(file.fd, bytes.data(), bytes.size());
+    int error = errno;
+    if (!process::syncAndClose(file.fd) && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && !process::putInPlace(partial, path)) {
+        done = false;
+        error = errno;
+    }
+    if (!done) {
+        unlink(partial.c_str());
+        return "cannot write " + path + ": " + std::strerror(error);
     }
     return "";
 }
 
-// The lists' files as DOSBox left them, into the data directory.
-std::string handBack(const DosboxOutcome& outcome, const std::string& dataDirectory) {
+// The lists' files that DEMO.COM changed, made or removed, into the data directory; those it
+// left as they went in stay as they are, and what was not given to it is never touched.
+std::string handBack(const DosboxOutcome& outcome, const std::string& dataDirectory,
+                     const std::map<std::string, std::string>& given) {
     for (const char* name : demoDataFiles) {
         const std::string path = dataDirectory + "/" + name;
-        bool there = false;
-        for (const DosFile& file : outcome.handedBack) {
-            if (file.name == name) {
-                there = true;
-                if (std::string error = replaceFile(path, file.contents); !error.empty()) {
-                    return error;
-                }
+        const auto sent = given.find(name);
+        const auto back = std::find_if(outcome.handedBack.begin(), outcome.handedBack.end(),
+                                       [name](const DosFile& file) { return file.name == name; });
+        if (back != outcome.handedBack.end()) {
+            if (sent != given.end() && sent->second == back->contents) {
+                continue;
             }
-        }
-        std::error_code ignored;
-        if (!there && fs::exists(path, ignored) && !fs::remove(path, ignored)) {
-            return "cannot remove " + path;
+            if (std::string error = replaceFile(path, back->contents); !error.empty()) {
+                return error;
+            }
+        } else if (sent != given.end()) {
+            // Removed by DEMO.COM: the file, or the link that led to it, and nothing else.
+            struct stat status {};
+            if (lstat(path.c_str(), &status) == 0 &&
+                (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && unlink(path.c_str()) != 0) {
+                return "cannot remove " + path + ": " + std::strerror(errno);
+            }
         }
     }
     return "";
@@ -81,17 +115,17 @@ std::optional<PlayerReport> runDemo(const std::string& machine, const std::strin
     session.files = {{"DEMO.COM", demo, ""}, {"KEYS.BIN", "", keySteps}};
     session.commands = {"DEMO.COM KEYS.BIN > OUT.TXT"};
     session.output = "OUT.TXT";
+    std::map<std::string, std::string> given;
     for (const char* name : demoDataFiles) {
-        const std::string path = dataDirectory + "/" + name;
-        std::error_code ignored;
-        if (fs::is_regular_file(path, ignored)) {
-            session.files.push_back({name, path, ""});
+        if (std::optional<std::string> bytes = readRegular(dataDirectory + "/" + name)) {
+            session.files.push_back({name, "", *bytes});
+            given.emplace(name, std::move(*bytes));
         }
         session.handedBack.push_back(name);
     }
     const DosboxOutcome outcome = runInDosbox(session);
     if (outcome.error.empty() || outcome.outputMissing) {
-        if (std::string failed = handBack(outcome, dataDirectory); !failed.empty()) {
+        if (std::string failed = handBack(outcome, dataDirectory, given); !failed.empty()) {
             error = failed;
             return std::nullopt;
         }

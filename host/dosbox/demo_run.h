@@ -15,8 +15,9 @@ std::string demoPath();
 // The files of the demo's lists, and those a save of them makes on the way.
 extern const char* const demoDataFiles[8];
 
-// machine: DOSBox's name. The lists' files of dataDirectory go in with DEMO.COM, and as DOSBox
-// left them they come back, each written whole (a file that is gone is removed). nullopt with a
+// machine: DOSBox's name. The lists' files of dataDirectory (the regular ones) go in with
+// DEMO.COM, and those it changed, made or removed come back so, each written whole and with its
+// rights; the others are left as they are, links and special files among them. nullopt with a
 // one-line reason in error when DOSBox or DEMO.COM fails; a report with aborted set when the
 // abort key ended the demo.
 std::optional<PlayerReport> runDemo(const std::string& machine, const std::string& keySteps,

@@ -139,10 +139,18 @@ std::string OutputFile::open(const std::string& path, OnSignal onSignal) {
         return reason(EISDIR);
     }
     if (exists && !S_ISREG(status.st_mode)) {
-        // A device or a FIFO takes the bytes as they come: there is nothing to put in place.
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        // A device or a FIFO takes the bytes as they come: there is nothing to put in place. A
+        // FIFO without a reader would hold the open for ever, the terminal perhaps already
+        // taken: it is refused at once instead.
+        const int nonBlocking = S_ISFIFO(status.st_mode) ? O_NONBLOCK : 0;
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | nonBlocking);
         if (fd_ < 0) {
-            return reason(errno);
+            return errno == ENXIO && nonBlocking != 0 ? "a FIFO with no reader" : reason(errno);
+        }
+        if (nonBlocking != 0 && fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+            const std::string why = reason(errno);
+            abandon();
+            return why;
         }
         temporary_.clear();
     } else {

@@ -1,8 +1,9 @@
 // A file that pcscreen writes for its user (a picture, a recording), put where it was asked for
 // as users expect: a regular file, or a new one, is written under a short name of its own beside
 // it and renamed over it once whole, keeping the mode of the file it replaces, so that a failure
-// leaves what was there; a device or a FIFO is opened and written through; a symbolic link is
-// followed to its target, and stays. A directory or a socket is refused.
+// leaves what was there; a device or a FIFO is opened and written through (a FIFO that no one
+// reads is refused); a symbolic link is followed to its target, and stays. A directory or a
+// socket is refused.
 #pragma once
 
 #include <sys/types.h>
