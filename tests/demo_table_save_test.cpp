@@ -129,7 +129,7 @@ TEST_F(TableSaving, AWholeNewFileBesideARefusedOneIsKeptAndNamed) {
     EXPECT_EQ(data.read("PROPERTY.DBF"), whole.substr(0, whole.size() - 30));
     char text[160];
     describeRefusal(LoadOutcome::notATable, *table.layout, table.newKept, text, sizeof text);
-    EXPECT_NE(std::string(text).find("\nPROPERTY.NEW, a whole save beside it, is kept"),
+    EXPECT_NE(std::string(text).find("\nPROPERTY.NEW, a whole save, is kept too."),
               std::string::npos)
         << text;
 }

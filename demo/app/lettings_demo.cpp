@@ -473,7 +473,7 @@ bool LettingsDemo::save() {
     if (outcome == SaveOutcome::notSwapped) {
         why = " was saved as a new file that could not take its name.";
     } else if (outcome == SaveOutcome::denied) {
-        why = " may not be written:\nnot saved, and the file is as it was.";
+        why = " may not be written: it is as it was.";
     }
     copyText(text + n, static_cast<uint16_t>(sizeof text - n), why);
     return tell(text, " Saving ");

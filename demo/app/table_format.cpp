@@ -1,5 +1,7 @@
 #include "demo/app/table_format.h"
 
+#include <pcscreen/text.h>
+
 namespace pcscreen::demo {
 
 namespace {
@@ -15,14 +17,6 @@ uint16_t wordAt(const uint8_t* at) {
 
 uint32_t longAt(const uint8_t* at) {
     return static_cast<uint32_t>(wordAt(at)) | static_cast<uint32_t>(wordAt(at + 2)) << 16;
-}
-
-uint16_t lengthOf(const char* text) {
-    uint16_t n = 0;
-    while (text[n] != 0) {
-        ++n;
-    }
-    return n;
 }
 
 }  // namespace
@@ -92,7 +86,7 @@ HeaderCheck checkHeader(const TableLayout& layout, const uint8_t* header, uint32
     for (uint8_t f = 0; f < layout.fieldCount; ++f) {
         const uint8_t* descriptor = header + tableHeaderStart + fieldDescriptorLength * f;
         const FieldLayout& field = layout.fields[f];
-        const uint16_t nameLength = lengthOf(field.name);
+        const uint16_t nameLength = textLength(field.name);
         for (uint16_t i = 0; i < 11; ++i) {
             const uint8_t expected = i < nameLength ? static_cast<uint8_t>(field.name[i]) : 0;
             if (descriptor[i] != expected) {
@@ -111,7 +105,7 @@ HeaderCheck checkHeader(const TableLayout& layout, const uint8_t* header, uint32
 void putField(const TableLayout& layout, uint8_t* record, uint8_t field, const char* text) {
     const FieldLayout& f = layout.fields[field];
     uint8_t* at = record + fieldOffset(layout, field);
-    uint16_t n = lengthOf(text);
+    uint16_t n = textLength(text);
     if (n > f.length) {
         n = f.length;
     }

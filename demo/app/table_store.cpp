@@ -1,5 +1,7 @@
 #include "demo/app/table_store.h"
 
+#include <pcscreen/text.h>
+
 #include "demo/app/demo_platform.h"
 
 namespace pcscreen::demo {
@@ -92,14 +94,6 @@ bool writeTableFile(const Table& table, int16_t handle) {
     return closeDataFile(handle) && written;
 }
 
-uint16_t append(char* text, uint16_t at, uint16_t size, const char* part) {
-    while (*part != 0 && at + 1 < size) {
-        text[at++] = *part++;
-    }
-    text[at] = 0;
-    return at;
-}
-
 }  // namespace
 
 uint8_t* recordAt(const Table& table, uint16_t index) {
@@ -169,18 +163,21 @@ void describeRefusal(LoadOutcome outcome, const TableLayout& layout, bool newKep
         problem = " holds more records than the list can";
         break;
     case LoadOutcome::notAFile:
-        problem = " is not a file (a FIFO, a device or a folder)";
+        problem = " is not a regular file";
         break;
     default:
         break;
     }
-    uint16_t at = append(text, 0, size, layout.fileName);
-    at = append(text, at, size, problem);
-    at = append(text, at, size, ":\nleft as it is, and this list is not saved.");
-    if (newKept) {
-        at = append(text, at, size, "\n");
-        at = append(text, at, size, layout.newName);
-        append(text, at, size, ", a whole save beside it, is kept too.");
+    const char* const parts[] = {layout.fileName,
+                                 problem,
+                                 ":\nleft as it is, and this list is not saved.",
+                                 newKept ? "\n" : "",
+                                 newKept ? layout.newName : "",
+                                 newKept ? ", a whole save, is kept too." : ""};
+    uint16_t at = 0;
+    for (const char* part : parts) {
+        at =
+            static_cast<uint16_t>(at + copyText(text + at, static_cast<uint16_t>(size - at), part));
     }
 }
 

@@ -66,13 +66,11 @@ FileOutcome removeDataFile(const char* name) {
     }
 }
 
-// DOS renames only onto a free name: the old file goes first, so a stop between the two calls
-// leaves the new file whole beside a missing one, which the next start takes.
+// DOS renames only onto a free name: the old file goes first (an old file that stays makes the
+// rename fail), so a stop between the two calls leaves the new file whole beside a missing one,
+// which the next start takes.
 bool replaceDataFile(const char* from, const char* to) {
-    const dos::DosError removed = dos::deleteFile(to);
-    if (removed != dos::DosError::none && removed != dos::DosError::fileNotFound) {
-        return false;
-    }
+    dos::deleteFile(to);
     return dos::renameFile(from, to) == dos::DosError::none;
 }
 
