@@ -231,7 +231,7 @@ TEST_F(DemoRecords, AFifoInAnyFilesPlaceIsNamedOrSetAsideAndNothingHangs) {
                                              listsFile ? "" : "Enter,Del,Enter", "--dump", "text"});
         EXPECT_EQ(r.status, 0) << r.err;
         if (listsFile) {
-            EXPECT_NE(r.out.find(name + " is not a regular file"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find(name + " could not be read"), std::string::npos) << r.out;
         }
         // The property list was saved past its new file's FIFO, which went aside.
         const std::string now = name == "PROPERTY.NEW" ? name + ".stale" : name;

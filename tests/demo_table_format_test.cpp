@@ -157,7 +157,7 @@ TEST_F(TableFiles, RefusesDamagedAndForeignFilesAndLeavesThem) {
         EXPECT_EQ(saveTable(table), SaveOutcome::readOnly);
         EXPECT_EQ(data.read("LANDLORD.DBF"), c.bytes);
         char line[120];
-        describeRefusal(c.outcome, *table.layout, false, line, sizeof line);
+        describeRefusal(c.outcome, table, line, sizeof line);
         EXPECT_EQ(std::string(line).rfind("LANDLORD.DBF ", 0), 0u) << line;
     }
 }

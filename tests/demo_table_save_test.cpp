@@ -128,10 +128,8 @@ TEST_F(TableSaving, AWholeNewFileBesideARefusedOneIsKeptAndNamed) {
     EXPECT_EQ(data.read("PROPERTY.NEW"), whole);
     EXPECT_EQ(data.read("PROPERTY.DBF"), whole.substr(0, whole.size() - 30));
     char text[160];
-    describeRefusal(LoadOutcome::notATable, *table.layout, table.newKept, text, sizeof text);
-    EXPECT_NE(std::string(text).find("\nPROPERTY.NEW, a whole save, is kept too."),
-              std::string::npos)
-        << text;
+    describeRefusal(LoadOutcome::notATable, table, text, sizeof text);
+    EXPECT_NE(std::string(text).find("\nPROPERTY.NEW is kept too."), std::string::npos) << text;
 }
 
 TEST_F(TableSaving, ALinkPlantedAtTheNewNameIsSetAsideAndItsTargetLeft) {
@@ -149,11 +147,11 @@ TEST_F(TableSaving, ALinkPlantedAtTheNewNameIsSetAsideAndItsTargetLeft) {
 
 TEST_F(TableSaving, SpecialFilesAreRefusedOrLeftForTheSaveUnopened) {
     ASSERT_EQ(mkfifo(data.file("PROPERTY.DBF").c_str(), 0600), 0);
-    EXPECT_EQ(loadTable(table), LoadOutcome::notAFile);
+    EXPECT_EQ(loadTable(table), LoadOutcome::unreadable);
     EXPECT_TRUE(table.readOnly);
     std::filesystem::remove(data.file("PROPERTY.DBF"));
     std::filesystem::create_directory(data.file("PROPERTY.DBF"));
-    EXPECT_EQ(loadTable(table), LoadOutcome::notAFile);
+    EXPECT_EQ(loadTable(table), LoadOutcome::unreadable);
     std::filesystem::remove(data.file("PROPERTY.DBF"));
 
     fillFirstRecords(table, properties);

@@ -19,10 +19,10 @@ DemoSignal demoSignal();
 // its directory before the name. A handle is 0 or more.
 enum class FileOutcome : uint8_t {
     done,
-    missing,   // no file of that name
-    notAFile,  // a FIFO, a device or a folder: refused without being opened
-    denied,    // the user may not write the file
-    failed,    // anything else: the name is kept by something else, the disk is full or failing
+    missing,  // no file of that name
+    denied,   // the user may not write the file
+    failed,   // anything else: the name is not a file's (a FIFO, a device or a folder, never
+              // opened), the disk is full or failing
 };
 
 struct OpenedFile {
@@ -30,7 +30,7 @@ struct OpenedFile {
     FileOutcome outcome;
 };
 
-// For reading, from its start: a regular file only.
+// For reading, from its start: a regular file only, anything else failed unopened.
 OpenedFile openDataFile(const char* name);
 // Made new for writing, to take replacing's name once whole (replaceDataFile), with its rights
 // where the platform keeps them; denied when the user may not write replacing. Whatever stands

@@ -458,7 +458,7 @@ void LettingsDemo::findAgain() {
 // The list's file was refused at start: it is shown empty and never saved over.
 bool LettingsDemo::tellRefusal(uint8_t list) {
     char text[160];
-    describeRefusal(loaded_[list], *lists[list].layout, lists[list].newKept, text, sizeof text);
+    describeRefusal(loaded_[list], lists[list], text, sizeof text);
     return tell(text, " Records ");
 }
 
@@ -473,7 +473,7 @@ bool LettingsDemo::save() {
     if (outcome == SaveOutcome::notSwapped) {
         why = " was saved as a new file that could not take its name.";
     } else if (outcome == SaveOutcome::denied) {
-        why = " may not be written: it is as it was.";
+        why = " may not be written.";
     }
     copyText(text + n, static_cast<uint16_t>(sizeof text - n), why);
     return tell(text, " Saving ");

@@ -31,8 +31,6 @@ Reading readTableFile(const TableLayout& layout, const char* name, uint8_t* reco
         break;
     case FileOutcome::missing:
         return {LoadOutcome::noFile, 0};
-    case FileOutcome::notAFile:
-        return {LoadOutcome::notAFile, 0};
     default:
         return {LoadOutcome::unreadable, 0};
     }
@@ -118,8 +116,7 @@ LoadOutcome loadTable(Table& table) {
         } else {
             table.newKept = true;
         }
-    } else if (left.outcome != LoadOutcome::noFile && left.outcome != LoadOutcome::notAFile &&
-               left.outcome != LoadOutcome::unreadable) {
+    } else if (left.outcome != LoadOutcome::noFile && left.outcome != LoadOutcome::unreadable) {
         // What a save cut short left; anything else at that name the next save sets aside.
         removeDataFile(layout.newName);
     }
@@ -149,8 +146,8 @@ SaveOutcome saveTable(const Table& table) {
                                                             : SaveOutcome::notSwapped;
 }
 
-void describeRefusal(LoadOutcome outcome, const TableLayout& layout, bool newKept, char* text,
-                     uint16_t size) {
+void describeRefusal(LoadOutcome outcome, const Table& table, char* text, uint16_t size) {
+    const TableLayout& layout = *table.layout;
     const char* problem = " could not be read";
     switch (outcome) {
     case LoadOutcome::notATable:
@@ -160,24 +157,18 @@ void describeRefusal(LoadOutcome outcome, const TableLayout& layout, bool newKep
         problem = " is a table of other fields";
         break;
     case LoadOutcome::tooMany:
-        problem = " holds more records than the list can";
-        break;
-    case LoadOutcome::notAFile:
-        problem = " is not a regular file";
+        problem = " holds too many records";
         break;
     default:
         break;
     }
-    const char* const parts[] = {layout.fileName,
-                                 problem,
-                                 ":\nleft as it is, and this list is not saved.",
-                                 newKept ? "\n" : "",
-                                 newKept ? layout.newName : "",
-                                 newKept ? ", a whole save, is kept too." : ""};
+    const char* const parts[] = {
+        layout.fileName, problem,        ":\nleft as it is, and this list is not saved.", "\n",
+        layout.newName,  " is kept too."};
     uint16_t at = 0;
-    for (const char* part : parts) {
-        at =
-            static_cast<uint16_t>(at + copyText(text + at, static_cast<uint16_t>(size - at), part));
+    for (uint8_t i = 0; i < (table.newKept ? 6 : 3); ++i) {
+        at = static_cast<uint16_t>(at +
+                                   copyText(text + at, static_cast<uint16_t>(size - at), parts[i]));
     }
 }
 

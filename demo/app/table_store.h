@@ -30,8 +30,7 @@ enum class LoadOutcome : uint8_t {
     notATable,   // the file is not a table file, or is cut short or damaged
     otherTable,  // a table file of other fields
     tooMany,     // more records than the list holds
-    notAFile,    // a FIFO, a device or a folder, left unopened
-    unreadable,  // the file would not open or read
+    unreadable,  // the file would not open or read, or is not a file (a FIFO, a device, a folder)
 };
 
 // Fills the table from its file; on anything but loaded and noFile the table is empty and
@@ -48,10 +47,9 @@ enum class SaveOutcome : uint8_t {
 
 SaveOutcome saveTable(const Table& table);
 
-// Lines naming the file, for an outcome other than loaded and noFile: what is wrong with it, and
-// the whole new file kept beside it where there is one (newKept).
-void describeRefusal(LoadOutcome outcome, const TableLayout& layout, bool newKept, char* text,
-                     uint16_t size);
+// Lines naming the table's file, for an outcome other than loaded and noFile: what is wrong with
+// it, and the whole new file kept beside it where there is one (newKept).
+void describeRefusal(LoadOutcome outcome, const Table& table, char* text, uint16_t size);
 
 uint8_t* recordAt(const Table& table, uint16_t index);
 

@@ -28,21 +28,10 @@ OpenedFile createDataFile(const char* name, const char*) {
     return opened(dos::createFile(name));
 }
 
+// DOS gives a file's bytes in one call, fewer than asked only at its end.
 int32_t readDataFile(int16_t handle, void* buffer, uint16_t size) {
-    auto* at = static_cast<uint8_t*>(buffer);
-    uint16_t got = 0;
-    while (got < size) {
-        const dos::FileResult read = dos::readFile(static_cast<uint16_t>(handle), at + got,
-                                                   static_cast<uint16_t>(size - got));
-        if (read.error != dos::DosError::none) {
-            return -1;
-        }
-        if (read.value == 0) {
-            break;
-        }
-        got = static_cast<uint16_t>(got + read.value);
-    }
-    return got;
+    const dos::FileResult read = dos::readFile(static_cast<uint16_t>(handle), buffer, size);
+    return read.error == dos::DosError::none ? int32_t{read.value} : -1;
 }
 
 bool writeDataFile(int16_t handle, const void* data, uint16_t size) {

@@ -38,10 +38,9 @@ OpenedFile opened(const process::OpenedForFile& file) {
         break;
     case process::FileError::missing:
         return {-1, FileOutcome::missing};
-    case process::FileError::notRegular:
-        return {-1, FileOutcome::notAFile};
     case process::FileError::denied:
         return {-1, FileOutcome::denied};
+    case process::FileError::notRegular:
     case process::FileError::failed:
         return {-1, FileOutcome::failed};
     }
@@ -122,7 +121,7 @@ FileOutcome removeDataFile(const char* name) {
         return errno == ENOENT ? FileOutcome::missing : FileOutcome::failed;
     }
     if (!S_ISREG(status.st_mode)) {
-        return FileOutcome::notAFile;
+        return FileOutcome::failed;
     }
     return ::unlink(path.c_str()) == 0 ? FileOutcome::done : FileOutcome::failed;
 }
