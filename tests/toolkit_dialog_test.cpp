@@ -6,6 +6,7 @@
 #include <pcscreen/key_codes.h>
 #include <pcscreen/popups.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -280,6 +281,43 @@ TEST_F(Dialogs, TheDialogOnTheScreen) {
     EXPECT_EQ(pc().cursorCol(0), 30);
 }
 
+void roomItem(void*, uint16_t index, char* buffer, uint16_t size) {
+    std::snprintf(buffer, size, "%s", rooms[index]);
+}
+
+TEST_F(Dialogs, AListPartTakesTheFocusAndItsKeys) {
+    PickList list;
+    list.item = roomItem;
+    list.mouse = listMouse;
+    beginList(list, 3);
+    DialogPart listParts[3];
+    listParts[0] = fieldPart(2, 2, nameField);
+    listParts[1].kind = PartKind::list;
+    listParts[1].row = 3;
+    listParts[1].column = 2;
+    listParts[1].height = 5;
+    listParts[1].width = 12;
+    listParts[1].list = &list;
+    listParts[2] = button(9, 2, "~OK");
+    listParts[2].isDefault = true;
+    dialog.parts = listParts;
+    dialog.count = 3;
+    beginDialog(dialog);
+    drawDialog(dialog);
+    EXPECT_EQ(trimmedRows(5, 3), (Rows{"          │ ┌──────────┐                         │",
+                                       "          │ │Flat      │                         │",
+                                       "          │ │House     │                         │"}));
+    step({keyEvent(key::tab), keyEvent(key::down)});
+    EXPECT_EQ(dialog.focus, 1);
+    EXPECT_EQ(list.highlight, 1);
+    const StepResult r = step({keyEvent(key::enter)});
+    EXPECT_EQ(r.outcome, StepOutcome::finished) << "Enter in the list presses the default";
+    EXPECT_EQ(dialog.pressed, 2);
+    beginDialog(dialog);
+    step({keyEvent(key::tab), clickEvent(4, 14)});
+    EXPECT_EQ(dialog.focus, 0) << "a click outside the list on the field";
+}
+
 TEST_F(Dialogs, RightFromTheQuestionsLastButtonStaysAmongItsButtons) {
     static const char* const buttons[] = {"Yes", "No", "Cancel"};
     for (uint8_t count = 1; count <= 3; ++count) {
@@ -293,6 +331,7 @@ TEST_F(Dialogs, RightFromTheQuestionsLastButtonStaysAmongItsButtons) {
         }
         EXPECT_EQ(q.selected, count - 1);
         EXPECT_EQ(stepMessage(q, keyEvent(key::right)).outcome, StepOutcome::taken);
+        EXPECT_EQ(q.selected, 0) << "the first selected again, as drawn";
         const StepResult r = stepMessage(q, keyEvent(key::enter));
         EXPECT_EQ(r.outcome, StepOutcome::finished);
         EXPECT_EQ(q.selected, 0) << "Right from the last wraps to the first";

@@ -172,6 +172,42 @@ TEST_F(Forms, KeyMapsMayBeReplaced) {
     EXPECT_STREQ(name, "QAda");
 }
 
+TEST_F(Forms, AcceptingChecksTheFieldsNeverVisited) {
+    std::strcpy(phone, "555-12");
+    beginForm(form);
+    const StepResult r = run({key::pageDown});
+    EXPECT_EQ(r.outcome, StepOutcome::refused);
+    EXPECT_STREQ(r.message, "All seven digits.");
+    EXPECT_STREQ(form.message, "All seven digits.");
+    EXPECT_EQ(form.current, 1) << "the field that failed takes the focus";
+    const StepResult fixed = run({key::end, key::left, '3', '4', key::pageDown});
+    EXPECT_EQ(fixed.outcome, StepOutcome::finished);
+    EXPECT_STREQ(phone, "555-1234");
+    EXPECT_EQ(form.message, nullptr);
+}
+
+TEST_F(Forms, ABoxedFormLaysItsFieldsOutInItsBox) {
+    form.height = 6;
+    form.width = 30;
+    form.title = "Edit";
+    form.attribute = 0x1F;
+    form.messageAttribute = 0x1E;
+    std::strcpy(phone, "555-12");
+    beginForm(form);
+    run({key::ctrlW});
+    drawFormBox(form);
+    // Centred on 80x25: the box at row 9, column 25; the labels and fields at their places in it.
+    EXPECT_EQ(trimmedRows(9, 6), (Rows{"                         ┌────────────Edit────────────┐",
+                                       "                         │ Name:  Ada                 │",
+                                       "                         │ Phone: 555-12              │",
+                                       "                         │                            │",
+                                       "                         │ All seven digits.          │",
+                                       "                         └────────────────────────────┘"}));
+    EXPECT_EQ(pc().cursorRow(0), 11);
+    EXPECT_EQ(pc().cursorCol(0), 34);
+    EXPECT_EQ(formCells(form), (6 + 2) * (30 + 4)) << "the box and the room of its shadow";
+}
+
 TEST_F(Forms, TheFormOnTheScreen) {
     run({key::tab, key::right});
     EXPECT_EQ(textRows(1, 2), (Rows{"  Name:  Ada" + std::string(68, ' '),

@@ -18,10 +18,6 @@ using toolkit::partCells;
 constexpr uint8_t none = 0xFF;
 constexpr int16_t choiceRows = 8;
 
-StepResult listStep(PickList& list, const Event& e) {
-    return stepList(list, e);
-}
-
 bool takesFocus(const DialogPart& part) {
     return part.kind != PartKind::label && !part.readOnly &&
            (part.kind != PartKind::field || part.field != nullptr) &&
@@ -253,6 +249,8 @@ StepResult openChoices(Dialog& d, int16_t key) {
     d.choices.attribute = d.attribute;
     d.choices.barAttribute = d.focusAttribute;
     d.choices.item = choiceItem;
+    d.choices.typing = listTyping;
+    d.choices.mouse = listMouse;
     d.choices.context = &f;
     beginList(d.choices, f.choices->count);
     for (uint8_t i = 0; i < f.choices->count; ++i) {
@@ -273,7 +271,7 @@ StepResult openChoices(Dialog& d, int16_t key) {
 }
 
 StepResult stepChoices(Dialog& d, const Event& e) {
-    const StepResult r = listStep(d.choices, e);
+    const StepResult r = stepList(d.choices, e);
     if (r.outcome != StepOutcome::finished) {
         return {r.outcome == StepOutcome::ignored ? StepOutcome::taken : r.outcome, r.key};
     }
@@ -307,9 +305,8 @@ StepResult stepFocused(Dialog& d, const Event& e, bool& letGo) {
         return r;
     }
     if (part.kind == PartKind::list) {
-        const StepResult r = listStep(*part.list, e);
-        letGo = r.outcome == StepOutcome::finished ||
-                (r.outcome == StepOutcome::ignored && e.kind == EventKind::key);
+        const StepResult r = stepList(*part.list, e);
+        letGo = r.outcome == StepOutcome::finished || r.outcome == StepOutcome::ignored;
         return {r.outcome, e.kind == EventKind::key ? e.key : r.key};
     }
     if (e.kind == EventKind::key) {
