@@ -241,6 +241,96 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              setKeyFilter(nullptr);
              return seen;
          }},
+        {"scroll bar",
+         [] {
+             desktop();
+             PickList list;
+             list.top = 1;
+             list.left = 4;
+             list.bottom = 7;
+             list.right = 20;
+             list.title = "Fruit";
+             list.attribute = 0x1F;
+             list.item = fruitItem;
+             list.scrollBar = listScrollBar;
+             beginList(list, 9);
+             Event down;
+             down.kind = EventKind::key;
+             down.key = key::pageDown;
+             stepList(list, down);
+             drawList(list);
+             return std::string();
+         }},
+        {"menu bar",
+         [] {
+             static const char* const bookItems[] = {"~Open", "~Save", "~Print", "E~xit"};
+             static const char* const editItems[] = {"~Find", "~Replace"};
+             static const PullDown menus[] = {{"~Book", bookItems, 4}, {"~Edit", editItems, 2}};
+             static const StatusKey keys[] = {{key::f1, "F1 Help"}, {key::f10, "F10 Menu"}};
+             static ScreenCell room[200];
+             desktop();
+             static MenuBar bar;
+             bar = MenuBar{};
+             bar.menus = menus;
+             bar.count = 2;
+             bar.buffer = room;
+             bar.bufferCells = 200;
+             StatusLine status;
+             status.keys = keys;
+             status.count = 2;
+             drawMenuBar(bar);
+             drawStatusLine(status);
+             pullDownMenu(bar, 0);
+             Event down;
+             down.kind = EventKind::key;
+             down.key = key::down;
+             stepMenuBar(bar, down);
+             drawMenuBar(bar);
+             drawMenu(bar.pullDown);
+             std::string picture = api::textDump(*vpc::VirtualPC::current());
+             popLayer(bar.layer);
+             return picture;
+         }},
+        {"menu",
+         [] {
+             static const char* const items[] = {"~Tenants", "~Properties", "~Landlords", "E~xit"};
+             desktop();
+             Menu menu;
+             menu.title = " Lettings ";
+             menu.items = items;
+             menu.count = 4;
+             menu.choice = 1;
+             drawMenu(menu);
+             return std::string();
+         }},
+        {"text viewer",
+         [] {
+             static const char* const help[] = {"Up, Down: a line",      "PgUp, PgDn: a page",
+                                                "Home, End: either end", "Type to find text",
+                                                "F3: find it again",     "Esc: back"};
+             desktop();
+             static ScreenCell room[600];
+             static TextViewer viewer;
+             viewer = TextViewer{};
+             viewer.title = " Help ";
+             viewer.line = [](void*, uint16_t index, char* buffer, uint16_t size) {
+                 copyText(buffer, size, help[index]);
+             };
+             viewer.lineCount = 6;
+             viewer.rows = 8;
+             viewer.columns = 30;
+             viewer.buffer = room;
+             viewer.bufferCells = 600;
+             drawTextViewer(viewer);
+             for (const char c : {'f', 'i', 'n', 'd'}) {
+                 Event typed;
+                 typed.kind = EventKind::key;
+                 typed.key = c;
+                 stepTextViewer(viewer, typed);
+             }
+             drawTextViewer(viewer);
+             return std::string();
+         }},
         {"question",
          [] {
              desktop();

@@ -1,11 +1,12 @@
 // A text viewer for help and reports: lines from a callback in a titled box, a layer over
 // whatever the screen shows. Up, Down and the wheel scroll a line, PgUp and PgDn a page, Home
-// and End to the first and last page, Left and Right sideways; typed characters search (the first
-// line from the top one on that holds the text so far, in either case; the text shows in the
-// bottom border and its match in matchAttribute), Backspace shortens the search, Enter or F3
-// finds the next line that holds it; Esc, or Enter with no search, goes back. Laid out for
-// today's screen each time it is drawn, so that a resize lays it out again. No heap: lines are
-// asked for as they show. Freestanding, as <pcscreen/pcscreen.h> is.
+// and End to the first and last page (the last page stays in view when the viewer is laid out
+// for another size), Left and Right sideways; typed characters search (the first line from the
+// top one on that holds the text so far, in either case; the text shows in the bottom border and
+// its match in matchAttribute), Backspace shortens the search, Enter or F3 finds the next line
+// that holds it; Esc, or Enter with no search, goes back. Laid out for today's screen each time
+// it is drawn, so that a resize lays it out again. No heap: lines are asked for as they show.
+// Freestanding, as <pcscreen/pcscreen.h> is.
 #pragma once
 
 #include <stdint.h>
@@ -35,6 +36,7 @@ struct TextViewer {
     // The viewer's state: the first line and column shown, the search and the line it found.
     uint16_t topLine = 0;
     uint16_t leftColumn = 0;
+    bool atEnd = false;  // the last page shows: laid out for another size it still does
     char search[viewerSearchSize] = {};
     int32_t matchLine = -1;
     uint16_t matchColumn = 0;

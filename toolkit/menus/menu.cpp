@@ -30,9 +30,9 @@ StepResult mouse(Menu& m, const MouseEvent& e) {
 }  // namespace
 
 void layOutMenu(Menu& m) {
-    uint16_t widest = toolkit::shownLength(m.title);
+    uint16_t widest = toolkit::itemLength(m.title);
     for (uint8_t i = 0; i < m.count; ++i) {
-        const uint16_t n = toolkit::shownLength(m.items[i]);
+        const uint16_t n = toolkit::itemLength(m.items[i]);
         widest = n > widest ? n : widest;
     }
     const ScreenGeometry g = screenGeometry();
@@ -91,7 +91,7 @@ StepResult stepMenu(Menu& m, const Event& event) {
     }
     const uint8_t letter = toolkit::lowerLetter(k);
     for (uint8_t i = 0; letter > ' ' && i < m.count; ++i) {
-        if (toolkit::hotLetter(m.items[i]) == letter) {
+        if (toolkit::itemHotLetter(m.items[i]) == letter) {
             m.choice = i;
             return {StepOutcome::finished, key::enter};
         }

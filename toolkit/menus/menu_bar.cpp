@@ -16,7 +16,7 @@ int16_t barRow(const MenuBar& bar) {
 int16_t titleColumn(const MenuBar& bar, uint8_t index) {
     int16_t column = 1;
     for (uint8_t i = 0; i < index; ++i) {
-        column = static_cast<int16_t>(column + toolkit::shownLength(bar.menus[i].title) + 2);
+        column = static_cast<int16_t>(column + toolkit::itemLength(bar.menus[i].title) + 2);
     }
     return column;
 }
@@ -77,7 +77,7 @@ StepResult finish(MenuBar& bar, int16_t key) {
 int16_t titleAt(const MenuBar& bar, int16_t column) {
     for (uint8_t i = 0; i < bar.count; ++i) {
         const int16_t from = titleColumn(bar, i);
-        if (column >= from && column < from + toolkit::shownLength(bar.menus[i].title) + 2) {
+        if (column >= from && column < from + toolkit::itemLength(bar.menus[i].title) + 2) {
             return i;
         }
     }
@@ -143,7 +143,7 @@ StepResult keyStep(MenuBar& bar, int16_t k) {
     }
     const uint8_t letter = toolkit::lowerLetter(k);
     for (uint8_t i = 0; letter > ' ' && i < bar.count; ++i) {
-        if (toolkit::hotLetter(bar.menus[i].title) == letter) {
+        if (toolkit::itemHotLetter(bar.menus[i].title) == letter) {
             pullDown(bar, i);
             return {StepOutcome::taken, k};
         }
@@ -177,7 +177,7 @@ void drawMenuBar(const MenuBar& bar) {
         const bool selected = bar.active && i == bar.selected;
         const int16_t attribute = selected ? bar.barAttribute : bar.attribute;
         const int16_t column = titleColumn(bar, i);
-        const auto width = static_cast<int16_t>(toolkit::shownLength(bar.menus[i].title) + 2);
+        const auto width = static_cast<int16_t>(toolkit::itemLength(bar.menus[i].title) + 2);
         writeField(row, column, "", attribute, width, 0, 1);
         toolkit::writeMenuText(row, static_cast<int16_t>(column + 1), bar.menus[i].title,
                                static_cast<int16_t>(width - 1), attribute,

@@ -20,7 +20,7 @@ uint16_t hotIndex(const char* text) {
 
 }  // namespace
 
-uint16_t shownLength(const char* text) {
+uint16_t itemLength(const char* text) {
     uint16_t n = 0;
     for (; text != nullptr && *text != 0; ++text) {
         if (*text != '~') {
@@ -38,7 +38,7 @@ uint8_t lowerLetter(int16_t key) {
     return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c - 'A' + 'a') : c;
 }
 
-uint8_t hotLetter(const char* text) {
+uint8_t itemHotLetter(const char* text) {
     if (text == nullptr) {
         return 0;
     }

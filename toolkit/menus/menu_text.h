@@ -6,10 +6,10 @@
 
 namespace pcscreen::toolkit {
 
-uint16_t shownLength(const char* text);
+uint16_t itemLength(const char* text);
 
 // The hot letter, lower case; 0 for an empty text.
-uint8_t hotLetter(const char* text);
+uint8_t itemHotLetter(const char* text);
 
 uint8_t lowerLetter(int16_t key);
 

@@ -203,6 +203,22 @@ StepResult stepTool(void* state, const Event& event) {
     return stepTextViewer(*static_cast<TextViewer*>(state), event);
 }
 
+StepResult mouse(TextViewer& v, const Event& event) {
+    if (event.kind != EventKind::mouse) {
+        return {StepOutcome::ignored, 0};
+    }
+    const MouseEvent& e = event.mouse;
+    const bool inside =
+        e.row >= v.top && e.row <= v.bottom && e.column >= v.left && e.column <= v.right;
+    if (e.kind == MouseEventKind::wheel) {
+        return inside ? scrollBy(v, e.notches, 0) : StepResult{StepOutcome::ignored, 0};
+    }
+    if ((e.kind == MouseEventKind::click || e.kind == MouseEventKind::doubleClick) && !inside) {
+        return {StepOutcome::finished, 0};
+    }
+    return {StepOutcome::ignored, 0};
+}
+
 }  // namespace
 
 uint16_t textViewerCells(const TextViewer& viewer) {
@@ -215,7 +231,7 @@ uint16_t textViewerCells(const TextViewer& viewer) {
 
 void drawTextViewer(TextViewer& v) {
     layOut(v);
-    if (v.topLine > lastTop(v)) {
+    if (v.topLine > lastTop(v) || v.atEnd) {
         v.topLine = lastTop(v);
     }
     const MousePointerHidden hidden;
@@ -254,24 +270,13 @@ void drawTextViewer(TextViewer& v) {
 }
 
 StepResult stepTextViewer(TextViewer& v, const Event& event) {
-    if (event.kind == EventKind::key) {
-        return keyStep(v, event.key);
+    const StepResult result =
+        event.kind == EventKind::key ? keyStep(v, event.key) : mouse(v, event);
+    if (result.outcome == StepOutcome::taken) {
+        v.atEnd = v.topLine >= lastTop(v);
     }
-    if (event.kind != EventKind::mouse) {
-        return {StepOutcome::ignored, 0};
-    }
-    const MouseEvent& e = event.mouse;
-    const bool inside =
-        e.row >= v.top && e.row <= v.bottom && e.column >= v.left && e.column <= v.right;
-    if (e.kind == MouseEventKind::wheel) {
-        return inside ? scrollBy(v, e.notches, 0) : StepResult{StepOutcome::ignored, 0};
-    }
-    if ((e.kind == MouseEventKind::click || e.kind == MouseEventKind::doubleClick) && !inside) {
-        return {StepOutcome::finished, 0};
-    }
-    return {StepOutcome::ignored, 0};
+    return result;
 }
-
 Tool textViewerTool(TextViewer& v) {
     return {&v, drawTool, stepTool};
 }
