@@ -215,7 +215,9 @@ IndexError IndexOrder::reindex(const IndexRecords& records, IndexProgress progre
     return endChange();
 }
 
-uint32_t IndexOrder::tableRecords() const { return read32(head_ + headerRecordCount); }
+uint32_t IndexOrder::tableRecords() const {
+    return read32(head_ + headerRecordCount);
+}
 
 // The header's root, free page and count as another program may have left them; not while a
 // change of this one's is under way, whose header is written at its end.

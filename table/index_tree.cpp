@@ -127,8 +127,8 @@ bool IndexOrder::descendEdge(uint32_t page, bool leftmost) {
     }
 }
 
-bool IndexOrder::stepForward() {
-    for (;;) {
+bool IndexOrder::moveForward() {
+    for (uint32_t leaves = 0; leaves < nextFree_; ++leaves) {
         Step& leaf = path_[depth_ - 1];
         if (leaf.slot + 1u < read32(page_)) {
             ++leaf.slot;
@@ -155,10 +155,12 @@ bool IndexOrder::stepForward() {
             return true;
         }
     }
+    fail(IndexError::damaged);
+    return false;
 }
 
-bool IndexOrder::stepBack() {
-    for (;;) {
+bool IndexOrder::moveBack() {
+    for (uint32_t leaves = 0; leaves < nextFree_; ++leaves) {
         Step& leaf = path_[depth_ - 1];
         uint32_t count = read32(page_);
         if (leaf.slot > 0 && count > 0) {
@@ -186,6 +188,40 @@ bool IndexOrder::stepBack() {
             return true;
         }
     }
+    fail(IndexError::damaged);
+    return false;
+}
+
+// A step along the leaves lands on a greater entry (a lesser one going back): one that does not
+// is a damaged tree, whose walk might never end.
+bool IndexOrder::stepChecked(bool forwards) {
+    const Step& at = path_[depth_ - 1];
+    bool fromEntry = at.slot < read32(page_);
+    if (fromEntry) {
+        copyBytes(spare_, slot(page_, at.slot) + entryRecord,
+                  static_cast<uint16_t>(entrySize_ - entryRecord));
+    }
+    if (!(forwards ? moveForward() : moveBack())) {
+        return false;
+    }
+    if (!fromEntry) {
+        return true;
+    }
+    int8_t order =
+        compareEntry(slot(page_, path_[depth_ - 1].slot), spare_ + 4, keyLength_, read32(spare_));
+    if (forwards ? order > 0 : order < 0) {
+        return true;
+    }
+    fail(IndexError::damaged);
+    return false;
+}
+
+bool IndexOrder::stepForward() {
+    return stepChecked(true);
+}
+
+bool IndexOrder::stepBack() {
+    return stepChecked(false);
 }
 
 // From a descent's slot to the entry there, or the first one after it.
@@ -259,8 +295,10 @@ SeekResult IndexOrder::seek(const uint8_t* key, uint16_t length) {
 
 SeekResult IndexOrder::seekText(const char* text) {
     uint8_t sought[indexMaxKeyLength];
+    // A number or a date is read whole; text past a character key's length cannot match it.
+    uint16_t limit = type_ == KeyType::character ? keyLength_ : indexMaxKeyLength;
     uint16_t length = 0;
-    while (text[length] != '\0' && length < keyLength_) {
+    while (text[length] != '\0' && length < limit) {
         ++length;
     }
     if (type_ == KeyType::number) {

@@ -177,12 +177,16 @@ TEST_P(IndexOrders, FollowTheSortedModelThroughRandomChanges) {
 
         // A seek for the key of a record chosen at random, its text cut short.
         uint32_t probe = static_cast<uint32_t>(model.pick(1, static_cast<int>(records.size())));
-        auto [number, text] = model.keys(probe);
+        double number = std::get<0>(model.keys(probe));
+        std::string text = std::get<1>(model.keys(probe));
         if (std::string(GetParam().text) != "DAY") {
             text = text.substr(0, static_cast<size_t>(model.pick(1, 8)));
         }
-        std::string typed = std::string(GetParam().text) == "RENT"
-                                ? records[probe - 1].substr(46, 8)
+        // A number is sought as typed: without its blanks, and with leading zeros.
+        std::string rent = records[probe - 1].substr(46, 8);
+        rent = rent.substr(rent.find_first_not_of(' '));
+        rent.insert(rent[0] == '-' ? 1 : 0, "00");
+        std::string typed = std::string(GetParam().text) == "RENT" ? rent
                             : std::string(GetParam().text) == "UPPER(NAME)"
                                 ? records[probe - 1].substr(6, text.size())
                                 : text;
@@ -554,6 +558,52 @@ TEST_F(IndexFileOnDisk, IsMadeWhenMissingAndBuiltAgainWhenOlderThanItsTableOrMar
     std::filesystem::remove(indexName);
     std::filesystem::create_directory(indexName);
     open(index, IndexError::unopened);
+}
+
+}  // namespace
+}  // namespace pcscreen::table::index_test
+
+namespace pcscreen::table::index_test {
+namespace {
+
+// An index whose bytes were damaged at random is walked, sought and changed without a crash and
+// without a walk that never ends: a page out of place is an error, not a path.
+TEST(IndexFiles, DamagedBytesAreRefusedNotFollowed) {
+    std::mt19937 random(17);
+    Model model(expressions[0], random);
+    for (int i = 0; i < 500; ++i) {
+        model.table.records.push_back(model.randomRecord());
+    }
+    MemoryPages built;
+    IndexOrder order;
+    ASSERT_EQ(order.create(built.pages(), "UPPER(NAME)", findField, nullptr), IndexError::none);
+    ASSERT_EQ(order.reindex(model.table.source(), nullptr, nullptr), IndexError::none);
+    for (int round = 0; round < 400; ++round) {
+        MemoryPages damaged{built.bytes};
+        for (int flips = model.pick(1, 8); flips > 0; --flips) {
+            size_t at =
+                static_cast<size_t>(model.pick(0, static_cast<int>(damaged.bytes.size()) - 1));
+            damaged.bytes[at] = static_cast<uint8_t>(model.pick(0, 255));
+        }
+        if (order.open(damaged.pages(), nullptr, findField, nullptr) != IndexError::none) {
+            continue;
+        }
+        size_t steps = 0;
+        for (bool on = order.first(); on && steps < 2000; on = order.next()) {
+            ++steps;
+        }
+        EXPECT_LT(steps, 2000u);
+        steps = 0;
+        for (bool on = order.last(); on && steps < 2000; on = order.previous()) {
+            ++steps;
+        }
+        EXPECT_LT(steps, 2000u);
+        order.seekText("CARTER");
+        if (order.beginChange() == IndexError::none) {
+            order.add(model.table.bytes(1), 501);
+            order.endChange();
+        }
+    }
 }
 
 }  // namespace

@@ -168,6 +168,9 @@ private:
     IndexError writePage(uint32_t page, const uint8_t* bytes);
     IndexError descend(const uint8_t* key, uint16_t length, uint32_t number);
     bool descendEdge(uint32_t page, bool leftmost);
+    bool moveForward();
+    bool moveBack();
+    bool stepChecked(bool forwards);
     bool stepForward();
     bool stepBack();
     bool settle();
