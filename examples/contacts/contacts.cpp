@@ -1,6 +1,7 @@
-// A contacts book on the toolkit: a browse of names and phone numbers, a form to edit one in a
-// popup, F1 for help, Esc and a question to leave. Every screen is drawn from the program's own
-// state, so a resize only lays it out again.
+// A contacts book on the toolkit: a browse of names and phone numbers (found by typing, a click
+// selects, a double click edits), a form in a box to edit one, F1 for help, a status line whose
+// labels a click presses, Esc and a question to leave. Every screen is drawn from the program's
+// own state, so a resize only lays it out again.
 #include "contacts.h"
 
 #include <pcscreen/toolkit.h>
@@ -30,7 +31,7 @@ ScreenCell saved[40 * 12];
 PickList browse;
 const StatusKey statusKeys[] = {
     {key::f1, "F1 Help"}, {key::enter, "Enter Edit"}, {key::esc, "Esc Leave"}};
-StatusLine status;
+StatusLine status{statusKeys, sizeof statusKeys / sizeof statusKeys[0], -1, 0x70, -1};
 StandardInput standard;
 StatusInput clicks;  // a click on the status line's labels presses their keys
 InputSource input;
@@ -54,31 +55,14 @@ void drawScreen(void*) {
     drawList(browse);
 }
 
-const char* const helpText[] = {"Up, Down, PgUp, PgDn: move", "Letters: search",
-                                "Enter or a double click: edit", "Esc: leave"};
-
-void helpLine(void*, uint16_t index, char* buffer, uint16_t size) {
-    copyText(buffer, size, helpText[index]);
-}
-
-StepResult help() {
-    TextViewer viewer;
-    viewer.title = " Help ";
-    viewer.line = helpLine;
-    viewer.lineCount = sizeof helpText / sizeof helpText[0];
-    viewer.rows = 6;
-    viewer.columns = 36;
-    viewer.attribute = colour("N/W");
-    viewer.buffer = saved;
-    viewer.bufferCells = sizeof saved / sizeof saved[0];
-    return viewText(viewer, input);
-}
-
 // The book's browse, with F1 for help over it.
 StepResult stepBook(void*, const Event& event) {
     if (event.kind == EventKind::key && event.key == key::f1) {
-        const StepResult shown = help();
-        return {shown.outcome == StepOutcome::stopped ? shown.outcome : StepOutcome::taken, 0};
+        const int16_t shown = messageBox(
+            "Up, Down, PgUp, PgDn, letters: find\nEnter or a double "
+            "click: edit\nEsc: leave",
+            " Help ", colour("N/W"), saved, 480, input);
+        return {shown < 0 ? StepOutcome::stopped : StepOutcome::taken, 0};
     }
     return stepList(browse, event);
 }
@@ -87,23 +71,10 @@ void drawBook(void*) {
     drawListChanges(browse);
 }
 
-// The contact under the bar, edited in a form in a popup.
+// The contact under the bar, edited in a form in a box over the book.
 void edit(Contact& contact) {
     char nameBefore[sizeof contact.name];
     char phoneBefore[sizeof contact.phone];
-    const ScreenGeometry g = screenGeometry();
-    Popup popup;
-    popup.top = static_cast<int16_t>(g.rows / 2 - 3);
-    popup.left = static_cast<int16_t>(g.columns / 2 - 18);
-    popup.bottom = static_cast<int16_t>(popup.top + 5);
-    popup.right = static_cast<int16_t>(popup.left + 36);
-    popup.title = " Edit ";
-    popup.attribute = colour("W+/RB");
-    popup.buffer = saved;
-    popup.bufferCells = sizeof saved / sizeof saved[0];
-    if (openPopup(popup) == 0) {
-        return;
-    }
     FormField fields[2];
     const char* labels[] = {"Name ", "Phone"};
     char* texts[] = {contact.name, contact.phone};
@@ -111,11 +82,11 @@ void edit(Contact& contact) {
     const uint16_t sizes[] = {sizeof contact.name, sizeof contact.phone};
     for (int i = 0; i < 2; ++i) {
         fields[i].label = labels[i];
-        fields[i].labelRow = static_cast<int16_t>(popup.top + 2 + i);
-        fields[i].labelColumn = static_cast<int16_t>(popup.left + 3);
+        fields[i].labelRow = static_cast<int16_t>(2 + i);
+        fields[i].labelColumn = 3;
         Field& f = fields[i].field;
         f.row = fields[i].labelRow;
-        f.column = static_cast<int16_t>(popup.left + 10);
+        f.column = 10;
         f.width = 22;
         f.text = texts[i];
         f.size = sizes[i];
@@ -126,9 +97,11 @@ void edit(Contact& contact) {
     Form form;
     form.fields = fields;
     form.count = 2;
-    form.labelAttribute = popup.attribute;
-    editForm(form, input);
-    closePopup(popup);
+    form.height = 6;
+    form.width = 37;
+    form.title = " Edit ";
+    form.attribute = form.labelAttribute = colour("W+/RB");
+    editForm(form, input, saved, sizeof saved / sizeof saved[0]);
 }
 
 bool leave() {
@@ -150,9 +123,6 @@ int runContacts() {
     browse.mouse = listMouse;
     browse.scrollBar = listScrollBar;
     beginBrowse(browse, contacts);
-    status.keys = statusKeys;
-    status.count = sizeof statusKeys / sizeof statusKeys[0];
-    status.attribute = colour("N/W");
     clicks.line = &status;
     clicks.inner = standardInput(standard);
     input = statusLineInput(clicks);
