@@ -487,6 +487,44 @@ TEST_F(Lists, ARelativeSourceShowsWhatTheSameItemsByIndexShow) {
     }
 }
 
+// A browse over a relative source: its columns come from the source's text of each column.
+TEST_F(Lists, ABrowseOverARelativeSource) {
+    PickList byIndex = contactBrowse();
+    beginBrowse(byIndex, 2);
+    stepList(byIndex, testing_support::keyStep(key::down).event);
+    drawList(byIndex);
+    const std::string shown = hexDump();
+
+    static int32_t at = 0;
+    ListSource source;
+    source.first = [](void*) -> int16_t {
+        at = 0;
+        return 1;
+    };
+    source.last = [](void*) -> int16_t {
+        at = 1;
+        return 1;
+    };
+    source.skip = [](void*, int32_t n) -> int32_t {
+        const int32_t to = std::max<int32_t>(0, std::min<int32_t>(at + n, 1));
+        const int32_t moved = to - at;
+        at = to;
+        return moved;
+    };
+    source.text = [](void*, uint8_t column, char* buffer, uint16_t size) {
+        contactCell(nullptr, static_cast<uint16_t>(at), column, buffer, size);
+    };
+    PickList relative = contactBrowse();
+    relative.cell = nullptr;
+    beginBrowse(relative, 0);
+    ASSERT_EQ(beginSourceList(relative, source), 1);
+    stepList(relative, testing_support::keyStep(key::down).event);
+    SetUp();
+    drawList(relative);
+    EXPECT_TRUE(hexDump() == shown);
+    EXPECT_EQ(trimmedRows(3, 1)[0], "│Grace Hopp 555-9876 │");
+}
+
 TEST_F(Lists, TheScrollBarShowsWhereTheBarIsAndItsClicksMoveIt) {
     list.scrollBar = listScrollBar;
     drawList(list);

@@ -131,7 +131,7 @@ int16_t beginList(PickList& list, uint32_t count);
 int16_t beginBrowse(PickList& list, uint32_t count);
 
 // beginList over a relative source, at its first item; 1, or 0 (the list left empty) when it has
-// none or lacks skip or text.
+// none or lacks skip or text. A browse over one: beginBrowse(list, 0), then this.
 int16_t beginSourceList(PickList& list, const ListSource& source);
 
 // Draws the box (in the frame and with the shadow that boxes have now), the heading, the items
