@@ -8,7 +8,7 @@
 // field and is handed back, once its checks agree; a click inside moves the cursor there.
 //
 // A field knows its kind: text, upper case, a number with decimals and a range, money, a date
-// that the calendar has, or one of a list of values (which a form or dialog opens on F2 or a
+// that the calendar has, or one of a list of values (which a dialog opens on F2 or a
 // click). Its check answers the message to show, or null when the value is fine.
 //
 // Keys reach the editor as requests, through a key map that an application may replace (see
