@@ -159,7 +159,7 @@ IndexError IndexOrder::open(const IndexPages& pages, const char* expression, Fin
                  read16(page_ + headerKeyType) == (type_ == KeyType::character ? 0 : 1) &&
                  read16(page_ + headerEntrySize) == entrySize_ && keysPerPage >= 4 &&
                  keysPerPage <= keysPerPage_ && root_ > 0 && root_ < nextFree_ &&
-                 nextFree_ <= 0x7FFFFFu && page_[headerChanging] == 0;
+                 nextFree_ <= 0x7FFFFFu && page_[headerChanging] == 0 && page_[headerUnique] == 0;
     if (!sound) {
         broken_ = true;
         return IndexError::needsRebuild;

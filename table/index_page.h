@@ -23,6 +23,7 @@ constexpr uint16_t headerKeysPerPage = 14;
 constexpr uint16_t headerKeyType = 16;
 constexpr uint16_t headerEntrySize = 18;
 constexpr uint16_t headerChanging = 22;
+constexpr uint16_t headerUnique = 23;
 constexpr uint16_t headerExpression = 24;
 constexpr uint16_t headerFixedSize = 24;
 

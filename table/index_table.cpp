@@ -52,6 +52,38 @@ TableError onRecord(IndexFile& index, uint32_t record) {
     return error;
 }
 
+enum class Move : uint8_t { first, last, next, previous };
+
+OrderStep moveIn(IndexFile& index, Move move, uint32_t record) {
+    if (move == Move::first) {
+        return stepOf(index, index.order.first());
+    }
+    if (move == Move::last) {
+        return stepOf(index, index.order.last());
+    }
+    TableError error = onRecord(index, record);
+    if (error != TableError::none) {
+        return {0, error};
+    }
+    if (move == Move::next) {
+        return stepOf(index, index.order.next());
+    }
+    // From the first record, none is before it.
+    return index.order.previous() ? stepOf(index, true) : OrderStep{0, TableError::none};
+}
+
+// A step under the index's lock, so that it never reads the pages of another program's change
+// half written.
+OrderStep lockedStep(void* context, Move move, uint32_t record) {
+    IndexFile& index = *static_cast<IndexFile*>(context);
+    if (lockIndex(index) != IndexError::none) {
+        return {0, TableError::locked};
+    }
+    OrderStep step = moveIn(index, move, record);
+    unlockIndex(index);
+    return step;
+}
+
 TableIndexes& keptOf(void* context) {
     return *static_cast<TableIndexes*>(context);
 }
@@ -178,28 +210,27 @@ Order indexOrder(IndexFile& index) {
     Order order;
     order.context = &index;
     order.first = [](void* context) {
-        IndexFile& index = *static_cast<IndexFile*>(context);
-        return stepOf(index, index.order.first());
+        return lockedStep(context, Move::first, 0);
     };
     order.last = [](void* context) {
-        IndexFile& index = *static_cast<IndexFile*>(context);
-        return stepOf(index, index.order.last());
+        return lockedStep(context, Move::last, 0);
     };
     order.next = [](void* context, uint32_t record) {
-        IndexFile& index = *static_cast<IndexFile*>(context);
-        TableError error = onRecord(index, record);
-        return error != TableError::none ? OrderStep{0, error} : stepOf(index, index.order.next());
+        return lockedStep(context, Move::next, record);
     };
     order.previous = [](void* context, uint32_t record) {
-        IndexFile& index = *static_cast<IndexFile*>(context);
-        TableError error = onRecord(index, record);
-        if (error != TableError::none) {
-            return OrderStep{0, error};
-        }
-        // From the first record, none is before it.
-        return index.order.previous() ? stepOf(index, true) : OrderStep{0, TableError::none};
+        return lockedStep(context, Move::previous, record);
     };
     return order;
+}
+
+SeekResult seekIndex(IndexFile& index, const char* text) {
+    if (lockIndex(index) != IndexError::none) {
+        return SeekResult::end;
+    }
+    SeekResult result = index.order.seekText(text);
+    unlockIndex(index);
+    return result;
 }
 
 void watchIndexes(TableIndexes& kept, Table& table, IndexFile* indexes, uint8_t count) {

@@ -390,12 +390,16 @@ TEST(IndexFiles, ReadAndWriteTheEraLayoutByteForByte) {
     EXPECT_EQ(order.seekText("D"), SeekResult::end);
     EXPECT_EQ(order.recordNumber(), 0u);
 
-    // Opened for another key, or with its change mark left, it is built again.
+    // Opened for another key, with its change mark left, unique or of another length, it is built
+    // again.
     EXPECT_EQ(order.open(handMade.pages(), "UPPER(NAME)", findField, nullptr),
               IndexError::needsRebuild);
     handMade.bytes[22] = 1;
     EXPECT_EQ(order.open(handMade.pages(), nullptr, findField, nullptr), IndexError::needsRebuild);
     handMade.bytes[22] = 0;
+    handMade.bytes[23] = 1;
+    EXPECT_EQ(order.open(handMade.pages(), nullptr, findField, nullptr), IndexError::needsRebuild);
+    handMade.bytes[23] = 0;
     handMade.bytes[12] = 41;
     EXPECT_EQ(order.open(handMade.pages(), nullptr, findField, nullptr), IndexError::needsRebuild);
     handMade.bytes.resize(100);

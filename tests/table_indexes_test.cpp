@@ -152,6 +152,9 @@ TEST_F(TableIndexes, AViewWalksTheIndexOrderWithItsFilter) {
     EXPECT_EQ(t.field("NAME"), "baker");
     ASSERT_EQ(table::lastRecord(view), TableError::none);
     EXPECT_EQ(t.field("NAME"), "Dunn");
+    EXPECT_EQ(table::seekIndex(index, "car"), table::SeekResult::found);
+    EXPECT_EQ(index.order.recordNumber(), 3u);
+    EXPECT_EQ(table::seekIndex(index, "Z"), table::SeekResult::end);
     table::closeIndexFile(index);
 }
 

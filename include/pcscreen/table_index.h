@@ -236,10 +236,13 @@ IndexError openIndex(IndexFile& index, Table& table, const char* name, const cha
 // Builds the index of an open table again (a reindex), under the index's lock.
 IndexError reindex(IndexFile& index, IndexProgress progress, void* context);
 
-// The table's records in the index's order, for a View. Each step starts from the record it is
-// given, found again in the index, so that a change by another program between two steps is
-// followed.
+// The table's records in the index's order, for a View. Each step is taken under the index's lock
+// and starts from the record it is given, found again in the index, so that a change by another
+// program between two steps is followed (locked when another program holds the lock too long).
 Order indexOrder(IndexFile& index);
+// Seeks as IndexOrder::seekText does, under the index's lock; the table is left as it was (go to
+// index.order.recordNumber() to read the record found). end also when the lock stays held.
+SeekResult seekIndex(IndexFile& index, const char* text);
 
 // The indexes that a table keeps current: set as the table's watch by watchIndexes, they are
 // changed with every record the table appends or writes again, under each index's lock, and built
