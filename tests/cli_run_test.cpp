@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,10 +91,17 @@ TEST(CliRun, TheManualPageNamesEveryOption) {
     }
     for (const char* command : {"run", "demo", "dos"}) {
         const std::string help = runPcscreen({command, "--help"}).out;
-        const std::regex option("--[a-z][a-z-]*");
-        for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
-             it != std::sregex_iterator(); ++it) {
-            EXPECT_NE(page.find(it->str()), std::string::npos) << command << " " << it->str();
+        for (size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+            size_t end = at + 2;
+            while (end < help.size() &&
+                   ((help[end] >= 'a' && help[end] <= 'z') || help[end] == '-')) {
+                ++end;
+            }
+            const std::string option = help.substr(at, end - at);
+            if (option.size() > 2) {
+                EXPECT_NE(page.find(option), std::string::npos) << command << " " << option;
+            }
+            at = end - 2;
         }
     }
 }
