@@ -6,7 +6,7 @@ namespace pcscreen::demo {
 
 namespace {
 
-MouseTracker mouse;
+StandardInput standard;
 bool stopped = false;
 bool resized = false;
 KeyListener keyListener = nullptr;
@@ -14,13 +14,14 @@ KeyListener keyListener = nullptr;
 }  // namespace
 
 void beginInput() {
-    mouse = MouseTracker{};
+    standard = StandardInput{};
     stopped = false;
     resized = false;
 }
 
 bool nextInput(ToolInput& input, bool wakeOnResize) {
-    bool idle = true;  // the last pass gave nothing: time to ask the platform
+    const InputSource source = standardInput(standard);
+    bool idle = true;  // the last read gave nothing: time to ask the platform
     while (!stopped) {
         if (idle) {
             const DemoSignal signal = demoSignal();
@@ -29,22 +30,39 @@ bool nextInput(ToolInput& input, bool wakeOnResize) {
                 break;
             }
             resized = resized || signal == DemoSignal::redraw;
-            if (resized && wakeOnResize) {
+        }
+        if (resized && wakeOnResize) {
+            input = ToolInput{};
+            return true;
+        }
+        const Event e = nextEvent(source);
+        idle = e.kind == EventKind::none;
+        switch (e.kind) {
+        case EventKind::stop:
+            stopped = true;
+            break;
+        case EventKind::resize:
+            resized = true;
+            break;
+        case EventKind::key:
+            input = ToolInput{};
+            input.key = e.key;
+            if (keyListener != nullptr) {
+                keyListener();
+            }
+            return true;
+        case EventKind::mouse:
+            // A press or a release leads to the click that the screens act on.
+            if (e.mouse.kind == MouseEventKind::click ||
+                e.mouse.kind == MouseEventKind::doubleClick) {
                 input = ToolInput{};
+                input.mouse = e.mouse;
                 return true;
             }
+            break;
+        case EventKind::none:
+            break;
         }
-        input = readToolInput(mouse);
-        if (input.key != 0 && keyListener != nullptr) {
-            keyListener();
-        }
-        const MouseEventKind kind = input.mouse.kind;
-        if (input.key != 0 || kind == MouseEventKind::click ||
-            kind == MouseEventKind::doubleClick) {
-            return !stopped;
-        }
-        // A press or a release: the click that follows may be waiting already.
-        idle = input.empty();
     }
     input = ToolInput{};
     return false;
@@ -61,7 +79,7 @@ void listenForKeys(KeyListener listener) {
 }
 
 MouseTracker& demoMouse() {
-    return mouse;
+    return standard.mouse;
 }
 
 bool startMouse() {

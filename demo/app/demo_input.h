@@ -1,7 +1,9 @@
-// The input of every one of the demo's screens, the main loop's and each popup's: keys and mouse
-// events through the toolkit, and the platform's signals between them.
+// The input of every one of the demo's screens, the main loop's and each popup's: keys, mouse
+// events and the stop from the toolkit's standard input, in the order they came, and the
+// platform's redraw signal between them.
 #pragma once
 
+#include <pcscreen/events.h>
 #include <pcscreen/tool_input.h>
 
 namespace pcscreen::demo {
@@ -9,7 +11,7 @@ namespace pcscreen::demo {
 // A fresh start: no stop, no resize, a new mouse tracker.
 void beginInput();
 
-// The next key or mouse event (a click or double click); false once the platform says stop (from
+// The next key or mouse event (a click or double click); false once the input stops (from
 // then on always false: the demo leaves with its screen as it stands). With wakeOnResize, a resize
 // ends the wait too, with an empty input: the main screen lays out again at once, while a popup
 // keeps waiting.

@@ -9,7 +9,8 @@ namespace pcscreen::demo {
 enum class DemoSignal : uint8_t {
     none,    // go on as before
     redraw,  // the screen changed size: lay out and draw everything again
-    stop,    // leave the demo as it stands (a scripted run has typed all it had)
+    stop,    // leave the demo as it stands (a driver of its own has typed all it had; a session's
+             // script run out comes as the input's stop)
 };
 
 // Asked before each pass of the key reader while the demo waits for input.

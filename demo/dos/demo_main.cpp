@@ -10,10 +10,10 @@
 
 namespace pcscreen::demo {
 
-// The demo's one platform function: on DOS the screen never changes size, and only a scripted
-// run stops the demo.
+// The demo's one platform function: on DOS the screen never changes size, and a scripted run's
+// end reaches the demo as its input's stop.
 DemoSignal demoSignal() {
-    return dos::scriptedRunDone() ? DemoSignal::stop : DemoSignal::none;
+    return DemoSignal::none;
 }
 
 }  // namespace pcscreen::demo

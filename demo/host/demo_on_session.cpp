@@ -15,15 +15,8 @@ DemoSignal demoSignal() {
     if (running == nullptr) {
         return DemoSignal::none;
     }
-    switch (running->poll()) {
-    case SessionEvent::resized:
-        return DemoSignal::redraw;
-    case SessionEvent::finished:
-        return DemoSignal::stop;
-    case SessionEvent::none:
-        break;
-    }
-    return DemoSignal::none;
+    // The script's end reaches the demo as its input's stop, once every step of it was read.
+    return running->poll() == SessionEvent::resized ? DemoSignal::redraw : DemoSignal::none;
 }
 
 void runDemoOn(Session& session) {

@@ -19,21 +19,17 @@ struct Layer {
     void* context = nullptr;
     ScreenCell* buffer = nullptr;  // room for regionCells of the rectangle it covers
     uint16_t bufferCells = 0;
-    // What it covers, its shadow included, as it was last laid out. pushLayer saves this
-    // rectangle: lay the layer out before the push.
+    // What it covers, its shadow included. pushLayer saves this rectangle and popLayer puts it
+    // back: lay the layer out before the push; a draw that lays it out again after a redraw may
+    // change it.
     int16_t top = 0;
     int16_t left = 0;
     int16_t bottom = 0;
     int16_t right = 0;
 
-    // The stack's own: the layer below, the rectangle saved, the redraw count at the push, and
-    // the cursor it found.
+    // The stack's own: the layer below, the redraw count at the push, and the cursor it found.
     Layer* below = nullptr;
     bool pushed = false;
-    int16_t savedTop = 0;
-    int16_t savedLeft = 0;
-    int16_t savedBottom = 0;
-    int16_t savedRight = 0;
     uint16_t redrawsAtPush = 0;
     uint16_t cursorShapeWord = 0;
     uint16_t cursorPosition = 0;

@@ -5,47 +5,51 @@ namespace pcscreen {
 
 namespace {
 
-Event ofKind(EventKind kind) {
-    Event e;
-    e.kind = kind;
-    return e;
-}
-
-Event readStandard(void* context) {
-    StandardInput& s = *static_cast<StandardInput*>(context);
-    if (s.stopped) {
-        return ofKind(EventKind::stop);
-    }
-    // Events of the tracker's last pass came before anything the key reader may bring now.
-    if (s.mouse.pendingNext < s.mouse.pendingCount) {
-        Event e = ofKind(EventKind::mouse);
-        e.mouse = nextMouseEvent(s.mouse);
-        return e;
-    }
+// Whether the geometry differs from the last read's, which it then takes; the first look is no
+// change.
+bool resized(StandardInput& s) {
     const ScreenGeometry g = screenGeometry();
     const bool first = s.rows == 0 && s.columns == 0;
     const bool changed = g.rows != s.rows || g.columns != s.columns;
     s.rows = g.rows;
     s.columns = g.columns;
-    if (changed && !first) {
-        return ofKind(EventKind::resize);
+    return changed && !first;
+}
+
+// The kind of the next event, its key or mouse event put into e.
+EventKind readInto(StandardInput& s, Event& e) {
+    if (s.stopped) {
+        return EventKind::stop;
     }
-    Event e = ofKind(EventKind::key);
+    // Events of the tracker's last pass came before anything the key reader may bring now.
+    if (s.mouse.pendingNext < s.mouse.pendingCount) {
+        e.mouse = nextMouseEvent(s.mouse);
+        return EventKind::mouse;
+    }
+    if (resized(s)) {
+        return EventKind::resize;
+    }
     e.key = readKeyPass().key;
     if (e.key != 0) {
-        return e;
+        return EventKind::key;
     }
-    e = ofKind(EventKind::mouse);
     e.mouse = nextMouseEvent(s.mouse);
     if (e.mouse.kind != MouseEventKind::none) {
-        return e;
+        return EventKind::mouse;
     }
-    // Asked only once nothing came, so that every step of a script is read before the stop.
-    if (platform::programStopped()) {
-        s.stopped = true;
-        return ofKind(EventKind::stop);
+    // The key reader's pass may have brought a resize (a script's step) too. The stop is asked
+    // for only once nothing came, so that every step of a script is read before it.
+    if (resized(s)) {
+        return EventKind::resize;
     }
-    return ofKind(EventKind::none);
+    s.stopped = platform::programStopped();
+    return s.stopped ? EventKind::stop : EventKind::none;
+}
+
+Event readStandard(void* context) {
+    Event e;
+    e.kind = readInto(*static_cast<StandardInput*>(context), e);
+    return e;
 }
 
 }  // namespace

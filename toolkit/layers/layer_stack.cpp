@@ -63,10 +63,6 @@ int16_t pushLayer(Layer& l) {
     if (l.pushed || saveRegion(l.top, l.left, l.bottom, l.right, l.buffer, l.bufferCells) == 0) {
         return 0;
     }
-    l.savedTop = l.top;
-    l.savedLeft = l.left;
-    l.savedBottom = l.bottom;
-    l.savedRight = l.right;
     l.redrawsAtPush = redraws;
     readCursor(l);
     l.below = top;
@@ -93,8 +89,7 @@ void popLayer(Layer& l) {
     l.pushed = false;
     putCursorBack(l);
     if (wasTop && l.redrawsAtPush == redraws) {
-        restoreRegion(l.savedTop, l.savedLeft, l.savedBottom, l.savedRight, l.buffer,
-                      l.bufferCells);
+        restoreRegion(l.top, l.left, l.bottom, l.right, l.buffer, l.bufferCells);
         return;
     }
     drawScreen();

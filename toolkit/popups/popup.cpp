@@ -1,7 +1,6 @@
 #include "include/pcscreen/layers.h"
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/popups.h"
-#include "toolkit/regions/screen_cells.h"
 
 namespace pcscreen {
 
@@ -11,14 +10,7 @@ void drawPopup(void* context) {
     const Popup& p = *static_cast<const Popup*>(context);
     {
         const MousePointerHidden hidden;
-        drawTitledBox(p.top, p.left, p.bottom, p.right, p.title != nullptr ? p.title : "",
-                      p.attribute);
-        const ScreenRect box = toolkit::cutToScreen(p.top, p.left, p.bottom, p.right);
-        if (box.bottom - box.top > 1 && box.right - box.left > 1) {
-            scrollRegionUp(static_cast<int16_t>(box.top + 1), static_cast<int16_t>(box.left + 1),
-                           static_cast<int16_t>(box.bottom - 1),
-                           static_cast<int16_t>(box.right - 1), 0, p.attribute);
-        }
+        drawTitledBox(p.top, p.left, p.bottom, p.right, p.title, p.attribute);
     }
     if (p.drawInside != nullptr) {
         p.drawInside(p.context);
