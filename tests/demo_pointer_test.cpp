@@ -101,5 +101,14 @@ TEST(DemoPointer, NoCellIsLeftThatTheDemoDidNotDraw) {
     }
 }
 
+// A key typed after a click reaches the demo after it: Esc closes the list that the click
+// opened, and the demo goes on to open it again, as the click alone does.
+TEST(DemoPointer, AKeyAfterAClickComesAfterIt) {
+    const DemoRun once = runDemo("Click:11:35", true);
+    ASSERT_FALSE(once.hex.empty());
+    expectSameScreen(runDemo("Click:11:35,Esc,Click:11:35", true), once, -1, -1);
+    EXPECT_NE(runDemo("Click:11:35,Esc", true).hex, once.hex);
+}
+
 }  // namespace
 }  // namespace pcscreen

@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix as a user would, then builds the examples against the
 # installed package only (examples/workbench with find_package and with pkg-config,
 # examples/hello with find_package), runs the workbench headless with scripted keys and checks
-# its screen, and runs hello in a terminal (tmux) and leaves it with a key.
+# its screen, runs hello headless from its command line, and in a terminal (tmux) and leaves it
+# with a key.
 set -euo pipefail
 build_dir=$1
 source_dir=$2
@@ -71,6 +72,13 @@ for program in "$work/workbench/workbench" "$work/workbench-by-pkg-config"; do
 done
 "$work/workbench/workbench" --keys "Esc" | head -n 1 | grep -q '^ *$' ||
   fail "Esc does not leave a cleared screen"
+
+# hello headless from its command line: the key leaves it, and its screen is printed.
+screen=$("$work/hello/hello" --keys x --size 60x20 --dump text)
+[ "$(wc -l <<<"$screen")" -eq 20 ] || fail "hello --size 60x20: not 20 rows: $screen"
+sed -n 10p <<<"$screen" | grep -q "Press any key to leave" || fail "hello --dump text: $screen"
+refused=$("$work/hello/hello" --size 60x20 2>&1) && fail "hello: --size without --keys taken"
+grep -q "^hello: --size, --dump and --png need --keys" <<<"$refused" || fail "hello: $refused"
 
 # hello in a real terminal: its box in the middle, then a key leaves it.
 tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 \

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "core/keyboard/key_driver_state.h"
@@ -10,6 +11,7 @@
 #include "host/api/key_script_player.h"
 #include "host/api/screen_dumps.h"
 #include "host/api/screen_fit.h"
+#include "host/api/session_arguments.h"
 #include "host/png/screenshot.h"
 #include "host/runtime/process_exit.h"
 #include "host/runtime/program_stop.h"
@@ -102,6 +104,9 @@ struct Session::Impl {
     bool resized = false;
     bool ended = false;
     std::string recordingError;
+    // What fromArguments asked to be written at the end.
+    api::DumpKind dump = api::DumpKind::none;
+    std::string png;
 
     double seconds() const;
     void onTerminalSize(int rows, int columns);
@@ -182,8 +187,20 @@ void Session::Impl::end() {
         }
     }
     recordingError = recorder.close();
+    if (!png.empty()) {
+        const std::string error = png::saveScreenshot(*pc, png);
+        if (recordingError.empty()) {
+            recordingError = error;
+        }
+    }
     if (terminal) {
         terminal->restore();
+    }
+    if (dump != api::DumpKind::none) {
+        const std::string shown =
+            dump == api::DumpKind::hex ? api::hexDump(*pc) : api::textDump(*pc);
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
+        std::fflush(stdout);
     }
     if (liveSession == this) {
         liveSession = nullptr;
@@ -285,6 +302,22 @@ std::unique_ptr<Session> Session::headless(const SessionOptions& options, std::s
         self->player->onKeyboardPoll();
     });
     return std::unique_ptr<Session>(new Session(std::move(impl)));
+}
+
+std::unique_ptr<Session> Session::fromArguments(int argc, const char* const* argv,
+                                                const SessionOptions& options, std::string& error) {
+    api::SessionArguments a = api::parseSessionArguments(argc, argv, options);
+    error = a.error;
+    if (!error.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<Session> session =
+        a.headless ? headless(a.options, error) : onTerminal(a.options, error);
+    if (session) {
+        session->impl_->dump = a.dump;
+        session->impl_->png = a.png;
+    }
+    return session;
 }
 
 SessionEvent Session::poll() {

@@ -8,9 +8,11 @@
 //     terminal shows the size needed, and what is typed waits until the terminal is big enough;
 //   - headless: no terminal; a key script types into the PC, and time passes only in its waits.
 //
-// One session at a time. The program's loop is its own: it reads keys with readKeyPass, and
-// between two passes asks poll() what happened. After a `resized` event the library's geometry
-// has changed: read screenGeometry() again and draw the whole screen anew.
+// One session at a time. The toolkit's standard input (<pcscreen/events.h>) reads its keys, mouse
+// events, resizes and its stop (the key script run out, every step of it read); a loop of the
+// program's own reads keys with readKeyPass and between two passes asks poll() what happened.
+// After a resize the library's geometry has changed: read screenGeometry() again and draw the
+// whole screen anew.
 //
 // The abort key (Alt-C) ends the process from inside the key reader, with exit status 3; the
 // terminal is given back and the recording finished on that path too.
@@ -67,12 +69,22 @@ public:
     // A virtual PC of the options' size, without a terminal. Null, with a one-line reason in
     // error, for a key script that does not parse or a size the PC cannot hold.
     static std::unique_ptr<Session> headless(const SessionOptions& options, std::string& error);
+    // The session that a program's command line asks for, over the options given: headless
+    // with --keys KEYS, on the terminal otherwise; --size COLSxROWS (headless), --record FILE,
+    // and what is written when the session ends: --dump hex|text (the screen on standard
+    // output) and --png FILE (a picture of it). Each as "--name value" or "--name=value", at
+    // most once; any other argument is refused. Null, with a one-line reason in error, for bad
+    // arguments or a session that cannot start.
+    static std::unique_ptr<Session> fromArguments(int argc, const char* const* argv,
+                                                  const SessionOptions& options,
+                                                  std::string& error);
 
     // Gives the terminal back as it was, and finishes the recording.
     ~Session();
-    // Ends the session as the destructor does. An empty string, or a one-line reason when the
-    // recording could not be written whole (a full disk, a reader gone), in which case a regular
-    // file named for it is left as it was; the same again on later calls.
+    // Ends the session as the destructor does, writing fromArguments' dump and picture. An empty
+    // string, or a one-line reason when the recording or the picture could not be written whole
+    // (a full disk, a reader gone), in which case a regular file named for it is left as it was;
+    // the same again on later calls.
     std::string finish();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
