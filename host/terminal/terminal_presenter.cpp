@@ -167,13 +167,14 @@ void TerminalPresenter::takeInput(int waitMs) {
     for (const InputEvent& e : events) {
         apply(e);
     }
-    feedKeys();
+    feedInput(false);
 }
 
 void TerminalPresenter::apply(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::Kind::key:
         keys_.push_back(event.key);
+        order_.push_back(false);
         break;
     case InputEvent::Kind::modifiersReleased:
         if (keys_.empty()) {
@@ -183,6 +184,7 @@ void TerminalPresenter::apply(const InputEvent& event) {
         break;
     case InputEvent::Kind::mouse:
         mouse_.push_back(event);
+        order_.push_back(true);
         break;
     }
 }
@@ -199,14 +201,27 @@ void TerminalPresenter::feedMouse() {
                       static_cast<uint16_t>(e.row * cellHeightInMouseUnits)});
         pc_.turnWheel(e.wheel);
         mouse_.pop_front();
+        order_.pop_front();
     }
+    readsAtReport_ = pc_.mouseReads();
+    holdPolls_ = 2;
 }
 
 // Keys go into the ring as room appears. The key reader takes the shift flags at the start of a
 // pass, before the poll that runs this: a key whose modifiers differ from the flags sets them in
 // one poll and goes into the ring in the next.
-void TerminalPresenter::feedKeys() {
-    while (!keys_.empty() && !tooSmall_) {
+void TerminalPresenter::feedInput(bool mouse) {
+    while (!order_.empty() && !tooSmall_) {
+        if (holdPolls_ > 0 && pc_.mouseReads() == readsAtReport_) {
+            return;
+        }
+        holdPolls_ = 0;
+        if (order_.front()) {
+            if (mouse && !pc_.keyWaiting()) {
+                feedMouse();
+            }
+            return;
+        }
         const uint8_t flags = pc_.shiftFlags();
         const KeyStroke& key = keys_.front();
         if ((flags & modifierFlags) != key.modifiers) {
@@ -220,6 +235,7 @@ void TerminalPresenter::feedKeys() {
             return;
         }
         keys_.pop_front();
+        order_.pop_front();
     }
 }
 
@@ -261,11 +277,14 @@ void TerminalPresenter::onKeyboardPoll() {
     present();
     const bool waiting = !tooSmall_ && (!keys_.empty() || !mouse_.empty());
     const bool busy = ran || drew_ || keyLeft_ || pc_.keyWaiting() || waiting || layoutDue_;
+    if (holdPolls_ > 0) {
+        --holdPolls_;
+    }
     takeInput(busy ? 0 : idleWaitMs(nowMs()));
     if (tooSmall_) {
         leaveIfAsked();
     }
-    feedMouse();
+    feedInput(true);
     keyLeft_ = pc_.keyWaiting();
     pollReturned_ = std::chrono::steady_clock::now();
 }

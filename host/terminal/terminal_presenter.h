@@ -87,7 +87,10 @@ private:
     void leaveIfAsked();
     void apply(const InputEvent& event);
     void syncClock();
-    void feedKeys();
+    // Keys and mouse reports go to the machine in the order they came: a mouse report once the
+    // keys before it were read, a key once the program looked at the mouse after the report
+    // before it (or gave it two polls to). Mouse reports only where mouse is true.
+    void feedInput(bool mouse);
     void feedMouse();
 
     vpc::VirtualPC& pc_;
@@ -97,6 +100,9 @@ private:
     InputDecoder decoder_;
     std::deque<KeyStroke> keys_;    // typed but not yet in the BIOS ring, which holds 15
     std::deque<InputEvent> mouse_;  // reported but not yet seen by the driver
+    std::deque<bool> order_;        // of both, oldest first: true for a mouse report
+    uint64_t readsAtReport_ = 0;    // the driver's answers when the last report went in
+    int holdPolls_ = 0;             // polls the input after that report still waits for a look
     std::chrono::steady_clock::time_point start_;
     uint64_t ticksSynced_ = 0;  // ticks passed into the machine since the start
     uint64_t lastFrameMs_ = 0;  // when the last frame with any bytes went out

@@ -140,6 +140,7 @@ void VirtualPC::mouseDriver(Registers& r) {
         --cursorCounter_;
         break;
     case bios::int33::positionAndButtons:
+        ++mouseReads_;
         applyNextMouseStep();
         r.bx = static_cast<uint16_t>(static_cast<uint8_t>(wheel_) << 8 | mouse_.buttons);
         r.cx = mouse_.x;
@@ -151,6 +152,7 @@ void VirtualPC::mouseDriver(Registers& r) {
         break;
     case bios::int33::pressData:      // of button BX
     case bios::int33::releaseData: {  // of button BX
+        ++mouseReads_;
         applyNextMouseStep();
         ButtonRecord& record = buttons_[buttonIndex(r.bx)];
         const bool press = r.ax == bios::int33::pressData;

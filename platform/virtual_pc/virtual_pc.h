@@ -177,6 +177,9 @@ public:
     // as a signed byte that stops at its ends; nothing without the wheel (Config::mouseWheel).
     void turnWheel(int8_t notches);
     int wheelNotches() const { return wheel_; }
+    // The driver's answers about the buttons (functions 3, 5 and 6) since the machine was set
+    // up: a presenter holds a key typed after a click until the program has looked.
+    uint64_t mouseReads() const { return mouseReads_; }
     MouseStep mouse() const { return mouse_; }
     int mouseCursorCounter() const { return cursorCounter_; }  // 0: shown
     // Mouse units across one text cell, as the driver counts them on the screen as it is now.
@@ -247,6 +250,7 @@ private:
     std::deque<MouseStep> mouseSteps_;
     std::array<ButtonRecord, 3> buttons_{};
     int wheel_ = 0;  // notches since function 3 last answered
+    uint64_t mouseReads_ = 0;
     // The driver's range, the largest x and y it reports.
     uint16_t mouseMaxX_ = 639;
     uint16_t mouseMaxY_ = 199;
