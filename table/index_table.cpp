@@ -241,4 +241,24 @@ void watchIndexes(TableIndexes& kept, Table& table, IndexFile* indexes, uint8_t 
     table.watch = &kept.watch;
 }
 
+TableError deleteRecord(Table& table, TableIndexes& kept) {
+    TableError error = beginAll(&kept);
+    if (error == TableError::none) {
+        error = deleteRecord(table);
+        TableError ended = endAll(kept);
+        error = error != TableError::none ? error : ended;
+    }
+    return error;
+}
+
+TableError recallRecord(Table& table, TableIndexes& kept) {
+    TableError error = beginAll(&kept);
+    if (error == TableError::none) {
+        error = recallRecord(table);
+        TableError ended = endAll(kept);
+        error = error != TableError::none ? error : ended;
+    }
+    return error;
+}
+
 }  // namespace pcscreen::table

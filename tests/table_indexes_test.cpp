@@ -1,8 +1,10 @@
 // Indexes kept by a table: every append, replace, delete, recall and pack through the table's
 // calls leaves each index in the order of the table's keys; a view walks the index order with a
 // filter; two programs changing one table through their own handles keep one index whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pcscreen/table_index.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -103,8 +105,8 @@ TEST_F(TableIndexes, FollowEveryChangeOfTheTable) {
                           TableError::none);
                 ASSERT_EQ(table::saveRecord(t.table), TableError::none);
             } else {
-                ASSERT_EQ(table::isDeleted(t.table) ? table::recallRecord(t.table)
-                                                    : table::deleteRecord(t.table),
+                ASSERT_EQ(table::isDeleted(t.table) ? table::recallRecord(t.table, kept)
+                                                    : table::deleteRecord(t.table, kept),
                           TableError::none);
             }
         } else {
@@ -155,6 +157,39 @@ TEST_F(TableIndexes, AViewWalksTheIndexOrderWithItsFilter) {
     EXPECT_EQ(table::seekIndex(index, "car"), table::SeekResult::found);
     EXPECT_EQ(index.order.recordNumber(), 3u);
     EXPECT_EQ(table::seekIndex(index, "Z"), table::SeekResult::end);
+    table::closeIndexFile(index);
+}
+
+void setTime(const std::string& name, int secondsFromNow) {
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) + secondsFromNow;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+}
+
+// A delete or a recall told to the indexes leaves them newer than the table; one that is not
+// leaves them older, and they are built again.
+TEST_F(TableIndexes, ADeleteToldToTheIndexesKeepsThemCurrent) {
+    OpenTable t;
+    ASSERT_EQ(t.create(tableName, peopleFields()), TableError::none);
+    appendPerson(t.table, "Dunn", "Bath", "1");
+    appendPerson(t.table, "Adams", "Bath", "1");
+    IndexFile index;
+    opened(index, t.table, byName, "UPPER(NAME)");
+    table::TableIndexes kept;
+    table::watchIndexes(kept, t.table, &index, 1);
+    for (bool told : {true, false}) {
+        setTime(tableName, -100);
+        setTime(byName, -100);
+        ASSERT_EQ(table::goTo(t.table, 1), TableError::none);
+        ASSERT_EQ(told ? table::deleteRecord(t.table, kept) : table::deleteRecord(t.table),
+                  TableError::none);
+        ASSERT_EQ(told ? table::recallRecord(t.table, kept) : table::recallRecord(t.table),
+                  TableError::none);
+        table::closeIndexFile(index);
+        EXPECT_EQ(opened(index, t.table, byName, "UPPER(NAME)"), told ? 0u : 2u);
+        EXPECT_EQ(walk(index), (std::vector<uint32_t>{2, 1}));
+    }
     table::closeIndexFile(index);
 }
 

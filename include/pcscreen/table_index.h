@@ -255,5 +255,10 @@ struct TableIndexes {
     ChangeWatch watch = {};
 };
 void watchIndexes(TableIndexes& kept, Table& table, IndexFile* indexes, uint8_t count);
+// Deletes or recalls the table's current record as deleteRecord and recallRecord do, with its
+// indexes told: no key changes, but an index written after its table is not taken for one that
+// another program left behind, and is not built again at its next open.
+TableError deleteRecord(Table& table, TableIndexes& kept);
+TableError recallRecord(Table& table, TableIndexes& kept);
 
 }  // namespace pcscreen::table
