@@ -78,7 +78,9 @@ Screens screensFor(Change change, const Size& size) {
 }
 
 // A pty the side writes its frames to, and a thread that reads them off its master end as a
-// terminal would, counting the bytes.
+// terminal would, counting the bytes. A count is taken behind a mark written after the frame
+// (a byte FFh, which no frame holds: frames are UTF-8), so that it holds every byte of the
+// frame however late the pty hands them on.
 class Pty {
 public:
     explicit Pty(const Size& size) {
@@ -97,7 +99,9 @@ public:
             char buffer[65536];
             ssize_t n = 0;
             while ((n = read(master_, buffer, sizeof buffer)) > 0) {
-                received_ += static_cast<long>(n);
+                const long marks = std::count(buffer, buffer + n, mark);
+                received_ += static_cast<long>(n) - marks;
+                marks_ += marks;
             }
         });
     }
@@ -118,25 +122,25 @@ public:
     bool open() const { return slave_ >= 0; }
     int slave() const { return slave_; }
 
-    // The bytes read off so far, once nothing more is on its way.
+    // The bytes read off so far, every one written before this call included.
     long settled() {
-        long last = -1;
-        for (;;) {
-            int waiting = 0;
-            ioctl(master_, FIONREAD, &waiting);
-            const long now = received_;
-            if (waiting == 0 && now == last) {
-                return now;
-            }
-            last = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const long wanted = ++marksSent_;
+        if (write(slave_, &mark, 1) != 1) {
+            return -1;
         }
+        while (marks_ < wanted) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return received_;
     }
 
 private:
+    static constexpr char mark = '\xFF';
     int master_ = -1;
     int slave_ = -1;
+    long marksSent_ = 0;
     std::atomic<long> received_{0};
+    std::atomic<long> marks_{0};
     std::thread reader_;
 };
 

@@ -340,6 +340,51 @@ TEST(ScreenPainter, ErasesBlanksWhereTheTerminalShowsThemTheSame) {
     }
 }
 
+// A frame begins with a clear of the whole screen only when more than half of its rows changed
+// (a row counting once however many spans of it changed): fewer are erased where they are, so
+// that the rest of the screen does not flash.
+TEST(ScreenPainter, ClearsTheScreenOnlyWhenMostRowsChanged) {
+    struct Case {
+        int rows;
+        int spansPerRow;  // 0: no spans, every row compared
+        bool cleared;
+    };
+    const Case cases[] = {
+        {12, 0, false}, {13, 0, true}, {12, 1, false}, {12, 4, false}, {13, 1, true}};
+    const TerminalCaps caps = capsOf("xterm-256color");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.rows) + " rows in " + std::to_string(k.spansPerRow) +
+                     " spans each");
+        vpc::VirtualPC pc;
+        for (int r = 0; r < 25; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                put(pc, r, c, r < k.rows ? 'a' + (r + c) % 26 : ' ', 0x1F);
+            }
+        }
+        putCursor(pc, 25, 0);
+        ScreenPainter painter(caps);
+        VtermTerminal vt(25, 80);
+        vt.feed(painter.paint(screen::takeSnapshot(pc), 25, 80));
+
+        std::vector<screen::CellSpan> spans;
+        for (int r = 0; r < k.rows; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                put(pc, r, c, ' ', 0x1F);
+            }
+            for (int i = 0; i < k.spansPerRow; ++i) {
+                spans.push_back({static_cast<uint16_t>(r),
+                                 static_cast<uint16_t>(80 * i / k.spansPerRow),
+                                 static_cast<uint16_t>(80 * (i + 1) / k.spansPerRow)});
+            }
+        }
+        const ScreenSnapshot s = screen::takeSnapshot(pc);
+        const std::string delta = painter.paint(s, k.spansPerRow > 0 ? &spans : nullptr, 25, 80);
+        EXPECT_EQ(delta.find(caps.clearScreen) != std::string::npos, k.cleared) << delta;
+        vt.feed(delta);
+        expectShows(vt, s, true);
+    }
+}
+
 // vt100's terminfo pads cup, clear and el with delays ("$<5>"): they are not text to show.
 TEST(ScreenPainter, TerminfoPaddingIsNotSent) {
     const TerminalCaps caps = capsOf("vt100");
