@@ -1,8 +1,11 @@
 // The demo in a real terminal (tmux) of the common sizes: the screen fills the terminal, the menu
 // and browse boxes are placed for its size and the status line is on its last row; after a resize
 // the next screen follows the new size; below 80x24 a message that fits asks for the size, and
-// keys typed meanwhile act once the terminal is big enough. The shell is sane afterwards.
+// keys typed meanwhile act once the terminal is big enough, but for those that end the program,
+// which do so at once. The shell is sane afterwards.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <fstream>
 #include <iterator>
@@ -123,6 +126,28 @@ TEST(TerminalSizes, BelowTheSizeNeededAMessageFitsAndKeysWait) {
     pane.key("Escape");
     pane.key("Escape");
     expectSaneShell(pane, 0);
+}
+
+// Alt-C ends the program with the abort key's status, Ctrl-C and Ctrl-\\ as SIGINT and SIGQUIT
+// do, however small the terminal.
+TEST(TerminalSizes, BelowTheSizeNeededTheKeysThatEndTheProgramDoSo) {
+    struct Case {
+        const char* key;
+        int status;
+    };
+    for (const Case k :
+         {Case{"M-c", 3}, Case{"C-c", 128 + SIGINT}, Case{"C-\\\\", 128 + SIGQUIT}}) {
+        SCOPED_TRACE(k.key);
+        TmuxPane pane("leave", 60, 20);
+        pane.type("ulimit -c 0");
+        startDemo(pane);
+        ASSERT_TRUE(pane.waitFor([](const Screen& s) {
+            return s[0] == "pcscreen needs a 80x24 terminal (this one is 60x20)";
+        })) << pane.dump();
+        pane.key("Down");
+        pane.key(k.key);
+        expectSaneShell(pane, k.status);
+    }
 }
 
 }  // namespace
