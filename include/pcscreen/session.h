@@ -5,7 +5,11 @@
 //   - on the terminal: the session takes over the terminal on standard input and output, shows
 //     the screen in it, types into the PC what the person types and clicks, and runs the BIOS
 //     clock on the real one. The screen fills the terminal (80x24 at least); below that size the
-//     terminal shows the size needed, and what is typed waits until the terminal is big enough;
+//     terminal shows the size needed, and what is typed waits until the terminal is big enough,
+//     but for the abort key, which ends the program as at any size, and Ctrl-C and Ctrl-\,
+//     which end it as SIGINT and SIGQUIT do (at a usable size they are keys). A key
+//     read that finds nothing waits in the terminal until input comes or the idle handler is
+//     due (half a second at most), so that an idle program costs next to nothing;
 //   - headless: no terminal; a key script types into the PC, and time passes only in its waits.
 //
 // One session at a time. The toolkit's standard input (<pcscreen/events.h>) reads its keys, mouse
