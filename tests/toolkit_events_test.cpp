@@ -106,23 +106,43 @@ TEST_F(Events, ComeInTheOrderTheScriptMadeThem) {
     }
 }
 
+// The script's end waits for the program to look at the mouse after the last click's release.
+TEST_F(Events, TheScriptEndsOnceTheLastClickWasRead) {
+    ASSERT_TRUE(start("Click:0:0"));
+    readKeyPass();  // the press
+    MouseTracker tracker;
+    nextMouseEvent(tracker);
+    readKeyPass();  // the release
+    EXPECT_EQ(session_->poll(), SessionEvent::none);
+    EXPECT_EQ(nextMouseEvent(tracker).kind, MouseEventKind::release);
+    EXPECT_EQ(nextMouseEvent(tracker).kind, MouseEventKind::click);
+    EXPECT_EQ(session_->poll(), SessionEvent::finished);
+}
+
 struct Counting {
     int keys = 0;
+    int draws = 0;
 };
 
+// A blocking tool is drawn again after a resize of the columns alone and of the rows alone, and
+// returns on the stop.
 TEST_F(Events, RunReturnsOnTheStop) {
-    ASSERT_TRUE(start("a,b,Click:3:4,c"));
+    ASSERT_TRUE(start("a,Resize:100x25,b,Resize:100x30,Click:3:4,c"));
     Counting counting;
     Tool tool;
     tool.state = &counting;
+    tool.draw = [](void* state) {
+        ++static_cast<Counting*>(state)->draws;
+    };
     tool.step = [](void* state, const Event& e) {
         static_cast<Counting*>(state)->keys += e.kind == EventKind::key ? 1 : 0;
-        return StepResult{StepOutcome::taken};
+        return StepResult{StepOutcome::ignored};
     };
     StandardInput state;
     const StepResult r = run(tool, standardInput(state));
     EXPECT_EQ(r.outcome, StepOutcome::stopped);
     EXPECT_EQ(counting.keys, 3);
+    EXPECT_EQ(counting.draws, 3) << "at the start and after each resize";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <pcscreen/cursor_shape.h>
 #include <pcscreen/layers.h>
 #include <pcscreen/popups.h>
+#include <pcscreen/run.h>
+#include <pcscreen/session.h>
 
 #include <string>
 
@@ -77,6 +79,104 @@ TEST_F(Layers, PoppedAfterARedrawDrawsTheScreenAndTheLayersBelow) {
     ASSERT_EQ(openPopup(lower), 1);
     EXPECT_EQ(afterUpper, hexDump());
     EXPECT_EQ(afterLower, bare);
+}
+
+}  // namespace
+}  // namespace pcscreen
+
+namespace pcscreen {
+namespace {
+
+// A program with a screen laid out for its size and a popup over it: a resize while the popup
+// is open gives the screen that the same keys give at the new size from the start, and closing
+// the popup after it leaves the screen as the new size has it.
+struct PopupProgram {
+    ScreenCell cells[16384];
+    Popup popup;
+    int closed = 0;
+
+    static void drawScreen(void*) {
+        const ScreenGeometry g = screenGeometry();
+        fillScreen(0x17, "\xB0");
+        writeText(g.maxRow, 0, "status line at the foot", 0x70);
+        writeText(g.maxRow / 2, static_cast<int16_t>(g.maxCol - 10), "right", 0x1F);
+    }
+    static void drawInside(void* context) {
+        const Popup& p = *static_cast<const Popup*>(context);
+        writeText(static_cast<int16_t>(p.top + 1), static_cast<int16_t>(p.left + 2), "inside",
+                  0x4F);
+    }
+    // Keys: o opens the popup, c closes it, q leaves.
+    static StepResult step(void* state, const Event& e) {
+        PopupProgram& program = *static_cast<PopupProgram*>(state);
+        if (e.kind != EventKind::key) {
+            return {StepOutcome::ignored};
+        }
+        if (e.key == 'o') {
+            openPopup(program.popup);
+        } else if (e.key == 'c') {
+            closePopup(program.popup);
+        } else if (e.key == 'q') {
+            return {StepOutcome::finished, e.key};
+        }
+        return {StepOutcome::taken};
+    }
+};
+
+std::string screenAfter(const std::string& keys, int columns, int rows) {
+    resetLayers();
+    resetStaticRecords();
+    SessionOptions options;
+    options.keys = keys;
+    options.columns = columns;
+    options.rows = rows;
+    std::string error;
+    const auto session = Session::headless(options, error);
+    EXPECT_TRUE(session) << error;
+    if (!session) {
+        return {};
+    }
+    static PopupProgram program;
+    program.popup = Popup{};
+    program.popup.top = 3;
+    program.popup.left = 6;
+    program.popup.bottom = 9;
+    program.popup.right = 40;
+    program.popup.title = "Popup";
+    program.popup.attribute = 0x4E;
+    program.popup.buffer = program.cells;
+    program.popup.bufferCells = 16384;
+    program.popup.drawInside = PopupProgram::drawInside;
+    program.popup.context = &program.popup;
+    setScreenDraw(PopupProgram::drawScreen, nullptr);
+    PopupProgram::drawScreen(nullptr);
+    Tool tool;
+    tool.state = &program;
+    tool.step = PopupProgram::step;
+    StandardInput input;
+    run(tool, standardInput(input));
+    const std::string dump = session->hexDump();
+    resetLayers();
+    resetStaticRecords();
+    return dump;
+}
+
+TEST(LayersResize, APopupOpenThroughAResizeIsAsTheNewSizeFromTheStart) {
+    struct Case {
+        const char* keys;
+        const char* fresh;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        {"o,Resize:100x30,q", "o,q", 100, 30},     {"o,Resize:60x20,q", "o,q", 60, 20},
+        {"o,Resize:100x25,q", "o,q", 100, 25},     {"o,Resize:80x30,c,q", "o,c,q", 80, 30},
+        {"o,Resize:100x30,c,o,q", "o,q", 100, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(screenAfter(c.keys, 80, 25), screenAfter(c.fresh, c.columns, c.rows));
+    }
 }
 
 }  // namespace

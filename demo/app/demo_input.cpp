@@ -19,7 +19,7 @@ void beginInput() {
     resized = false;
 }
 
-bool nextInput(ToolInput& input, bool wakeOnResize) {
+bool nextInput(Event& input, bool wakeOnResize) {
     const InputSource source = standardInput(standard);
     bool idle = true;  // the last read gave nothing: time to ask the platform
     while (!stopped) {
@@ -32,7 +32,7 @@ bool nextInput(ToolInput& input, bool wakeOnResize) {
             resized = resized || signal == DemoSignal::redraw;
         }
         if (resized && wakeOnResize) {
-            input = ToolInput{};
+            input = Event{};
             return true;
         }
         const Event e = nextEvent(source);
@@ -45,8 +45,7 @@ bool nextInput(ToolInput& input, bool wakeOnResize) {
             resized = true;
             break;
         case EventKind::key:
-            input = ToolInput{};
-            input.key = e.key;
+            input = e;
             if (keyListener != nullptr) {
                 keyListener();
             }
@@ -55,8 +54,7 @@ bool nextInput(ToolInput& input, bool wakeOnResize) {
             // A press or a release leads to the click that the screens act on.
             if (e.mouse.kind == MouseEventKind::click ||
                 e.mouse.kind == MouseEventKind::doubleClick) {
-                input = ToolInput{};
-                input.mouse = e.mouse;
+                input = e;
                 return true;
             }
             break;
@@ -64,7 +62,7 @@ bool nextInput(ToolInput& input, bool wakeOnResize) {
             break;
         }
     }
-    input = ToolInput{};
+    input = Event{};
     return false;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <pcscreen/events.h>
-#include <pcscreen/tool_input.h>
 
 namespace pcscreen::demo {
 
@@ -13,9 +12,9 @@ void beginInput();
 
 // The next key or mouse event (a click or double click); false once the input stops (from
 // then on always false: the demo leaves with its screen as it stands). With wakeOnResize, a resize
-// ends the wait too, with an empty input: the main screen lays out again at once, while a popup
-// keeps waiting.
-bool nextInput(ToolInput& input, bool wakeOnResize = false);
+// ends the wait too, with an input of kind none: the main screen lays out again at once, while a
+// popup keeps waiting.
+bool nextInput(Event& input, bool wakeOnResize = false);
 
 // Whether the screen changed size since the last call: the main screen is then laid out and
 // drawn again, once the popups over it are closed.

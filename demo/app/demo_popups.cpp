@@ -84,7 +84,7 @@ void writeLines(const Popup& popup, const char* text, int16_t attribute) {
     }
 }
 
-bool inside(const Popup& popup, const ToolInput& input) {
+bool inside(const Popup& popup, const Event& input) {
     return input.mouse.row >= popup.top && input.mouse.row <= popup.bottom &&
            input.mouse.column >= popup.left && input.mouse.column <= popup.right;
 }
@@ -118,7 +118,7 @@ bool tell(const char* text, const char* title) {
         return true;
     }
     writeLines(popup, text, attribute);
-    ToolInput input;
+    Event input;
     const bool going = nextInput(input);
     if (going) {
         closePooled(popup);
@@ -146,7 +146,7 @@ int16_t askYesNo(const char* text, const char* title) {
             writeText(buttonRow, yesColumn, " Yes ", choice == 0 ? selected : attribute);
             writeText(buttonRow, noColumn, " No ", choice == 1 ? selected : attribute);
         }
-        ToolInput input;
+        Event input;
         if (!nextInput(input)) {
             return questionStopped;
         }
@@ -210,7 +210,7 @@ void showHelp() {
             writeText(row++, static_cast<int16_t>(popup.left + 2), line, attribute);
         }
     }
-    ToolInput input;
+    Event input;
     if (nextInput(input)) {
         closePooled(popup);
     }

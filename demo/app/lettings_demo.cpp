@@ -648,7 +648,7 @@ void LettingsDemo::run() {
             drawCurrent();
             setCursor(screen_.rows, 0);
         }
-        ToolInput input;
+        Event input;
         if (!nextInput(input, true)) {
             break;
         }

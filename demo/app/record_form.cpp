@@ -155,7 +155,7 @@ bool pickReference(Field& field, Check check) {
     }
     for (;;) {
         drawList(list);
-        ToolInput input;
+        Event input;
         if (!nextInput(input)) {
             return false;
         }
@@ -258,7 +258,7 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     beginForm(form);
     for (;;) {
         drawForm(form);
-        ToolInput input;
+        Event input;
         if (!nextInput(input)) {
             return FormEnd::stopped;
         }

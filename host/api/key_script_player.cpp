@@ -17,13 +17,27 @@ KeyScriptPlayer::KeyScriptPlayer(vpc::VirtualPC& pc, std::vector<KeyStep> steps,
 
 bool KeyScriptPlayer::finished() const {
     return next_ == steps_.size() && !releasePending_ && !pendingKey_ && !settling_ &&
-           waitTicks_ == 0 && !pc_.keyWaiting();
+           waitTicks_ == 0 && !pc_.keyWaiting() && !mouseUnread();
+}
+
+bool KeyScriptPlayer::mouseUnread() const {
+    return mouseHold_ > 0 && pc_.mouseReads() == readsAtChange_;
+}
+
+void KeyScriptPlayer::changedMouse() {
+    readsAtChange_ = pc_.mouseReads();
+    mouseHold_ = 2;
 }
 
 void KeyScriptPlayer::onKeyboardPoll() {
     if (pc_.keyWaiting()) {
         return;
     }
+    if (mouseUnread()) {
+        --mouseHold_;
+        return;
+    }
+    mouseHold_ = 0;
     if (settling_) {
         // DOS console input takes an extended key in two calls, the ring empty between them:
         // the next step waits for one more poll, so that it does not land between the halves.
@@ -48,6 +62,7 @@ void KeyScriptPlayer::onKeyboardPoll() {
     if (releasePending_) {
         pc_.setMouse({0, at.x, at.y});
         releasePending_ = false;
+        changedMouse();
         return;
     }
     if (next_ == steps_.size()) {
@@ -68,11 +83,13 @@ void KeyScriptPlayer::onKeyboardPoll() {
         pc_.setMouse({leftButton, static_cast<uint16_t>(step.column * pc_.driverCellWidth()),
                       static_cast<uint16_t>(step.row * cellHeightInMouseUnits)});
         releasePending_ = true;
+        changedMouse();
         break;
     case KeyStep::Kind::wheel:
         pc_.setMouse({at.buttons, static_cast<uint16_t>(step.column * pc_.driverCellWidth()),
                       static_cast<uint16_t>(step.row * cellHeightInMouseUnits)});
         pc_.turnWheel(step.notches);
+        changedMouse();
         break;
     case KeyStep::Kind::wait:
         waitTicks_ = step.ticks;

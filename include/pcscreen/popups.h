@@ -13,7 +13,6 @@
 #include "pcscreen/layers.h"
 #include "pcscreen/regions.h"
 #include "pcscreen/run.h"
-#include "pcscreen/tool_input.h"
 
 namespace pcscreen {
 

@@ -25,5 +25,4 @@
 #include "pcscreen/status_line.h"
 #include "pcscreen/text.h"
 #include "pcscreen/text_viewer.h"
-#include "pcscreen/tool_input.h"
 #include "pcscreen/values.h"
