@@ -44,7 +44,8 @@ struct SessionOptions {
     //                row R, column C
     //   Wait:S       S seconds without keys
     //   Resize:CxR   the screen becomes C columns by R rows (the same size: a redraw)
-    // Each step is given when the program polls the keyboard and nothing is waiting.
+    // Each step is given when the program polls the keyboard and nothing is waiting; after a
+    // click or a wheel turn, once the program has also asked the driver (or polled twice more).
     std::string keys;
     // The BIOS clock at the start, in seconds since midnight; negative: the local time of day.
     int32_t startSeconds = -1;
