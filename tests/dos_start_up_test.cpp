@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,14 +37,24 @@ std::vector<Instruction> processorCheck() {
     if (from == std::string::npos || to == std::string::npos) {
         return instructions;
     }
-    const std::regex line(R"(^\s+[0-9a-f]+:\t([0-9a-f ]+)\t(\S+))");
+    // An instruction's line: "   4:\t66 31 c0 \txor    %eax,%eax", the address, the bytes and the
+    // mnemonic split by tabs.
     size_t at = from;
     while (at < to) {
         const size_t end = text.find('\n', at);
         const std::string one = text.substr(at, end - at);
-        std::smatch match;
-        if (std::regex_search(one, match, line)) {
-            instructions.push_back({match[1], match[2]});
+        const size_t address = one.find_first_not_of(" ");
+        const size_t colon = one.find(":\t");
+        const size_t tab = colon == std::string::npos ? colon : one.find('\t', colon + 2);
+        if (address != 0 && address < colon && tab != std::string::npos &&
+            one.find_first_not_of("0123456789abcdef", address) == colon) {
+            const std::string bytes = one.substr(colon + 2, tab - colon - 2);
+            const size_t mnemonic = tab + 1;
+            const size_t mnemonicEnd = one.find_first_of(" \t", mnemonic);
+            if (bytes.find_first_not_of("0123456789abcdef ") == std::string::npos &&
+                mnemonic < one.size()) {
+                instructions.push_back({bytes, one.substr(mnemonic, mnemonicEnd - mnemonic)});
+            }
         }
         at = end + 1;
     }
