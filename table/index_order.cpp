@@ -277,6 +277,13 @@ IndexError IndexOrder::add(const uint8_t* record, uint32_t number) {
     if (broken_) {
         return IndexError::needsRebuild;
     }
+    // A change is always marked, even when its caller began none: its end clears the mark.
+    if (!changing_) {
+        IndexError begun = beginChange();
+        if (begun != IndexError::none) {
+            return begun;
+        }
+    }
     makeKey(record, key_);
     IndexError error = insert(number);
     if (error != IndexError::none) {
@@ -293,6 +300,13 @@ IndexError IndexOrder::add(const uint8_t* record, uint32_t number) {
 IndexError IndexOrder::replace(const uint8_t* before, const uint8_t* after, uint32_t number) {
     if (broken_) {
         return IndexError::needsRebuild;
+    }
+    // A change is always marked, even when its caller began none: its end clears the mark.
+    if (!changing_) {
+        IndexError begun = beginChange();
+        if (begun != IndexError::none) {
+            return begun;
+        }
     }
     copyBytes(key_, before, keyLength_);
     makeKey(after, spare_);

@@ -612,3 +612,29 @@ TEST(IndexFiles, DamagedBytesAreRefusedNotFollowed) {
 
 }  // namespace
 }  // namespace pcscreen::table::index_test
+
+namespace pcscreen::table::index_test {
+namespace {
+
+// Keys added without a change begun are still marked: the tree in memory is the one walked, and
+// the file asks to be built again until the change is ended.
+TEST(IndexFiles, KeysAddedOutsideAChangeAreMarkedUntilItEnds) {
+    std::mt19937 random(23);
+    Model model(expressions[0], random);
+    MemoryPages memory;
+    IndexOrder order;
+    ASSERT_EQ(order.create(memory.pages(), "UPPER(NAME)", findField, nullptr), IndexError::none);
+    for (uint32_t n = 1; n <= 200; ++n) {
+        model.table.records.push_back(model.randomRecord());
+        ASSERT_EQ(order.add(model.table.bytes(n), n), IndexError::none);
+    }
+    EXPECT_EQ(forwards(order), model.sorted());
+    IndexOrder other;
+    EXPECT_EQ(other.open(memory.pages(), nullptr, findField, nullptr), IndexError::needsRebuild);
+    ASSERT_EQ(order.endChange(), IndexError::none);
+    ASSERT_EQ(other.open(memory.pages(), nullptr, findField, nullptr), IndexError::none);
+    EXPECT_EQ(forwards(other), model.sorted());
+}
+
+}  // namespace
+}  // namespace pcscreen::table::index_test

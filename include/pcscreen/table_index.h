@@ -115,7 +115,8 @@ public:
     IndexError reindex(const IndexRecords& records, IndexProgress progress, void* context);
 
     // Marks the index as changing (synced before the table is written), and clears the mark once
-    // the change has reached the disk.
+    // the change has reached the disk. add and replace outside a change begin one, which stays
+    // marked until endChange.
     IndexError beginChange();
     IndexError endChange();
     IndexError add(const uint8_t* record, uint32_t number);
