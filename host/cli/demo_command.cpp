@@ -15,11 +15,13 @@
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
 #include "host/runtime/process_exit.h"
+#include "host/sample/sample_tables.h"
 
 namespace pcscreen::cli {
 
 const char* const demoHelp =
     R"(Usage: pcscreen demo [--data DIR] [--record FILE]
+       pcscreen demo --sample N [--data DIR]
        pcscreen demo --keys KEYS [--data DIR] [--dump hex|text]... [--png FILE]... [--record FILE]
        pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--data DIR] [--dump hex|text]...
                      [--png FILE]...
@@ -32,7 +34,10 @@ back (and leaves from the main menu); Alt-C, the abort key, ends the program at 
 
 The lists are kept in xBase table files (PROPERTY.DBF, LANDLORD.DBF, AGENCY.DBF, LETTING.DBF)
 in the working directory, or in DIR with --data; each change is saved at once. A list without
-a file starts with a dozen made-up records.
+a file starts with a dozen made-up records. --sample N (1 to 99999) writes the four tables
+instead, made up for N properties, with a landlord for every eight, an agency for every five
+hundred and a letting for two properties in three, and ends: for trying a large office. It
+writes nothing where a table of one of those names is (in any case).
 
 Without --keys it runs on the terminal, the screen filling it (80x24 or larger; resize it at
 will), with the mouse. With --keys it runs on a virtual PC of 80x25 without a terminal, typing
@@ -60,8 +65,8 @@ KEYS is a comma-separated list of steps:
                 columns, 2 to 255 rows, at most 16384 cells
 for example: Down,Enter,Wait:5,Esc
 
-Exit status: 0 the demo ended; 2 a bad option or no terminal, or a picture that cannot be
-written; 3 the abort key ended it; 4 the recording or standard output could not be written
+Exit status: 0 the demo ended (or the sample was written); 2 a bad option or no terminal, a
+picture that cannot be written, or a sample not written; 3 the abort key ended it; 4 the recording or standard output could not be written
 (one line on standard error). A signal that ends it gives the terminal back first, and
 ends it with that signal's status (128 + the signal in a shell).
 )";
@@ -158,6 +163,14 @@ int demoCommand(std::span<const std::string_view> arguments) {
             return exitFailure;
         }
         demo::setDemoDataDirectory(*line.data);
+    }
+    if (line.sample) {
+        const std::string error = sample::writeSampleTables(line.data.value_or("."), *line.sample);
+        if (!error.empty()) {
+            std::cerr << "pcscreen: demo: --sample: " << shownText(error) << '\n';
+            return exitFailure;
+        }
+        return exitSuccess;
     }
     if (line.on) {
         return demoOnDosbox(line);

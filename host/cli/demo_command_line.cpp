@@ -1,8 +1,10 @@
 #include "host/cli/demo_command_line.h"
 
+#include "host/cli/number_argument.h"
 #include "host/cli/option_value.h"
 #include "host/cli/output_paths.h"
 #include "host/cli/shown_text.h"
+#include "host/sample/sample_tables.h"
 
 namespace pcscreen::cli {
 
@@ -49,6 +51,14 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
             if (value) {
                 line.data = std::string(*value);
             }
+        } else if (optionValue("--sample", arguments, i, value, line.error)) {
+            if (value) {
+                line.sample = parseNumber(*value, sample::maxSampleProperties);
+            }
+            if (value && (!line.sample || *line.sample == 0)) {
+                line.error = "--sample takes a count of properties from 1 to " +
+                             std::to_string(sample::maxSampleProperties);
+            }
         } else {
             line.error =
                 "unknown option '" + shownText(argument) + "' (pcscreen demo --help lists them)";
@@ -56,6 +66,10 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
     }
     if (line.error.empty() && !line.keys && (!line.dumps.empty() || !line.pngs.empty())) {
         line.error = "--dump and --png need --keys: on the terminal the screen is yours to see";
+    }
+    if (line.error.empty() && line.sample &&
+        (line.keys || line.on || line.record || !line.dumps.empty() || !line.pngs.empty())) {
+        line.error = "--sample writes the tables and runs nothing: give it with --data alone";
     }
     if (line.error.empty()) {
         line.error = sameFileTwice(line.pngs, line.record);

@@ -20,7 +20,8 @@ struct DemoCommandLine {
     std::optional<std::string> record;  // --record FILE: an asciicast v2 recording
     std::optional<std::string> on;      // --on dosbox[:MACHINE]: DEMO.COM under DOSBox
     std::optional<std::string> data;  // --data DIR: the lists' files there, not in the working one
-    std::string error;                // one line when the command line is wrong
+    std::optional<uint32_t> sample;  // --sample N: write sample tables of N properties, run nothing
+    std::string error;               // one line when the command line is wrong
 };
 
 DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments);

@@ -6,6 +6,7 @@ const char* const programHelp =
     R"(Usage: pcscreen run [OPTIONS] SCRIPT
        pcscreen demo [--data DIR] [--on dosbox[:MACHINE]] [--keys KEYS [--dump hex|text]...
                      [--png FILE]...] [--record FILE]
+       pcscreen demo --sample N [--data DIR]
        pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text]... [--png FILE]...
                     [--on dosbox[:MACHINE]] [--time-limit SECONDS]
        pcscreen --help | --version
