@@ -11,8 +11,8 @@
 # names go) in the current binary directory, and beside it NAME.map and NAME.size.txt, which
 # gives its size and what is left of its 64 KiB segment. The target NAME builds them; its
 # property PCSCREEN_DOS_PROGRAM holds the .COM's path. Sources are C++ (.cpp) or assembly (.S);
-# they see <pcscreen/pcscreen.h>, <pcscreen/dos/program.h>, <pcscreen/dos/files.h>,
-# <pcscreen/dos/extend.h> and the
+# they see <pcscreen/pcscreen.h>, <pcscreen/table.h>, <pcscreen/dos/program.h>,
+# <pcscreen/dos/files.h>, <pcscreen/dos/extend.h> and the
 # library's own headers. OBJECTS are real-mode objects built elsewhere, linked before the kit.
 # STACK is the smallest stack the program accepts (16384 bytes by default): a program that needs
 # more of its segment for data and knows its deepest calls may ask for less.

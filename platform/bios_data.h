@@ -100,7 +100,15 @@ constexpr uint8_t deleteFile = 0x41;
 constexpr uint8_t seekFile = 0x42;    // AL: the origin; CX:DX the offset, DX:AX the new position
 constexpr uint8_t renameFile = 0x56;  // DS:DX the old name, ES:DI the new
 constexpr uint8_t getDate = 0x2A;     // CX the year, DH the month, DL the day
-constexpr uint8_t terminate = 0x4C;   // AL: the error level
+constexpr uint8_t fileAttributes = 0x43;  // AL 00h: get, into CX
+constexpr uint8_t deviceControl = 0x44;   // AL 00h: a handle's information into DX
+constexpr uint16_t isDevice = 0x0080;     // DX bit 7: the handle is a device, not a file
+constexpr uint8_t duplicateHandle = 0x45;
+constexpr uint8_t fileDateTime = 0x57;   // AL 00h: get, CX the time, DX the date
+constexpr uint8_t createNewFile = 0x5B;  // as createFile, but fails when the file exists
+constexpr uint8_t lockRegion = 0x5C;     // AL 00h lock, 01h unlock; CX:DX offset, SI:DI length
+constexpr uint8_t commitFile = 0x68;     // DOS 3.3 and later
+constexpr uint8_t terminate = 0x4C;      // AL: the error level
 }  // namespace int21
 
 namespace int33 {

@@ -42,6 +42,8 @@ protected:
         hello_ = work_ + "/dos_hello/HELLO.COM";
         calls_ = work_ + "/dos_calls/CALLS.COM";
         files_ = work_ + "/dos_calls/FILES.COM";
+        tables_ = work_ + "/dos_calls/TABLES.COM";
+        ASSERT_TRUE(fs::exists(tables_));
         leaving_ = work_ + "/dos_leaving/LEAVING.COM";
         contacts_ = work_ + "/contacts/CONTACTS.COM";
         ASSERT_TRUE(fs::exists(contacts_));
@@ -81,6 +83,7 @@ protected:
         s.files = {{"HELLO.COM", hello_, ""},
                    {"CALLS.COM", calls_, ""},
                    {"FILES.COM", files_, ""},
+                   {"TABLES.COM", tables_, ""},
                    {"LEAVING.COM", leaving_, ""},
                    {"CONTACTS.COM", contacts_, ""},
                    {"CONTACTS.BIN", "", typingAll(contactsKeys)},
@@ -99,6 +102,7 @@ protected:
     static std::string hello_;
     static std::string calls_;
     static std::string files_;
+    static std::string tables_;
     static std::string leaving_;
     static std::string contacts_;
     // The contacts book's keys as BIOS keystroke words, and as the host's key script.
@@ -110,6 +114,7 @@ std::string DosboxKit::work_;
 std::string DosboxKit::hello_;
 std::string DosboxKit::calls_;
 std::string DosboxKit::files_;
+std::string DosboxKit::tables_;
 std::string DosboxKit::leaving_;
 std::string DosboxKit::contacts_;
 const std::vector<uint16_t> DosboxKit::contactsKeys = {
@@ -289,6 +294,43 @@ TEST_F(DosboxKit, FilesMadeWrittenSoughtReadRenamedAndDeletedWithDosErrorCodes) 
         expected += line + std::string("\r\n");
     }
     EXPECT_EQ(run.output, expected);
+}
+
+// The table part in a DOS program: what it made is the table the host reads.
+TEST_F(DosboxKit, TablesMadeAppendedReadReplacedAndPackedInADosProgram) {
+    DosboxSession s = session({"TABLES.COM > OUT.TXT"});
+    s.handedBack = {"PEOPLE.DBF"};
+    const DosboxOutcome run = pcscreen::dosbox::runInDosbox(s);
+    ASSERT_EQ(run.error, "");
+    std::string expected;
+    for (const char* line : {
+             "create done",
+             // DOSBox 0.74 has no file sharing: INT 21h 5Ch answers invalid function.
+             "users one: this DOS has no file sharing",
+             "append done",
+             "append done",
+             "append done",
+             "too big the value does not fit its field",
+             "go to 2 done",
+             "rent 12.50",
+             "save done",
+             "delete done",
+             "pack done",
+             "go to 1 done",
+             "town Hull",
+             "close done",
+         }) {
+        expected += line + std::string("\r\n");
+    }
+    EXPECT_EQ(run.output, expected);
+    ASSERT_EQ(run.handedBack.size(), 1u);
+    const std::string& bytes = run.handedBack[0].contents;
+    ASSERT_GT(bytes.size(), 32u + 3 * 32 + 1);
+    EXPECT_EQ(bytes[0], '\x03');
+    EXPECT_EQ(bytes[29], '\x01');  // code page 437
+    EXPECT_EQ(bytes[4], '\x02');   // two records after the pack
+    EXPECT_EQ(bytes.substr(32 + 3 * 32 + 1),
+              " Bob       Hull       12.50 Cat       York       75.25\x1A");
 }
 
 // The stack's high-water mark that the kit's report carries, for programs on the default

@@ -22,6 +22,10 @@ enum class DosError : uint16_t {
     invalidAccessCode = 0x0C,  // an open mode DOS does not know
     invalidDrive = 0x0F,       // no such drive
     notSameDevice = 0x11,      // a rename from one drive to another
+    sharingViolation = 0x20,   // another program has the file open in a mode that excludes this
+    lockViolation = 0x21,      // another program holds a lock on the bytes
+    diskFull = 0x27,           // DOS 4 and later
+    fileExists = 0x50,         // a new file's name is taken
 };
 
 // DOS's handles that are open at start: standard input 0, output 1, error 2.
