@@ -136,8 +136,14 @@ TEST(DbfTableFaults, ANewTableIsMadeWholeOrNotAtAll) {
         OpenTable t;
         files::setFileFaults(files::FaultKind::alone, call);
         const TableError error = t.create(dir.file("T.DBF"), peopleFields());
+        const files::FileCall failing = files::fileCallMade(call);
         files::setFileFaults(files::FaultKind::none, 0);
         table::closeTable(t.table);
+        if (failing == files::FileCall::sync || failing == files::FileCall::close) {
+            // The new file may not be on the disk: never taken as made.
+            EXPECT_NE(error, TableError::none) << call;
+            EXPECT_FALSE(dir.has("T.DBF")) << call;
+        }
         // Made whole and not opened again is the one failure that leaves it.
         EXPECT_TRUE(names(dir.file("T.DBF")) == "" ||
                     (error != TableError::none && !dir.has("T.DBF")))
