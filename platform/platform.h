@@ -55,6 +55,9 @@ void pokeWord(uint16_t segment, uint16_t offset, uint16_t value);
 // count words of one value from offset on.
 void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16_t count);
 
+// count cells copied from cells from offset on, in order. No cell of them may lie past FFFEh.
+void storeCells(uint16_t segment, uint16_t offset, const uint16_t* cells, uint16_t count);
+
 // The characters of a zero-terminated text from offset on, one cell each in the attribute, up
 // to count cells; returns how many it stored. Reads no byte of the text past its terminating
 // zero.

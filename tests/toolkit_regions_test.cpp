@@ -47,6 +47,39 @@ TEST_F(Regions, SavedCellsComeBackWhole) {
     EXPECT_EQ(hexDump(), before);
 }
 
+// Put back a row at a time on every way the machine stores: observed a cell at a time, off the
+// access path in one copy a row (marking the blocks the terminal presenter reads), and through
+// the retrace wait with snow checking on.
+TEST_F(Regions, SavedCellsComeBackOnEveryWayOfStoring) {
+    enum class Way { observed, unobserved, snowChecked };
+    for (const Way way : {Way::observed, Way::unobserved, Way::snowChecked}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        vpc::Config config;
+        config.adapter = way == Way::snowChecked ? vpc::Adapter::cga : vpc::Adapter::vga;
+        start(config);
+        pc().setObserved(way != Way::unobserved);
+        if (way == Way::snowChecked) {
+            ASSERT_EQ(setSnowCheck(1), 0);
+        }
+        drawLetters(6);
+        const std::string before = hexDump();
+        std::vector<ScreenCell> saved(regionCells(1, 2, 5, 10));
+        saveRegion(1, 2, 5, 10, saved.data(), static_cast<uint16_t>(saved.size()));
+        fillScreen(0x70, "#");
+        std::vector<vpc::VirtualPC::StoredRange> marked;
+        pc().takeStored(0xB800, 0, 4000, marked);
+        EXPECT_EQ(restoreRegion(1, 2, 5, 10, saved.data(), static_cast<uint16_t>(saved.size())),
+                  45);
+        pc().takeStored(0xB800, 0, 4000, marked);
+        ASSERT_FALSE(marked.empty());
+        EXPECT_LE(marked.front().begin, 2u * (80 + 2));
+        EXPECT_GE(marked.back().end, 2u * (5 * 80 + 11));
+        fillScreen(0x07, " ");
+        drawLetters(6);
+        EXPECT_EQ(hexDump(), before);
+    }
+}
+
 TEST_F(Regions, ABufferTooSmallIsRefusedWithNothingCopied) {
     drawLetters(3);
     std::vector<ScreenCell> saved(11, 0xAAAA);

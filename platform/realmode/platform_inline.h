@@ -75,6 +75,19 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
         : "memory");
 }
 
+// rep movsw from the program's data; the cells end before FFFFh, so DI never wraps.
+inline void storeCells(uint16_t segment, uint16_t offset, const uint16_t* cells, uint16_t count) {
+    asm volatile(
+        "pushw %%es\n\t"
+        "movw %0, %%es\n\t"
+        "cld\n\t"
+        "rep movsw\n\t"
+        "popw %%es"
+        : "+r"(segment), "+D"(offset), "+c"(count), "+S"(cells)
+        :
+        : "memory");
+}
+
 // Stores through FS, each attribute byte one past its cell's offset (the sum wraps inside the
 // segment as the offset does). A row from left to right, the long strip of a shadow, goes four
 // cells a pass at fixed displacements once the odd cells are stored; any other step one a pass.

@@ -79,6 +79,9 @@ inline uint8_t* byteAt(uint16_t segment, uint16_t offset) {
 [[gnu::noinline, gnu::cold]] void storeAttributesObserved(uint16_t segment, uint16_t offset,
                                                           uint16_t step, uint16_t count,
                                                           uint8_t attribute);
+// Cells with an observer, or near the end of the segment: a word store a cell, in order.
+[[gnu::noinline, gnu::cold]] void storeCellsOneByOne(uint16_t segment, uint16_t offset,
+                                                     const uint16_t* cells, uint16_t count);
 // Rows with an observer, or near the end of the segment: a word store a cell, in order.
 [[gnu::noinline, gnu::cold]] void storeRowsCellByCell(uint16_t segment, uint16_t offset,
                                                       const platform::CellRows& rows);

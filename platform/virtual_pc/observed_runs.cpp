@@ -1,6 +1,6 @@
-// The runs of text, attribute bytes and rows while an observer is installed (rows also where they
-// near the segment's end): the stores that the writers' per-cell loops made, one notified store
-// each, in the same order.
+// The runs of text, attribute bytes, cells and rows while an observer is installed (cells and rows
+// also where they near the segment's end): the stores that the writers' per-cell loops made, one
+// notified store each, in the same order.
 #include "platform/platform.h"
 
 namespace pcscreen::vpc {
@@ -13,6 +13,12 @@ uint16_t storeTextObserved(uint16_t segment, uint16_t offset, const uint8_t* tex
         offset = static_cast<uint16_t>(offset + 2);
     }
     return stored;
+}
+
+void storeCellsOneByOne(uint16_t segment, uint16_t offset, const uint16_t* cells, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i, offset = static_cast<uint16_t>(offset + 2)) {
+        platform::pokeWord(segment, offset, cells[i]);
+    }
 }
 
 void storeAttributesObserved(uint16_t segment, uint16_t offset, uint16_t step, uint16_t count,

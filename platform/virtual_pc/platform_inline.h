@@ -57,6 +57,19 @@ inline void storeWords(uint16_t segment, uint16_t offset, uint16_t value, uint16
     }
 }
 
+inline void storeCells(uint16_t segment, uint16_t offset, const uint16_t* cells, uint16_t count) {
+    if (__builtin_expect(vpc::observer != nullptr, 0) ||
+        static_cast<uint32_t>(offset) + 2u * count > 0x10000u) {
+        vpc::storeCellsOneByOne(segment, offset, cells, count);
+        return;
+    }
+    if (count != 0) {
+        vpc::markStoredLinear(vpc::linear(segment, offset),
+                              vpc::linear(segment, offset) + 2u * count - 1u);
+        __builtin_memcpy(vpc::byteAt(segment, offset), cells, 2u * count);
+    }
+}
+
 // Inline: what is left here is the choice of a loop.
 inline void storeRows(uint16_t segment, uint16_t offset, const CellRows& rows) {
     const uint32_t bytes = 2u * (rows.count + 2u);

@@ -1,4 +1,4 @@
-// Saving and putting back rectangles of cells, and reading one cell.
+// Saving and putting back rectangles of cells (put back a row at a time), and reading one cell.
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/regions.h"
 #include "toolkit/regions/screen_cells.h"
@@ -33,10 +33,9 @@ uint16_t restoreRegion(int16_t top, int16_t left, int16_t bottom, int16_t right,
         return 0;
     }
     const MousePointerHidden hidden;
-    for (int16_t row = r.top; row <= r.bottom; ++row) {
-        for (int16_t column = r.left; column <= r.right; ++column) {
-            toolkit::pokeScreenCell(row, column, *buffer++);
-        }
+    const auto width = static_cast<uint16_t>(r.right - r.left + 1);
+    for (int16_t row = r.top; row <= r.bottom; ++row, buffer += width) {
+        toolkit::pokeScreenRow(row, r.left, buffer, width);
     }
     return cells;
 }

@@ -32,8 +32,18 @@ uint16_t peekScreenCell(int16_t row, int16_t column) {
 }
 
 void pokeScreenCell(int16_t row, int16_t column, uint16_t cell) {
-    CellCursor at{videoState.videoSegment, offsetOnScreen(row, column)};
-    writeCell(at, static_cast<uint8_t>(cell), static_cast<uint8_t>(cell >> 8));
+    pokeScreenRow(row, column, &cell, 1);
+}
+
+void pokeScreenRow(int16_t row, int16_t left, const uint16_t* cells, uint16_t count) {
+    CellCursor at{videoState.videoSegment, offsetOnScreen(row, left)};
+    if (videoState.snowCheck == 0 && at.offset + 2u * count <= bios::textWindowLastCell + 2u) {
+        platform::storeCells(at.segment, at.offset, cells, count);
+        return;
+    }
+    for (; count != 0; --count, ++cells) {
+        writeCell(at, static_cast<uint8_t>(*cells), static_cast<uint8_t>(*cells >> 8));
+    }
 }
 
 ScreenRect cutToScreen(int16_t top, int16_t left, int16_t bottom, int16_t right) {
