@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bench/scene_measure.h"
-#include "demo/app/demo_platform.h"
 #include "demo/app/lettings_demo.h"
 #include "host/screen/screen_mirror.h"
 #include "host/terminal/screen_painter.h"
@@ -34,8 +33,8 @@ struct Keystroke {
 
 std::vector<Keystroke> keystrokes;
 
-// Steps of the run, each taken where the demo waits for input (it asks its platform for a signal
-// before each pass of the key reader) with nothing waiting in the ring.
+// Steps of the run, each taken where the demo waits for input (a read of its input gave nothing)
+// with nothing waiting in the ring.
 enum class Step { firstFrame, afterDown, browseFrame, afterPageDown, done };
 
 class DemoDriver {
@@ -108,7 +107,26 @@ private:
     std::vector<uint16_t> last_;
 };
 
-DemoDriver* driving = nullptr;
+// The demo's input: the standard one, the driver's step taken whenever it gives nothing, and the
+// stop once both keystrokes are measured.
+struct Driven {
+    DemoDriver* driver;
+    InputSource standard;
+};
+
+Event readDriven(void* context) {
+    Driven& d = *static_cast<Driven*>(context);
+    Event e;
+    if (d.driver->done()) {
+        e.kind = EventKind::stop;
+        return e;
+    }
+    e = nextEvent(d.standard);
+    if (e.kind == EventKind::none) {
+        d.driver->onWait();
+    }
+    return e;
+}
 
 }  // namespace
 
@@ -123,9 +141,10 @@ int pcscreenKeystrokes(const terminal::TerminalCaps& caps) {
     pc.setObserved(false);
     terminal::ScreenPainter painter(caps);
     DemoDriver driver(pc, painter, out);
-    driving = &driver;
-    demo::runLettingsDemo();
-    driving = nullptr;
+    StandardInput standard;
+    Driven driven{&driver, standardInput(standard)};
+    const InputSource input{readDriven, &driven};
+    demo::runLettingsDemo(&input);
     std::fclose(out);
     if (!driver.done()) {
         std::fprintf(stderr, "pcscreen_bench: the demo did not take both keystrokes\n");
@@ -149,18 +168,3 @@ int ncursesKeystrokes(Side& ncurses, FILE* out) {
 }
 
 }  // namespace pcscreen::bench
-
-namespace pcscreen::demo {
-
-// The demo's platform seam, as the benchmark answers it: the driver takes its step, and the demo
-// stops once both keystrokes are measured.
-DemoSignal demoSignal() {
-    bench::DemoDriver* driver = bench::driving;
-    if (driver == nullptr) {
-        return DemoSignal::none;
-    }
-    driver->onWait();
-    return driver->done() ? DemoSignal::stop : DemoSignal::none;
-}
-
-}  // namespace pcscreen::demo

@@ -1,83 +1,33 @@
 #include "demo/app/demo_input.h"
 
-#include "demo/app/demo_platform.h"
-
 namespace pcscreen::demo {
 
 namespace {
 
 StandardInput standard;
-bool stopped = false;
-bool resized = false;
+InputSource under;
 KeyListener keyListener = nullptr;
+
+Event readDemo(void*) {
+    const Event e = nextEvent(under);
+    if (e.kind == EventKind::key && keyListener != nullptr) {
+        keyListener();
+    }
+    return e;
+}
+
+const InputSource source{readDemo, nullptr};
 
 }  // namespace
 
-void beginInput() {
+void beginInput(KeyListener listener, const InputSource* source) {
     standard = StandardInput{};
-    stopped = false;
-    resized = false;
-}
-
-bool nextInput(Event& input, bool wakeOnResize) {
-    const InputSource source = standardInput(standard);
-    bool idle = true;  // the last read gave nothing: time to ask the platform
-    while (!stopped) {
-        if (idle) {
-            const DemoSignal signal = demoSignal();
-            if (signal == DemoSignal::stop) {
-                stopped = true;
-                break;
-            }
-            resized = resized || signal == DemoSignal::redraw;
-        }
-        if (resized && wakeOnResize) {
-            input = Event{};
-            return true;
-        }
-        const Event e = nextEvent(source);
-        idle = e.kind == EventKind::none;
-        switch (e.kind) {
-        case EventKind::stop:
-            stopped = true;
-            break;
-        case EventKind::resize:
-            resized = true;
-            break;
-        case EventKind::key:
-            input = e;
-            if (keyListener != nullptr) {
-                keyListener();
-            }
-            return true;
-        case EventKind::mouse:
-            // A press or a release leads to the click that the screens act on.
-            if (e.mouse.kind == MouseEventKind::click ||
-                e.mouse.kind == MouseEventKind::doubleClick) {
-                input = e;
-                return true;
-            }
-            break;
-        case EventKind::none:
-            break;
-        }
-    }
-    input = Event{};
-    return false;
-}
-
-bool takeResize() {
-    const bool was = resized;
-    resized = false;
-    return was;
-}
-
-void listenForKeys(KeyListener listener) {
+    under = source != nullptr ? *source : standardInput(standard);
     keyListener = listener;
 }
 
-MouseTracker& demoMouse() {
-    return standard.mouse;
+const InputSource& demoInput() {
+    return source;
 }
 
 bool startMouse() {

@@ -1,30 +1,21 @@
-// The input of every one of the demo's screens, the main loop's and each popup's: keys, mouse
-// events and the stop from the toolkit's standard input, in the order they came, and the
-// platform's redraw signal between them.
+// The input of every one of the demo's screens, the main loop's and each layer's: the toolkit's
+// standard input (keys, mouse events, a resize and the platform's stop, in the order they came),
+// with a word to the demo as each key arrives.
 #pragma once
 
 #include <pcscreen/events.h>
 
 namespace pcscreen::demo {
 
-// A fresh start: no stop, no resize, a new mouse tracker.
-void beginInput();
-
-// The next key or mouse event (a click or double click); false once the input stops (from
-// then on always false: the demo leaves with its screen as it stands). With wakeOnResize, a resize
-// ends the wait too, with an input of kind none: the main screen lays out again at once, while a
-// popup keeps waiting.
-bool nextInput(Event& input, bool wakeOnResize = false);
-
-// Whether the screen changed size since the last call: the main screen is then laid out and
-// drawn again, once the popups over it are closed.
-bool takeResize();
-
 // Called when a key arrives: the clock leaves the status line.
 using KeyListener = void (*)();
-void listenForKeys(KeyListener listener);
 
-MouseTracker& demoMouse();
+// A fresh start: a new mouse tracker, no stop yet, events read from source (null: the standard
+// input); null listener: none.
+void beginInput(KeyListener listener, const InputSource* source = nullptr);
+
+// The source every run of the demo reads.
+const InputSource& demoInput();
 
 // The mouse pointer shown, once there is a screen below it; true when there is a mouse.
 bool startMouse();

@@ -6,16 +6,6 @@
 
 namespace pcscreen::demo {
 
-enum class DemoSignal : uint8_t {
-    none,    // go on as before
-    redraw,  // the screen changed size: lay out and draw everything again
-    stop,    // leave the demo as it stands (a driver of its own has typed all it had; a session's
-             // script run out comes as the input's stop)
-};
-
-// Asked before each pass of the key reader while the demo waits for input.
-DemoSignal demoSignal();
-
 // Files in the demo's data directory, named without a path ("PROPERTY.DBF"): the platform puts
 // its directory before the name. A handle is 0 or more.
 enum class FileOutcome : uint8_t {

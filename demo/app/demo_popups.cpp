@@ -6,214 +6,86 @@
 
 namespace pcscreen::demo {
 
+ScreenCell popupRoom[popupRoomCells];
+
 namespace {
 
-constexpr int16_t messageRows = 6;
-constexpr int16_t messageColumns = 64;
-
-const char* const helpLines[] = {
-    "Menu: Up, Down and Enter or a click open a list.",
-    "List: Up, Down, PgUp, PgDn, Home, End move the bar;",
-    "letters find a record (a word of its row begins",
-    "with them), Backspace takes one back. Enter or a",
-    "double click opens the record, Ins adds one, Del",
-    "deletes it, Esc goes back.",
-    "Record: Enter, Tab and Up move between the fields,",
-    "PgDn or Ctrl-W keeps it, Esc leaves it alone; F2",
-    "lists the landlords or properties to choose from.",
-    "Each change is saved at once. The time shows after",
-    "a few seconds without keys; Alt-C abandons all.",
-    "",
-    "              Press any key to go on",
-};
-constexpr int16_t helpCount = sizeof helpLines / sizeof helpLines[0];
-constexpr int16_t helpWidth = 52;
-// The deepest the popups go: a form, a pick list or a message over it, and the help on top.
-ScreenCell pool[2800];
-uint16_t poolUsed = 0;
+// A blank line above and below; the last line is as wide as the box's inside.
+const char* const helpText =
+    "\n"
+    "Menu: Up, Down and Enter or a click open a list.\n"
+    "List: Up, Down, PgUp, PgDn, Home, End move the bar;\n"
+    "letters find a record (a word of its row begins\n"
+    "with them), Backspace takes one back. Enter or a\n"
+    "double click opens the record, Ins adds one, Del\n"
+    "deletes it, Esc goes back.\n"
+    "Record: Enter, Tab and Up move between the fields,\n"
+    "PgDn or Ctrl-W keeps it, Esc leaves it alone; F2\n"
+    "lists the landlords or properties to choose from.\n"
+    "Each change is saved at once. The time shows after\n"
+    "a few seconds without keys; Alt-C abandons all.\n"
+    "\n"
+    "              Press any key to go on                \n";
+constexpr uint16_t helpCells = 1140;
+ScreenCell helpRoom[helpCells];
 bool helpOpen = false;
 
-struct TextSize {
-    int16_t lines;
-    int16_t width;
-};
+const char* const yesNo[] = {"Yes", "No"};
 
-TextSize sizeOf(const char* text) {
-    TextSize size{1, 0};
-    int16_t width = 0;
-    for (const char* at = text; *at != 0; ++at) {
-        if (*at == '\n') {
-            ++size.lines;
-            width = 0;
-        } else if (++width > size.width && width <= messageColumns) {
-            size.width = width;
-        }
+void drawOne(void* message) {
+    drawMessage(*static_cast<Message*>(message));
+}
+
+StepResult stepOne(void* message, const Event& event) {
+    return stepMessage(*static_cast<Message*>(message), event);
+}
+
+// The message as a layer until it is finished; on a stop it stays on the screen. Finished with
+// Esc and nothing shown when the room is short.
+StepResult show(Message& m, ScreenCell* room, uint16_t cells) {
+    m.attribute = colourToAttribute("N/W");
+    if (openMessage(m, room, cells) == 0) {
+        return {StepOutcome::finished, key::esc};
     }
-    return size;
-}
-
-// A popup of the given inside, centred.
-Popup centredPopup(int16_t lines, int16_t width, const char* title, int16_t attribute) {
-    const ScreenGeometry screen = screenGeometry();
-    Popup popup;
-    popup.top = static_cast<int16_t>((screen.rows - lines - 2) / 2);
-    popup.left = static_cast<int16_t>((screen.columns - width - 4) / 2);
-    popup.bottom = static_cast<int16_t>(popup.top + lines + 1);
-    popup.right = static_cast<int16_t>(popup.left + width + 3);
-    popup.title = title;
-    popup.attribute = attribute;
-    return popup;
-}
-
-void writeLines(const Popup& popup, const char* text, int16_t attribute) {
-    MousePointerHidden hidden;
-    int16_t row = static_cast<int16_t>(popup.top + 1);
-    char line[messageColumns + 1];
-    int16_t n = 0;
-    for (const char* at = text;; ++at) {
-        if (*at == '\n' || *at == 0) {
-            line[n] = 0;
-            writeText(row++, static_cast<int16_t>(popup.left + 2), line, attribute);
-            n = 0;
-            if (*at == 0) {
-                break;
-            }
-        } else if (n < messageColumns) {
-            line[n++] = *at;
-        }
+    const StepResult result = run({&m, drawOne, stepOne}, demoInput());
+    if (result.outcome != StepOutcome::stopped) {
+        closeMessage(m);
     }
-}
-
-bool inside(const Popup& popup, const Event& input) {
-    return input.mouse.row >= popup.top && input.mouse.row <= popup.bottom &&
-           input.mouse.column >= popup.left && input.mouse.column <= popup.right;
+    return result;
 }
 
 }  // namespace
 
-bool openPooled(Popup& popup) {
-    const uint16_t cells = popupCells(popup.top, popup.left, popup.bottom, popup.right);
-    if (cells > sizeof pool / sizeof pool[0] - poolUsed) {
-        return false;
-    }
-    popup.buffer = pool + poolUsed;
-    popup.bufferCells = cells;
-    if (openPopup(popup) == 0) {
-        return false;
-    }
-    poolUsed = static_cast<uint16_t>(poolUsed + cells);
-    return true;
-}
-
-void closePooled(Popup& popup) {
-    closePopup(popup);
-    poolUsed = static_cast<uint16_t>(popup.buffer - pool);
-}
-
 bool tell(const char* text, const char* title) {
-    const TextSize size = sizeOf(text);
-    const int16_t attribute = colourToAttribute("N/W");
-    Popup popup = centredPopup(size.lines, size.width, title, attribute);
-    if (size.lines > messageRows || !openPooled(popup)) {
-        return true;
-    }
-    writeLines(popup, text, attribute);
-    Event input;
-    const bool going = nextInput(input);
-    if (going) {
-        closePooled(popup);
-    }
-    return going;
+    Message m;
+    m.text = text;
+    m.title = title;
+    return show(m, popupRoom, popupRoomCells).outcome != StepOutcome::stopped;
 }
 
 int16_t askYesNo(const char* text, const char* title) {
-    const TextSize size = sizeOf(text);
-    const int16_t attribute = colourToAttribute("N/W");
-    const int16_t selected = colourToAttribute("W+/B");
-    const int16_t width = size.width < 16 ? int16_t{16} : size.width;
-    Popup popup = centredPopup(static_cast<int16_t>(size.lines + 2), width, title, attribute);
-    if (size.lines > messageRows - 2 || !openPooled(popup)) {
-        return -1;
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.buttons = yesNo;
+    m.buttonCount = 2;
+    m.selectedAttribute = colourToAttribute("W+/B");
+    const StepResult result = show(m, popupRoom, popupRoomCells);
+    if (result.outcome == StepOutcome::stopped) {
+        return questionStopped;
     }
-    writeLines(popup, text, attribute);
-    const int16_t buttonRow = static_cast<int16_t>(popup.bottom - 1);
-    const int16_t yesColumn = static_cast<int16_t>((popup.left + popup.right) / 2 - 7);
-    const int16_t noColumn = static_cast<int16_t>(yesColumn + 9);
-    int16_t choice = 0;
-    for (;;) {
-        {
-            MousePointerHidden hidden;
-            writeText(buttonRow, yesColumn, " Yes ", choice == 0 ? selected : attribute);
-            writeText(buttonRow, noColumn, " No ", choice == 1 ? selected : attribute);
-        }
-        Event input;
-        if (!nextInput(input)) {
-            return questionStopped;
-        }
-        int16_t chosen = -2;
-        switch (input.key) {
-        case key::left:
-        case key::right:
-        case key::tab:
-        case key::shiftTab:
-            choice = static_cast<int16_t>(1 - choice);
-            break;
-        case 'y':
-        case 'Y':
-            chosen = 0;
-            break;
-        case 'n':
-        case 'N':
-            chosen = 1;
-            break;
-        case key::enter:
-            chosen = choice;
-            break;
-        case key::esc:
-            chosen = -1;
-            break;
-        case 0:
-            if (input.mouse.row == buttonRow && input.mouse.column >= yesColumn &&
-                input.mouse.column < yesColumn + 5) {
-                chosen = 0;
-            } else if (input.mouse.row == buttonRow && input.mouse.column >= noColumn &&
-                       input.mouse.column < noColumn + 4) {
-                chosen = 1;
-            } else if (!inside(popup, input)) {
-                chosen = -1;
-            }
-            break;
-        default:
-            break;
-        }
-        if (chosen != -2) {
-            closePooled(popup);
-            return chosen;
-        }
-    }
+    return result.key == key::esc ? int16_t{-1} : int16_t{m.selected};
 }
 
 void showHelp() {
     if (helpOpen) {
         return;
     }
-    const int16_t attribute = colourToAttribute("N/W");
-    Popup popup = centredPopup(static_cast<int16_t>(helpCount + 2), helpWidth, " Help ", attribute);
-    if (!openPooled(popup)) {
-        return;
-    }
     helpOpen = true;
-    {
-        MousePointerHidden hidden;
-        int16_t row = static_cast<int16_t>(popup.top + 2);
-        for (const char* line : helpLines) {
-            writeText(row++, static_cast<int16_t>(popup.left + 2), line, attribute);
-        }
-    }
-    Event input;
-    if (nextInput(input)) {
-        closePooled(popup);
-    }
+    Message m;
+    m.text = helpText;
+    m.title = " Help ";
+    show(m, helpRoom, helpCells);
     helpOpen = false;
 }
 

@@ -1,18 +1,16 @@
-// The demo's popups: a message, a question, and the help, each over whatever the screen shows
-// and putting it back as it was when it closes. Each waits through nextInput, so that a stop of
-// the platform leaves it on the screen.
+// The demo's popups: a message, a question and the help, each the toolkit's message box as a
+// layer over whatever the screen shows. A stop of the platform leaves it on the screen.
 #pragma once
 
-#include <pcscreen/popups.h>
+#include <pcscreen/regions.h>
 #include <stdint.h>
 
 namespace pcscreen::demo {
 
-// Opens a popup over its rectangle, its saved cells taken from one pool that the demo's popups
-// share: they open one over another and close in the reverse order. False when the pool is short.
-bool openPooled(Popup& popup);
-// Closes it and gives its cells back to the pool.
-void closePooled(Popup& popup);
+// Room for one of the layers that open over a form or a browse (a pick list, a message, the
+// question); the help has its own, as it opens over any of them.
+constexpr uint16_t popupRoomCells = 720;
+extern ScreenCell popupRoom[popupRoomCells];
 
 // The text (lines broken at '\n') until a key or a click; false once the platform says stop.
 bool tell(const char* text, const char* title);

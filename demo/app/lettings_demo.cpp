@@ -89,7 +89,9 @@ char* putText(char* p, const char* text) {
 
 class LettingsDemo {
 public:
-    void run();
+    void run(const InputSource* input);
+    void drawCurrent();
+    StepResult onEvent(const Event& event);
     void showClock();
     void keyArrived();
 
@@ -111,7 +113,6 @@ private:
     static void box(const Place& at, const char* title, int16_t titleAttribute, const char* frame,
                     int16_t attribute);
 
-    void drawCurrent();
     void drawDesktop(const char* status);
     void drawMenu();
     void drawMenuEntry(int16_t entry);
@@ -154,6 +155,9 @@ private:
 };
 
 LettingsDemo* activeDemo = nullptr;
+
+void drawScreen(void* demo);
+StepResult stepMain(void* demo, const Event& event);
 
 int16_t onIdle() {
     activeDemo->showClock();
@@ -320,6 +324,36 @@ void LettingsDemo::drawCurrent() {
     } else {
         drawMenu();
     }
+    setCursor(screen_.rows, 0);  // parked below the screen
+}
+
+void drawScreen(void* demo) {
+    static_cast<LettingsDemo*>(demo)->drawCurrent();
+}
+
+// A key or a click on the menu or the browse: finished once the person quits, stopped once the
+// platform says stop inside a form or a popup.
+StepResult stepMain(void* demo, const Event& event) {
+    return static_cast<LettingsDemo*>(demo)->onEvent(event);
+}
+
+StepResult LettingsDemo::onEvent(const Event& event) {
+    bool going = true;
+    if (event.kind == EventKind::key && inBrowse_) {
+        going = onBrowseKey(event.key);
+    } else if (event.kind == EventKind::key) {
+        if (!onMenuKey(event.key)) {
+            return {StepOutcome::finished, event.key};
+        }
+    } else if (event.mouse.kind == MouseEventKind::click ||
+               event.mouse.kind == MouseEventKind::doubleClick) {
+        const bool browsing = inBrowse_;
+        going = onClick(event.mouse);
+        if (!going && !browsing) {
+            return {StepOutcome::finished, 0};
+        }
+    }
+    return {going ? StepOutcome::taken : StepOutcome::stopped, event.key};
 }
 
 void LettingsDemo::showClock() {
@@ -625,52 +659,33 @@ bool LettingsDemo::onClick(const MouseEvent& click) {
     return click.kind == MouseEventKind::doubleClick ? openRecord(record) : true;
 }
 
-void LettingsDemo::run() {
+void LettingsDemo::run(const InputSource* input) {
     activeDemo = this;
-    beginInput();
-    listenForKeys(onKey);
+    beginInput(onKey, input);
     loadColours();
     setHotKey(key::f1, onHelpKey);
     setIdleHandler(idleTicks, onIdle, key::esc);
     loadLists();
-    setCursor(static_cast<int16_t>(screenGeometry().rows), 0);  // parked below the screen
+    resetLayers();
+    setScreenDraw(drawScreen, this);
     drawCurrent();
     mouse_ = startMouse();  // only once the screen under it is drawn
-    bool going = true;
-    bool stopped = false;
-    for (uint8_t list = 0; list < listCount && !stopped; ++list) {
-        if (lists[list].readOnly) {
-            stopped = !tellRefusal(list);
-        }
+    StepResult end{StepOutcome::stopped};
+    bool told = true;
+    for (uint8_t list = 0; list < listCount && told; ++list) {
+        told = !lists[list].readOnly || tellRefusal(list);
     }
-    while (going && !stopped) {
-        if (takeResize()) {
-            drawCurrent();
-            setCursor(screen_.rows, 0);
-        }
-        Event input;
-        if (!nextInput(input, true)) {
-            break;
-        }
-        if (input.key != 0) {
-            if (inBrowse_) {
-                going = onBrowseKey(input.key);
-                stopped = !going;
-            } else {
-                going = onMenuKey(input.key);
-            }
-        } else if (input.mouse.kind != MouseEventKind::none) {
-            going = onClick(input.mouse);
-            stopped = inBrowse_ && !going;
-        }
+    if (told) {
+        end = pcscreen::run({this, nullptr, stepMain}, demoInput());
     }
     if (mouse_) {
         hideMouseCursor();
     }
-    listenForKeys(nullptr);
+    beginInput(nullptr);
+    setScreenDraw(nullptr, nullptr);
     setHotKey(key::f1, nullptr);
     setIdleHandler(0, nullptr, key::esc);
-    if (!going && !stopped) {
+    if (end.outcome == StepOutcome::finished) {
         fillScreen(setStandardAttribute(-1), nullptr);
         setCursor(0, 0);
     }
@@ -679,9 +694,9 @@ void LettingsDemo::run() {
 
 }  // namespace
 
-void runLettingsDemo() {
+void runLettingsDemo(const InputSource* input) {
     LettingsDemo demo;
-    demo.run();
+    demo.run(input);
 }
 
 }  // namespace pcscreen::demo

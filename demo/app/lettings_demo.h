@@ -7,11 +7,14 @@
 // program.
 #pragma once
 
+#include <pcscreen/events.h>
+
 namespace pcscreen::demo {
 
 // Runs until the person quits (Quit, or Esc on the main menu), leaving a cleared screen, or until
 // the platform says stop (see demo_platform.h), leaving the screen as it is. The abort key
-// (Alt-C) ends the process from inside the key reader.
-void runLettingsDemo();
+// (Alt-C) ends the process from inside the key reader. Its events come from input, or from the
+// toolkit's standard input when it is null.
+void runLettingsDemo(const InputSource* input = nullptr);
 
 }  // namespace pcscreen::demo

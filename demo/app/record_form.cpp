@@ -17,6 +17,9 @@ constexpr int16_t formWidth = 50;
 constexpr int16_t labelWidth = 14;
 constexpr int16_t pickRows = 10;
 constexpr int16_t pickWidth = 36;
+// The largest form's box with the room its shadow may take.
+constexpr uint16_t formRoomCells = (maxFields + 5 + 2) * (formWidth + 4);
+ScreenCell formRoom[formRoomCells];
 
 struct FieldContext {
     uint8_t list;
@@ -122,56 +125,87 @@ void pickItem(void* context, uint16_t index, char* buffer, uint16_t size) {
     copyText(buffer + n, static_cast<uint16_t>(size - n), name);
 }
 
-// The referred list in a pick list; the chosen record's code into the field's text. False once
-// the platform says stop.
-bool pickReference(Field& field, Check check) {
+// The referred list in a pick list over the form; the chosen record's code into the field's
+// text. Taken, or stopped with the list left on the screen.
+StepResult pickReference(Field& field, Check check) {
     PickContext context{referredList(check)};
     const Table& table = lists[context.list];
-    const ScreenGeometry screen = screenGeometry();
-    PickList list;
-    const int16_t rows = table.count < pickRows ? static_cast<int16_t>(table.count) : pickRows;
-    list.top = static_cast<int16_t>((screen.rows - rows - 2) / 2);
-    list.left = static_cast<int16_t>((screen.columns - pickWidth) / 2);
-    list.bottom = static_cast<int16_t>(list.top + (rows < 1 ? 1 : rows) + 1);
-    list.right = static_cast<int16_t>(list.left + pickWidth - 1);
+    ListLayer layer;
+    layer.rows = pickRows;
+    layer.width = pickWidth;
+    layer.layer.buffer = popupRoom;
+    layer.layer.bufferCells = popupRoomCells;
+    PickList& list = layer.list;
     list.title = context.list == landlords ? " Landlords " : " Properties ";
     list.attribute = colourToAttribute("W+/B");
     list.barAttribute = colourToAttribute("N/BG");
     list.item = pickItem;
     list.context = &context;
-    Popup under;
-    under.top = list.top;
-    under.left = list.left;
-    under.bottom = list.bottom;
-    under.right = list.right;
-    under.attribute = list.attribute;
-    if (!openPooled(under)) {
-        return true;
-    }
     beginList(list, table.count);
     const int16_t current = findCode(context.list, field.text, -1);
     if (current >= 0) {
         list.highlight = static_cast<uint16_t>(current);
     }
-    for (;;) {
-        drawList(list);
-        Event input;
-        if (!nextInput(input)) {
-            return false;
-        }
-        Event event;
-        event.kind = EventKind::key;
-        event.key = input.key;
-        const StepResult result = stepList(list, event);
-        if (result.outcome == StepOutcome::finished) {
-            if (result.key == key::enter && table.count > 0) {
-                getField(*table.layout, recordAt(table, list.highlight), 0, field.text, field.size);
-                field.cursor = 0;
-            }
-            closePooled(under);
-            return true;
-        }
+    if (openListLayer(layer) == 0) {
+        return {StepOutcome::taken, key::f2};
     }
+    const StepResult result = pickFromList(list, demoInput());
+    if (result.outcome == StepOutcome::stopped) {
+        return result;
+    }
+    closeListLayer(layer);
+    if (result.key == key::enter && table.count > 0) {
+        getField(*table.layout, recordAt(table, list.highlight), 0, field.text, field.size);
+        field.cursor = 0;
+    }
+    return {StepOutcome::taken, key::f2};
+}
+
+// The form in its box as a layer, with the keys it takes on its last row while no check's
+// message stands there.
+struct RecordForm {
+    const ListView* view;
+    Form form;
+    Layer layer;
+};
+
+void placeLayer(RecordForm& f) {
+    const ScreenGeometry screen = screenGeometry();
+    f.layer.top = static_cast<int16_t>((screen.rows - f.form.height) / 2 - 1);
+    f.layer.left = static_cast<int16_t>((screen.columns - f.form.width) / 2 - 2);
+    f.layer.bottom = static_cast<int16_t>(f.layer.top + f.form.height + 1);
+    f.layer.right = static_cast<int16_t>(f.layer.left + f.form.width + 3);
+}
+
+void drawRecordForm(void* state) {
+    RecordForm& f = *static_cast<RecordForm*>(state);
+    placeLayer(f);
+    drawFormBox(f.form);
+    if (f.form.message == nullptr) {
+        MousePointerHidden hidden;
+        writeText(static_cast<int16_t>(f.form.boxTop + f.form.height - 2),
+                  static_cast<int16_t>(f.form.boxLeft + 3),
+                  "PgDn Keep  Esc Leave alone  F2 List  F1 Help", colourToAttribute("BG+/B"));
+        drawField(f.form.fields[f.form.current].field);  // the cursor back in its field
+    }
+}
+
+// F2 in a reference field, or a code there that names none, opens its list.
+StepResult stepRecordForm(void* state, const Event& event) {
+    RecordForm& f = *static_cast<RecordForm*>(state);
+    const uint8_t before = f.form.current;
+    Field& field = f.form.fields[before].field;
+    const Check check = f.view->form[before].check;
+    const bool reference = check == Check::landlord || check == Check::property;
+    if (reference && event.kind == EventKind::key && event.key == key::f2) {
+        return pickReference(field, check);
+    }
+    const StepResult result = stepForm(f.form, event);
+    if (result.outcome == StepOutcome::refused && reference && f.form.current == before) {
+        f.form.message = nullptr;
+        return pickReference(field, check);
+    }
+    return result;
 }
 
 void storeValue(const TableLayout& layout, uint8_t* record, const FormFieldView& view,
@@ -199,13 +233,6 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     char originals[maxFields][valueSize] = {};
     FieldContext contexts[maxFields];
     FormField fields[maxFields];
-
-    const ScreenGeometry screen = screenGeometry();
-    Popup popup;
-    popup.top = static_cast<int16_t>((screen.rows - view.formCount - 5) / 2);
-    popup.left = static_cast<int16_t>((screen.columns - formWidth) / 2);
-    popup.bottom = static_cast<int16_t>(popup.top + view.formCount + 4);
-    popup.right = static_cast<int16_t>(popup.left + formWidth - 1);
     char title[32];
     uint16_t n = copyText(title, sizeof title, index == newRecord ? " New " : " ");
     n = static_cast<uint16_t>(
@@ -214,16 +241,7 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     if (index != newRecord) {
         title[1] = static_cast<char>(title[1] - 'a' + 'A');  // " Property "
     }
-    popup.title = title;
-    popup.attribute = colourToAttribute("W+/B");
-    if (!openPooled(popup)) {
-        return FormEnd::leftAlone;
-    }
-    {
-        MousePointerHidden hidden;
-        writeText(static_cast<int16_t>(popup.bottom - 1), static_cast<int16_t>(popup.left + 3),
-                  "PgDn Keep  Esc Leave alone  F2 List  F1 Help", colourToAttribute("BG+/B"));
-    }
+    const int16_t attribute = colourToAttribute("W+/B");
     for (uint8_t f = 0; f < view.formCount; ++f) {
         const FormFieldView& v = view.form[f];
         if (index != newRecord) {
@@ -238,10 +256,10 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
         contexts[f] = {list, index, &v};
         FormField& ff = fields[f];
         ff.label = v.label;
-        ff.labelRow = static_cast<int16_t>(popup.top + 2 + f);
-        ff.labelColumn = static_cast<int16_t>(popup.left + 3);
+        ff.labelRow = static_cast<int16_t>(2 + f);
+        ff.labelColumn = 3;
         ff.field.row = ff.labelRow;
-        ff.field.column = static_cast<int16_t>(popup.left + 3 + labelWidth);
+        ff.field.column = 3 + labelWidth;
         ff.field.width = v.width;
         ff.field.text = values[f];
         ff.field.size = static_cast<uint16_t>(v.width + 1);
@@ -251,45 +269,31 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
         ff.field.validator = v.check == Check::none ? nullptr : validate;
         ff.field.context = &contexts[f];
     }
-    Form form;
-    form.fields = fields;
-    form.count = view.formCount;
-    form.labelAttribute = popup.attribute;
-    beginForm(form);
-    for (;;) {
-        drawForm(form);
-        Event input;
-        if (!nextInput(input)) {
-            return FormEnd::stopped;
-        }
-        Field& current = fields[form.current].field;
-        const Check check = view.form[form.current].check;
-        const bool reference = check == Check::landlord || check == Check::property;
-        if (input.key == key::f2 && reference) {
-            if (!pickReference(current, check)) {
-                return FormEnd::stopped;
-            }
-            continue;
-        }
-        Event event;
-        event.kind = input.key != 0 ? EventKind::key : EventKind::mouse;
-        event.key = input.key;
-        event.mouse = input.mouse;
-        const uint8_t before = form.current;
-        const StepResult result = stepForm(form, event);
-        bool going = true;
-        if (result.outcome == StepOutcome::refused && result.message != nullptr) {
-            going = reference && form.current == before ? pickReference(current, check)
-                                                        : tell(result.message, " Check ");
-        } else if (result.outcome == StepOutcome::finished && result.key == key::esc) {
-            closePooled(popup);
-            return FormEnd::leftAlone;
-        } else if (result.outcome == StepOutcome::finished) {
-            break;  // the form checked every field as it accepted
-        }
-        if (!going) {
-            return FormEnd::stopped;
-        }
+    RecordForm form{&view, {}, {}};
+    form.form.fields = fields;
+    form.form.count = view.formCount;
+    form.form.height = static_cast<int16_t>(view.formCount + 5);
+    form.form.width = formWidth;
+    form.form.title = title;
+    form.form.attribute = attribute;
+    form.form.labelAttribute = attribute;
+    form.form.messageAttribute = attribute;
+    beginForm(form.form);
+    placeLayer(form);
+    form.layer.draw = drawRecordForm;
+    form.layer.context = &form;
+    form.layer.buffer = formRoom;
+    form.layer.bufferCells = formRoomCells;
+    if (pushLayer(form.layer) == 0) {
+        return FormEnd::leftAlone;
+    }
+    const StepResult result = run({&form, drawRecordForm, stepRecordForm}, demoInput());
+    if (result.outcome == StepOutcome::stopped) {
+        return FormEnd::stopped;
+    }
+    popLayer(form.layer);
+    if (result.key == key::esc) {
+        return FormEnd::leftAlone;
     }
     if (index == newRecord) {
         index = static_cast<int16_t>(table.count++);
@@ -299,7 +303,6 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     for (uint8_t f = 0; f < view.formCount; ++f) {
         storeValue(layout, record, view.form[f], values[f]);
     }
-    closePooled(popup);
     return FormEnd::kept;
 }
 

@@ -8,16 +8,6 @@
 #include "demo/app/lettings_demo.h"
 #include "dos/runner/scripted_run.h"
 
-namespace pcscreen::demo {
-
-// The demo's one platform function: on DOS the screen never changes size, and a scripted run's
-// end reaches the demo as its input's stop.
-DemoSignal demoSignal() {
-    return DemoSignal::none;
-}
-
-}  // namespace pcscreen::demo
-
 extern "C" int main() {
     using namespace pcscreen;
     const char* stepsFile = dos::commandLine();

@@ -1,4 +1,4 @@
-// The demo on the host: its platform seam answered from a session's events.
+// The demo on the host, on a session: its keys, resizes and stop come through the platform.
 #pragma once
 
 #include <pcscreen/session.h>
