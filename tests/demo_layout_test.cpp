@@ -56,6 +56,31 @@ TEST(DemoLayout, BoxesAreCentredAndTheStatusLineIsLast) {
     }
 }
 
+// Every layer laid out again after a resize: the screen is the one the same keys give at the new
+// size from the start, while the layer is open and after it closes.
+TEST(DemoLayout, AResizeWhileALayerIsOpenIsAsTheNewSizeFromTheStart) {
+    const std::string toLandlord = "Enter,Enter,Down,Down,Down,Down,Down,Down";
+    const std::string layers[] = {
+        "Enter,Enter",             // a form
+        "Down,Enter,Ins",          // a new record's form
+        "Enter,Ins,PgDn",          // a form with a check's message
+        "Down,Enter,Down,Del",     // the delete question
+        toLandlord + ",F2",        // a pick list over a form
+        "F1",                      // help over the menu
+        "Down,Enter,F1",           // help over a browse
+        "Enter,Enter,F1",          // help over a form
+        "Down,Enter,Down,Del,F1",  // help over the question
+        toLandlord + ",F2,F1",     // help over a pick list over a form
+    };
+    for (const std::string& keys : layers) {
+        for (const char* after : {"", ",Esc", ",Esc,Esc"}) {
+            const std::string wanted = "Resize:100x30," + keys + after;
+            SCOPED_TRACE(wanted);
+            EXPECT_EQ(demoScreen(keys + ",Resize:100x30" + after), demoScreen(wanted));
+        }
+    }
+}
+
 TEST(DemoLayout, TheClockStandsBesideTheHints) {
     for (const char* keys : {"Wait:5", "Down,Enter,Wait:5", "Resize:80x24,Down,Enter,Wait:5"}) {
         SCOPED_TRACE(keys);

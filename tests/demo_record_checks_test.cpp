@@ -1,10 +1,9 @@
-// What the demo's forms accept, and the browse's search by typing.
+// What the demo's forms accept, and how dates and pounds are kept in its records.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "demo/app/record_checks.h"
-#include "demo/app/row_search.h"
 
 namespace pcscreen::demo {
 namespace {
@@ -60,16 +59,6 @@ TEST(DemoRecordChecks, DatesAndPoundsAsTheRecordHoldsThem) {
          {std::pair{"950", "950.00"}, {"950.5", "950.50"}, {" 1300.05 ", "1300.05"}}) {
         poundsToRecord(typed, pounds, sizeof pounds);
         EXPECT_STREQ(pounds, held) << typed;
-    }
-}
-
-TEST(DemoRowSearch, AWordOfTheRowBeginsWithWhatWasTyped) {
-    const char* row = "L001   Mrs A. Whitfield          0117 496 0321";
-    for (const char* typed : {"whit", "WHIT", "Mrs A", "l00", "0117 4", "a."}) {
-        EXPECT_TRUE(rowMatches(row, typed)) << typed;
-    }
-    for (const char* typed : {"", "hit", "field", "Mrs  A", "Whitfields", "496 0321 x"}) {
-        EXPECT_FALSE(rowMatches(row, typed)) << typed;
     }
 }
 

@@ -72,6 +72,8 @@ TEST(Demo, KeysAndClicksOpenBrowseScreensAndEscGoesBack) {
         {"Up,Up,Enter", 3, " Reports "},
         {"Down,Down,Down,Enter", 9, "T5004  P1006"},
         {"Click:12:40,Click:10:20", 19, "Record 5 of 12"},
+        {"Click:11:35,Esc", 7, "Main Menu"},                   // the key after the click goes back
+        {"Click:12:30,Down,Enter", 9, "Reference     T5002"},  // the second letting's form
         {"F1", 4, " Help "},
         {"F1,x", 7, "Main Menu"},
         {"Wait:2", 24, "Esc Quit  Alt-C Abort  "},

@@ -44,6 +44,26 @@ TEST_F(Layers, ClosedPopupPutsBackTheCellsAndTheCursor) {
     EXPECT_FALSE(popupOpen(p));
 }
 
+TEST_F(Layers, ALayerWithoutRoomHasTheScreenBelowDrawnAgainAsItIsPopped) {
+    char screen[] = "a";
+    setScreenDraw(drawScreen, screen);
+    drawScreen(screen);
+    Layer bare;
+    bare.draw = [](void*) {
+        writeText(3, 3, "over", 0x70);
+    };
+    bare.top = 3;
+    bare.left = 3;
+    bare.bottom = 3;
+    bare.right = 6;
+    ASSERT_EQ(pushLayer(bare), 1);
+    EXPECT_EQ(textRows(3, 1)[0].substr(0, 8), "aaaovera");
+    screen[0] = 'b';  // what the screen's draw draws now: nothing was saved to put back
+    popLayer(bare);
+    EXPECT_EQ(textRows(3, 1)[0].substr(0, 8), "bbbbbbbb");
+    EXPECT_EQ(topLayer(), nullptr);
+}
+
 TEST_F(Layers, PoppedAfterARedrawDrawsTheScreenAndTheLayersBelow) {
     char screen[] = "a";
     setScreenDraw(drawScreen, screen);

@@ -390,6 +390,50 @@ TEST_F(Lists, ABrowseShowsRowsOfColumnsUnderTheirHeadings) {
     EXPECT_STREQ(row, "Grace Hopp 555") << "cut to the buffer";
 }
 
+// A browse laid out inside its box: a column either side, a rule under the heading in its own
+// colour, the rows the program keeps at the foot left alone; the search by typing then looks at
+// every word of a row, the current one first.
+TEST_F(Lists, ABrowseWithMarginsARuleAndFootRowsSearchingWords) {
+    PickList browse = contactBrowse();
+    browse.bottom = 7;
+    browse.right = 23;
+    browse.title = "Book";
+    browse.titleAttribute = 0x0E;
+    browse.headingAttribute = 0x0B;
+    browse.headingRule = true;
+    browse.margin = 1;
+    browse.footRows = 2;
+    browse.typing = listTyping;
+    browse.searchWords = true;
+    ASSERT_EQ(beginBrowse(browse, 2), 1);
+    drawList(browse);
+    writeText(6, 2, "foot", 0x07);
+    EXPECT_EQ(trimmedRows(0, 8), (Rows{"┌─────────Book─────────┐", "│ Name       Phone     │",
+                                       "│ ──────────────────── │", "│ Ada        555-1234  │",
+                                       "│ Grace Hopp 555-9876  │", "│                      │",
+                                       "│ foot                 │", "└──────────────────────┘"}));
+    EXPECT_EQ(hexRows(0, 1)[0].substr(10 * 5, 4), "0E42") << "the title";
+    EXPECT_EQ(hexRows(1, 1)[0].substr(2 * 5, 4), "0B4E") << "the heading";
+    EXPECT_EQ(hexRows(3, 1)[0].substr(1 * 5, 14), "0720 7041 7064") << "the bar inside";
+    struct Case {
+        std::vector<int16_t> keys;
+        uint16_t highlight;
+    };
+    const Case cases[] = {
+        {{'a'}, 0},            // the current row first
+        {{'h'}, 1},            // a word after the first
+        {{'5', '5', '5'}, 0},  // the phone column
+        {{'o'}, 0},            // no word begins so: the bar stays
+    };
+    for (const Case& c : cases) {
+        beginBrowse(browse, 2);
+        for (const int16_t k : c.keys) {
+            stepList(browse, testing_support::keyStep(k).event);
+        }
+        EXPECT_EQ(browse.highlight, c.highlight) << c.keys.size() << " keys from " << c.keys[0];
+    }
+}
+
 // A browse holds no pointer to itself: one copied after it began, and used after the first is
 // gone, shows and steps as the first would.
 TEST_F(Lists, ABrowseMayBeMovedAfterItBegins) {

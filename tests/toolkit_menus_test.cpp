@@ -107,6 +107,26 @@ TEST_F(Menus, AMenuOnTheScreen) {
         << "the hot letter after ~";
 }
 
+TEST_F(Menus, AMenuWithMarginsAWidthAndATitleInItsOwnColour) {
+    menu.margin = 1;
+    menu.width = 16;
+    menu.titleAttribute = 0x1E;
+    drawMenu(menu);
+    EXPECT_EQ(trimmedRows(2, 8),
+              (Rows{"    ┌─────File─────┐", "    │              │", "    │  New         │",
+                    "    │  Open        │", "    │  Save as     │", "    │  Exit        │",
+                    "    │              │", "    └──────────────┘"}));
+    EXPECT_EQ(hexRows(2, 1)[0].substr(10 * 5, 4), "1E46") << "the title";
+    EXPECT_EQ(hexRows(4, 1)[0].substr(5 * 5, 14), "1F20 7020 704E") << "the bar inside the margin";
+    const auto click = [this](int16_t row, int16_t column) {
+        return stepMenu(menu, mouseStep(MouseEventKind::click, row, column).event).outcome;
+    };
+    EXPECT_EQ(click(3, 8), StepOutcome::ignored) << "the margin above the items";
+    EXPECT_EQ(click(4, 5), StepOutcome::ignored) << "the margin beside the bar";
+    EXPECT_EQ(click(5, 8), StepOutcome::finished);
+    EXPECT_EQ(menu.choice, 1);
+}
+
 TEST_F(Menus, AMenuBarByKeysAndClicks) {
     using namespace key;
     struct Case {

@@ -155,15 +155,15 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
 }
 
 void drawTitledBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* title,
-                   int16_t attribute) {
+                   int16_t attribute, int16_t titleAttribute) {
     ensureVideoState();
     uint8_t f[frame::size];
     for (unsigned i = 0; i < frame::fill; ++i) {
         f[i] = boxSettings.frameString[i];
     }
     f[frame::fill] = blank;
-    const uint8_t a =
-        static_cast<uint8_t>(attribute < 0 ? videoState.standardAttribute : attribute);
+    const int16_t titled = titleAttribute < 0 ? attribute : titleAttribute;
+    const uint8_t a = static_cast<uint8_t>(titled < 0 ? videoState.standardAttribute : titled);
     uint16_t length = 0;
     while (title != nullptr && length < maxTitleLength && title[length] != 0) {
         ++length;

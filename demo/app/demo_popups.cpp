@@ -26,8 +26,6 @@ const char* const helpText =
     "a few seconds without keys; Alt-C abandons all.\n"
     "\n"
     "              Press any key to go on                \n";
-constexpr uint16_t helpCells = 1140;
-ScreenCell helpRoom[helpCells];
 bool helpOpen = false;
 
 const char* const yesNo[] = {"Yes", "No"};
@@ -85,7 +83,7 @@ void showHelp() {
     Message m;
     m.text = helpText;
     m.title = " Help ";
-    show(m, helpRoom, helpCells);
+    show(m, nullptr, 0);  // no room: what it covers is drawn again when it closes
     helpOpen = false;
 }
 

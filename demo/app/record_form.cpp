@@ -229,8 +229,9 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     const ListView& view = listViews[list];
     Table& table = lists[list];
     const TableLayout& layout = *table.layout;
-    char values[maxFields][valueSize] = {};
-    char originals[maxFields][valueSize] = {};
+    // Kept off the stack, which the layers over the form need (one form is open at a time).
+    static char values[maxFields][valueSize];
+    static char originals[maxFields][valueSize];
     FieldContext contexts[maxFields];
     FormField fields[maxFields];
     char title[32];
@@ -244,6 +245,7 @@ FormEnd editRecord(uint8_t list, int16_t& index) {
     const int16_t attribute = colourToAttribute("W+/B");
     for (uint8_t f = 0; f < view.formCount; ++f) {
         const FormFieldView& v = view.form[f];
+        values[f][0] = 0;
         if (index != newRecord) {
             getField(layout, recordAt(table, static_cast<uint16_t>(index)), v.field, values[f],
                      valueSize);

@@ -17,7 +17,9 @@ struct Layer {
     // Lays the layer out for today's screen (top, left, bottom and right included) and draws it.
     void (*draw)(void* context) = nullptr;
     void* context = nullptr;
-    ScreenCell* buffer = nullptr;  // room for regionCells of the rectangle it covers
+    // Room for regionCells of the rectangle it covers; null: nothing is saved, and popping the
+    // layer draws the screen and the layers below it again (a program short of memory).
+    ScreenCell* buffer = nullptr;
     uint16_t bufferCells = 0;
     // What it covers, its shadow included. pushLayer saves this rectangle and popLayer puts it
     // back: lay the layer out before the push; a draw that lays it out again after a redraw may

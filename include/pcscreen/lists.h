@@ -66,7 +66,9 @@ using RowText = void (*)(PickList& list, uint16_t index, bool heading, char* buf
 
 // The search by typing: a character moves the bar to the first item from it on whose first
 // column starts with what was typed since the last move (in either case; the same letter again
-// goes on to the next item starting with it), Backspace shortens what was typed. Taken, or
+// goes on to the next item starting with it), Backspace shortens what was typed. With
+// searchWords a word of the item's row may match, and a first letter looks at the current item
+// first. Taken, or
 // ignored for a key that is none of those or a character no item starts with. Set
 // PickList::typing to listTyping for it.
 using TypingPart = StepOutcome (*)(PickList& list, int16_t key);
@@ -93,6 +95,12 @@ struct PickList {
     const char* heading = nullptr;      // a line above the items; null: a browse's column headings
     int16_t attribute = -1;             // box and items; negative: the standard attribute
     int16_t barAttribute = 0x70;        // the highlighted item
+    int16_t titleAttribute = -1;        // negative: as the box
+    int16_t headingAttribute = -1;      // negative: as the box
+    bool headingRule = false;           // a line under the heading
+    uint8_t margin = 0;                 // columns between each side of the border and the rows
+    uint8_t footRows = 0;               // rows left to the program above the bottom border
+    bool searchWords = false;           // the search by typing: any word of the row may match
     TypingPart typing = nullptr;        // listTyping for the search by typing; null: none
     MousePart mouse = nullptr;          // listMouse for clicks and the wheel; null: none
     ScrollBarPart scrollBar = nullptr;  // listScrollBar for one; null: none

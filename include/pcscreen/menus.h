@@ -25,10 +25,14 @@ struct Menu {
     int16_t attribute = -1;       // box and items; negative: the standard attribute
     int16_t barAttribute = 0x70;  // the item under the bar
     int16_t hotAttribute = -1;    // the hot letters; negative: as the rest of the item
+    int16_t titleAttribute = -1;  // negative: as the box
+    // Rows above and below the items, and columns on either side of the bar, inside the border.
+    uint8_t margin = 0;
+    int16_t width = 0;  // the box's least width, border included
 
     uint8_t choice = 0;  // the item under the bar: the one chosen once the menu is finished
     // The box as it was last laid out, border included: wide enough for the longest item with a
-    // space on each side, as high as the items.
+    // space on each side and the margins (width at least), as high as the items and margins.
     int16_t boxTop = 0;
     int16_t boxLeft = 0;
     int16_t boxBottom = 0;

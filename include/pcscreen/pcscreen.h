@@ -93,10 +93,11 @@ void drawBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const cha
              int16_t attribute);
 
 // A box as drawBox draws it with the frame characters set now and a space fill, its title (null
-// or "": none) centred in the top border in the box's attribute; no setting changes, so that a
-// tool can draw its own box without touching the application's frame and title.
+// or "": none) centred in the top border in titleAttribute (negative: the box's); no setting
+// changes, so that a tool can draw its own box without touching the application's frame and
+// title.
 void drawTitledBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* title,
-                   int16_t attribute);
+                   int16_t attribute, int16_t titleAttribute = -1);
 
 // Sets the frame that later boxes are drawn with (see drawBox): up to nine characters replace
 // the frame's positions from the top-left corner on, and positions past a shorter string stay as

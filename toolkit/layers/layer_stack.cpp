@@ -60,7 +60,8 @@ void setScreenDraw(void (*draw)(void* context), void* context) {
 }
 
 int16_t pushLayer(Layer& l) {
-    if (l.pushed || saveRegion(l.top, l.left, l.bottom, l.right, l.buffer, l.bufferCells) == 0) {
+    if (l.pushed || (l.buffer != nullptr &&
+                     saveRegion(l.top, l.left, l.bottom, l.right, l.buffer, l.bufferCells) == 0)) {
         return 0;
     }
     l.redrawsAtPush = redraws;
@@ -88,7 +89,7 @@ void popLayer(Layer& l) {
     l.below = nullptr;
     l.pushed = false;
     putCursorBack(l);
-    if (wasTop && l.redrawsAtPush == redraws) {
+    if (wasTop && l.redrawsAtPush == redraws && l.buffer != nullptr) {
         restoreRegion(l.top, l.left, l.bottom, l.right, l.buffer, l.bufferCells);
         return;
     }

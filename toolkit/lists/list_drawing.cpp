@@ -27,7 +27,8 @@ void drawList(PickList& list) {
     const ItemRows rows = toolkit::itemRows(list);
     toolkit::settleBar(list, rows.count);
     const MousePointerHidden hidden;
-    drawTitledBox(list.top, list.left, list.bottom, list.right, list.title, list.attribute);
+    drawTitledBox(list.top, list.left, list.bottom, list.right, list.title, list.attribute,
+                  list.titleAttribute);
     list.drawnBarRow = list.barRow;
     if (rows.width == 0) {
         return;
@@ -39,8 +40,16 @@ void drawList(PickList& list) {
         heading = headings;
     }
     if (heading != nullptr) {
-        writeField(static_cast<int16_t>(rows.first - 1), rows.left, heading, list.attribute,
-                   rows.width, 0, 1);
+        const auto row = static_cast<int16_t>(rows.first - 1 - list.headingRule);
+        writeField(row, rows.left, heading,
+                   list.headingAttribute < 0 ? list.attribute : list.headingAttribute, rows.width,
+                   0, 1);
+        if (list.headingRule) {
+            for (int16_t column = 0; column < rows.width; ++column) {
+                writeText(static_cast<int16_t>(row + 1), static_cast<int16_t>(rows.left + column),
+                          "\xC4", list.attribute);
+            }
+        }
     }
     for (int16_t row = 0; row < rows.count; ++row) {
         drawRow(list, rows, row);

@@ -11,15 +11,31 @@ uint8_t lowerCase(uint8_t c) {
     return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c - 'A' + 'a') : c;
 }
 
-bool startsWith(PickList& list, const char* text) {
-    char item[toolkit::rowSize];
-    toolkit::columnText(list, list.highlight, 0, item, sizeof item);
+bool begins(const char* item, const char* text) {
     for (uint16_t i = 0; text[i] != 0; ++i) {
         if (lowerCase(static_cast<uint8_t>(item[i])) != lowerCase(static_cast<uint8_t>(text[i]))) {
             return false;
         }
     }
     return true;
+}
+
+// Whether the current item's first column, or with searchWords a word of its row, begins so.
+bool startsWith(PickList& list, const char* text) {
+    char item[toolkit::rowSize];
+    if (!list.searchWords) {
+        toolkit::columnText(list, list.highlight, 0, item, sizeof item);
+        return begins(item, text);
+    }
+    if (!toolkit::rowAt(list, 0, item, sizeof item)) {
+        return false;
+    }
+    for (uint16_t i = 0; item[i] != 0; ++i) {
+        if (item[i] != ' ' && (i == 0 || item[i - 1] == ' ') && begins(item + i, text)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Moves to the first item from the current one on (after it, when next) that starts with the
@@ -79,7 +95,9 @@ StepOutcome listTyping(PickList& list, int16_t key) {
     wanted[n] = 0;
     const int16_t before = list.barRow;
     int32_t by = 0;
-    if (!searchItems(list, wanted, again || length == 0, by)) {
+    // A first letter goes on from the current item, or, searching words, looks at it first.
+    const bool next = again || (length == 0 && !list.searchWords);
+    if (!searchItems(list, wanted, next, by)) {
         return StepOutcome::ignored;
     }
     for (uint8_t i = 0; i <= n; ++i) {

@@ -19,8 +19,9 @@ StepResult mouse(Menu& m, const MouseEvent& e) {
     if (!inside(m, e)) {
         return {StepOutcome::finished, 0};
     }
-    const int16_t item = static_cast<int16_t>(e.row - m.boxTop - 1);
-    if (item < 0 || item >= m.count || e.column == m.boxLeft || e.column == m.boxRight) {
+    const int16_t item = static_cast<int16_t>(e.row - m.boxTop - 1 - m.margin);
+    if (item < 0 || item >= m.count || e.column <= m.boxLeft + m.margin ||
+        e.column >= m.boxRight - m.margin) {
         return {StepOutcome::ignored, 0};
     }
     m.choice = static_cast<uint8_t>(item);
@@ -36,8 +37,9 @@ void layOutMenu(Menu& m) {
         widest = n > widest ? n : widest;
     }
     const ScreenGeometry g = screenGeometry();
-    const auto width = static_cast<int16_t>(widest + 4);
-    const auto height = static_cast<int16_t>(m.count + 2);
+    auto width = static_cast<int16_t>(widest + 4 + 2 * m.margin);
+    width = width < m.width ? m.width : width;
+    const auto height = static_cast<int16_t>(m.count + 2 + 2 * m.margin);
     m.boxTop = m.top >= 0 ? m.top : static_cast<int16_t>((g.rows - height) / 2);
     m.boxLeft = m.left >= 0 ? m.left : static_cast<int16_t>((g.columns - width) / 2);
     m.boxBottom = static_cast<int16_t>(m.boxTop + height - 1);
@@ -47,13 +49,15 @@ void layOutMenu(Menu& m) {
 void drawMenu(Menu& m) {
     layOutMenu(m);
     const MousePointerHidden hidden;
-    drawTitledBox(m.boxTop, m.boxLeft, m.boxBottom, m.boxRight, m.title, m.attribute);
-    const auto width = static_cast<int16_t>(m.boxRight - m.boxLeft - 1);
+    drawTitledBox(m.boxTop, m.boxLeft, m.boxBottom, m.boxRight, m.title, m.attribute,
+                  m.titleAttribute);
+    const auto width = static_cast<int16_t>(m.boxRight - m.boxLeft - 1 - 2 * m.margin);
+    const auto left = static_cast<int16_t>(m.boxLeft + 1 + m.margin);
     for (uint8_t i = 0; i < m.count; ++i) {
-        const auto row = static_cast<int16_t>(m.boxTop + 1 + i);
+        const auto row = static_cast<int16_t>(m.boxTop + 1 + m.margin + i);
         const int16_t attribute = i == m.choice ? m.barAttribute : m.attribute;
-        writeField(row, static_cast<int16_t>(m.boxLeft + 1), "", attribute, width, 0, 1);
-        toolkit::writeMenuText(row, static_cast<int16_t>(m.boxLeft + 2), m.items[i],
+        writeField(row, left, "", attribute, width, 0, 1);
+        toolkit::writeMenuText(row, static_cast<int16_t>(left + 1), m.items[i],
                                static_cast<int16_t>(width - 2), attribute,
                                i == m.choice ? -1 : m.hotAttribute);
     }
