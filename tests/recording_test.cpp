@@ -2,6 +2,7 @@
 // emulator (libvterm) they give the screen that video memory held at the end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -325,13 +326,21 @@ TEST(Recording, AWriteErrorIsToldInOneLineWithStatus4AndLeavesTheFileAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         { std::ofstream(old) << "old"; }
-        // The reader takes a byte and leaves.
+        // The reader takes a byte and leaves. Its end is open before pcscreen starts, which
+        // refuses a FIFO without a reader; it waits in poll, which a FIFO that never had a
+        // writer does not wake. The pipe holds one page, so the frames fill it and pcscreen
+        // is still writing when the reader leaves.
         std::thread reader;
         if (c.target == fifo) {
-            reader = std::thread([&] {
-                const int fd = open(fifo.c_str(), O_RDONLY);
+            const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_GE(fcntl(fd, F_SETPIPE_SZ, 4096), 0);
+            reader = std::thread([fd] {
+                pollfd wait{fd, POLLIN, 0};
                 char byte = 0;
-                (void)!read(fd, &byte, 1);
+                if (poll(&wait, 1, 20000) > 0) {
+                    (void)!read(fd, &byte, 1);
+                }
                 close(fd);
             });
         }
