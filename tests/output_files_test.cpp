@@ -204,6 +204,15 @@ TEST(OutputFiles, ARecordingOntoAFifoWithNoReaderEndsTheDemoOnATerminal) {
             shown.append(buffer, static_cast<size_t>(got > 0 ? got : 0));
         }
     }
+    // What the demo wrote just before it ended may still be on its way through the pty.
+    for (pollfd p{master, POLLIN, 0}; poll(&p, 1, 200) > 0;) {
+        char buffer[4096];
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        shown.append(buffer, static_cast<size_t>(got));
+    }
     close(master);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
