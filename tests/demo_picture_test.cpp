@@ -34,20 +34,29 @@ std::vector<uint8_t> pixels(const std::string& path, png_uint_32& width, png_uin
     return rgb;
 }
 
-TEST(DemoPicture, TheReadmesCommandMakesTheCommittedPicture) {
+// The options of the `pcscreen demo ...` command that the README states with this ending (empty
+// when it states none), split into words.
+std::vector<std::string> readmeCommand(const std::string& tail, std::string& stated) {
     std::ifstream readme(PCSCREEN_SOURCE_DIR "/README.md");
     const std::string text{std::istreambuf_iterator<char>(readme), {}};
-    const std::string tail = " --png docs/demo.png`";
     const size_t end = text.find(tail);
     const size_t start = text.rfind("`pcscreen demo ", end);
-    ASSERT_TRUE(end != std::string::npos && start != std::string::npos)
-        << "the README states no command for it";
-    const std::string stated = text.substr(start + 15, end - start - 15);
+    if (end == std::string::npos || start == std::string::npos) {
+        return {};
+    }
+    stated = text.substr(start + 15, end - start - 15);
     std::vector<std::string> arguments{"demo"};
     std::istringstream words(stated);
     for (std::string word; words >> word;) {
         arguments.push_back(word);
     }
+    return arguments;
+}
+
+TEST(DemoPicture, TheReadmesCommandMakesTheCommittedPicture) {
+    std::string stated;
+    std::vector<std::string> arguments = readmeCommand(" --png docs/demo.png`", stated);
+    ASSERT_FALSE(arguments.empty()) << "the README states no command for it";
     const std::string made = (std::filesystem::temp_directory_path() /
                               ("pcscreen_demo_" + std::to_string(::getpid()) + ".png"))
                                  .string();
@@ -68,19 +77,9 @@ TEST(DemoPicture, TheReadmesCommandMakesTheCommittedPicture) {
 // The recording is made in a data directory of its own, as the command would make it in a fresh
 // working directory: PgDn in the form keeps the record.
 TEST(DemoPicture, TheReadmesCommandMakesTheCommittedRecording) {
-    std::ifstream readme(PCSCREEN_SOURCE_DIR "/README.md");
-    const std::string text{std::istreambuf_iterator<char>(readme), {}};
-    const std::string tail = " --record docs/demo.cast`";
-    const size_t end = text.find(tail);
-    const size_t start = text.rfind("`pcscreen demo ", end);
-    ASSERT_TRUE(end != std::string::npos && start != std::string::npos)
-        << "the README states no command for it";
-    const std::string stated = text.substr(start + 15, end - start - 15);
-    std::vector<std::string> arguments{"demo"};
-    std::istringstream words(stated);
-    for (std::string word; words >> word;) {
-        arguments.push_back(word);
-    }
+    std::string stated;
+    std::vector<std::string> arguments = readmeCommand(" --record docs/demo.cast`", stated);
+    ASSERT_FALSE(arguments.empty()) << "the README states no command for it";
     const demo_test::DataDirectory data;
     arguments.insert(arguments.end(), {"--data", data.path(), "--record", data.file("demo.cast")});
     const cli_test::ProcessResult r = cli_test::runPcscreen(arguments);
