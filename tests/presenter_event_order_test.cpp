@@ -4,10 +4,12 @@
 #include <pcscreen/events.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "core/binding/static_records.h"
+#include "host/runtime/program_stop.h"
 #include "host/terminal/terminal_presenter.h"
 #include "platform/virtual_pc/virtual_pc.h"
 #include "tests/terminal_pty.h"
@@ -47,6 +49,41 @@ TEST(PresenterEventOrder, AKeyAfterAClickComesAfterIt) {
     resetStaticRecords();
     const std::vector<std::string> expected = {"1 11:35", "2 11:35", "3 11:35", "key 113"};
     EXPECT_EQ(seen, expected) << "press, release, click, then the key";
+}
+
+}  // namespace
+
+namespace {
+
+// A hung-up terminal is a stop for a program that reads events; one that reads on regardless
+// ends as SIGHUP ends it.
+TEST(PresenterEventOrder, AHangUpIsAStop) {
+    resetStaticRecords();
+    vpc::VirtualPC pc;
+    testing_support::TerminalPty pty("xterm");
+    ASSERT_EQ(pty.error(), "");
+    terminal::TerminalPresenter presenter(pc, pty.session());
+    pc.setPollHook([&] { presenter.onKeyboardPoll(); });
+    runtime::setStopCheck([&] { return pty.session().hungUp(); });
+    StandardInput state;
+    const InputSource input = standardInput(state);
+    EXPECT_EQ(nextEvent(input).kind, EventKind::none);
+    pty.hangUp();
+    EventKind kind = EventKind::none;
+    for (int reads = 0; reads < 10 && kind == EventKind::none; ++reads) {
+        kind = nextEvent(input).kind;
+    }
+    EXPECT_EQ(kind, EventKind::stop);
+    EXPECT_EXIT(
+        {
+            for (;;) {
+                readKeyPass();
+            }
+        },
+        testing::KilledBySignal(SIGHUP), "");
+    runtime::setStopCheck(nullptr);
+    pc.setPollHook(nullptr);
+    resetStaticRecords();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
     ~TerminalPty() {
         session_.restore();
         close(slave_);
-        close(master_);
+        hangUp();
     }
     TerminalPty(const TerminalPty&) = delete;
     TerminalPty& operator=(const TerminalPty&) = delete;
@@ -41,6 +41,14 @@ public:
     int master() const { return master_; }
     int slave() const { return slave_; }
     terminal::TerminalSession& session() { return session_; }
+
+    // Closes the terminal's end, as a terminal emulator that goes away does.
+    void hangUp() {
+        if (master_ >= 0) {
+            close(master_);
+            master_ = -1;
+        }
+    }
 
     // Reads and drops what the terminal was sent so far.
     void drain() const {

@@ -212,7 +212,10 @@ Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     liveSession = impl_.get();
     watchExit();
     Impl* self = impl_.get();
-    runtime::setStopCheck([self] { return self->player && self->player->finished(); });
+    runtime::setStopCheck([self] {
+        return (self->player && self->player->finished()) ||
+               (self->terminal && self->terminal->hungUp());
+    });
 }
 
 Session::~Session() {

@@ -342,9 +342,17 @@ void TerminalSession::wait(int timeoutMs) {
     waitForWake(-1, timeoutMs);
 }
 
-// A hung-up terminal (end of file, EIO, POLLHUP) ends the session as SIGHUP does, even when
-// SIGHUP is blocked or ignored: otherwise every poll would find it at once, for ever.
+bool TerminalSession::hangUp() {
+    if (++readsSinceHangUp_ > readsAfterHangUp) {
+        process::dieOf(SIGHUP);
+    }
+    return false;
+}
+
 bool TerminalSession::read(std::string& bytes, int timeoutMs) {
+    if (hungUp()) {
+        return hangUp();
+    }
     if (!restoreRecord.active) {
         // A job brought back to the foreground while it ran gets no SIGCONT: it looks.
         takeAgain();
@@ -353,14 +361,14 @@ bool TerminalSession::read(std::string& bytes, int timeoutMs) {
     const short events = waitForWake(restoreRecord.active ? in_ : -1, timeoutMs);
     if ((events & POLLIN) == 0) {
         if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            process::dieOf(SIGHUP);
+            return hangUp();
         }
         return false;
     }
     char buffer[readLimit];
     const ssize_t n = ::read(in_, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno == EIO)) {
-        process::dieOf(SIGHUP);
+        return hangUp();
     }
     if (n < 0) {
         return false;

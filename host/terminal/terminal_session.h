@@ -44,11 +44,20 @@ public:
     // True once after the terminal was taken again (after a job-control stop), or output was
     // dropped meanwhile: the whole screen must be painted anew.
     bool takeRepaint();
+    // Whether the terminal hung up (end of file, EIO, POLLHUP): the program is to stop. A program
+    // that reads on regardless ends as SIGHUP ends it, even when SIGHUP is blocked or ignored,
+    // after a few more reads (every one of which would find the hang-up at once, for ever).
+    bool hungUp() const { return readsSinceHangUp_ >= 0; }
+    static constexpr int readsAfterHangUp = 100;
 
 private:
+    // The read that found the hang-up, or the reads since it.
+    bool hangUp();
+
     TerminalCaps caps_;
     int in_ = -1;
     int out_ = -1;
+    int readsSinceHangUp_ = -1;  // -1: not hung up
 };
 
 }  // namespace pcscreen::terminal
