@@ -140,12 +140,21 @@ TEST(OutputFiles, AFifoIsWrittenThroughAndStaysAFifo) {
         const Scratch scratch;
         const std::string fifo = scratch.path("fifo");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-        // The test's own end of the FIFO, open both ways, lets the reader start at once and
-        // ends its reading when closed, whether pcscreen wrote to this FIFO or not.
-        const int keep = open(fifo.c_str(), O_RDWR);
+        // The test's own end of the FIFO, open both ways, lets the reader's end open at once
+        // (here, before pcscreen starts, however late the thread runs) and ends its reading
+        // when closed, whether pcscreen wrote to this FIFO or not.
+        const int keep = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(keep, 0);
+        const int readEnd = open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(readEnd, 0);
         std::string received;
-        std::thread reader([&] { received = contentOf(fifo); });
+        std::thread reader([&] {
+            char bytes[4096];
+            for (ssize_t n; (n = read(readEnd, bytes, sizeof bytes)) > 0;) {
+                received.append(bytes, static_cast<size_t>(n));
+            }
+            close(readEnd);
+        });
         const ProcessResult r = output.write(fifo);
         close(keep);
         reader.join();
