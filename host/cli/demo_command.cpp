@@ -10,6 +10,7 @@
 #include "demo/host/demo_on_session.h"
 #include "host/cli/demo_command_line.h"
 #include "host/cli/demo_on_dosbox.h"
+#include "host/cli/demo_report_command.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/final_output.h"
 #include "host/cli/scripted_start.h"
@@ -25,6 +26,8 @@ const char* const demoHelp =
        pcscreen demo --keys KEYS [--data DIR] [--dump hex|text]... [--png FILE]... [--record FILE]
        pcscreen demo --on dosbox[:vga|ega|cga|mda] --keys KEYS [--data DIR] [--dump hex|text]...
                      [--png FILE]...
+       pcscreen demo --report NAME [--data DIR] [--to FILE] [--days N] [--town TOWN]
+                     [--landlord CODE]
 
 A lettings office built on the library: a main menu in a titled box with a drop shadow, and
 for properties, landlords, agencies and lettings a browse screen (type to find a record),
@@ -51,6 +54,14 @@ followed to its target. No two outputs may name the same file.
 --on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks, wheel steps
 or resizes), and prints what the virtual PC's run prints; DEMO.COM reads and writes the
 lists' files in the same directory.
+
+--report NAME writes a report of the lists' files without the screen, to standard output or
+whole to --to FILE (a file that could not be written whole is left as it was): rent-roll
+(every property, its landlord and rent, the total), landlords (each landlord's properties with
+a subtotal), ending (the lettings whose last day is within --days N days of today, 30 unless
+given), vacant (the properties no letting runs in today) or tenants. --town TOWN and
+--landlord CODE keep the properties of one town or one landlord. An unknown NAME lists the
+names; a report whose files cannot be read says which, with status 2.
 
 KEYS is a comma-separated list of steps:
   Up Down Left Right Home End PgUp PgDn Ins Del F1-F12 Enter Esc Tab Backspace Space Comma
@@ -171,6 +182,9 @@ int demoCommand(std::span<const std::string_view> arguments) {
             return exitFailure;
         }
         return exitSuccess;
+    }
+    if (line.report) {
+        return demoReportCommand(line);
     }
     if (line.on) {
         return demoOnDosbox(line);

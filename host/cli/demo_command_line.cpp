@@ -59,6 +59,31 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
                 line.error = "--sample takes a count of properties from 1 to " +
                              std::to_string(sample::maxSampleProperties);
             }
+        } else if (optionValue("--report", arguments, i, value, line.error)) {
+            if (value) {
+                line.report = std::string(*value);
+            }
+        } else if (optionValue("--to", arguments, i, value, line.error)) {
+            if (value && value->empty()) {
+                line.error = "--to needs a file name";
+            } else if (value) {
+                line.to = std::string(*value);
+            }
+        } else if (optionValue("--town", arguments, i, value, line.error)) {
+            if (value) {
+                line.town = std::string(*value);
+            }
+        } else if (optionValue("--landlord", arguments, i, value, line.error)) {
+            if (value) {
+                line.landlord = std::string(*value);
+            }
+        } else if (optionValue("--days", arguments, i, value, line.error)) {
+            if (value) {
+                line.days = parseNumber(*value, 9999);
+            }
+            if (value && !line.days) {
+                line.error = "--days '" + shownText(*value) + "': a number from 0 to 9999";
+            }
         } else {
             line.error =
                 "unknown option '" + shownText(argument) + "' (pcscreen demo --help lists them)";
@@ -68,8 +93,19 @@ DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments
         line.error = "--dump and --png need --keys: on the terminal the screen is yours to see";
     }
     if (line.error.empty() && line.sample &&
-        (line.keys || line.on || line.record || !line.dumps.empty() || !line.pngs.empty())) {
+        (line.keys || line.on || line.record || line.report || !line.dumps.empty() ||
+         !line.pngs.empty())) {
         line.error = "--sample writes the tables and runs nothing: give it with --data alone";
+    }
+    const bool reportOption = line.to || line.town || line.landlord || line.days;
+    if (line.error.empty() && reportOption && !line.report) {
+        line.error = "--to, --days, --town and --landlord need --report NAME";
+    }
+    if (line.error.empty() && line.report &&
+        (line.keys || line.on || line.record || !line.dumps.empty() || !line.pngs.empty())) {
+        line.error =
+            "--report writes a report without the screen: it takes no --keys, --on, "
+            "--record, --dump or --png";
     }
     if (line.error.empty()) {
         line.error = sameFileTwice(line.pngs, line.record);

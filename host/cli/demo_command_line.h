@@ -21,7 +21,14 @@ struct DemoCommandLine {
     std::optional<std::string> on;      // --on dosbox[:MACHINE]: DEMO.COM under DOSBox
     std::optional<std::string> data;  // --data DIR: the lists' files there, not in the working one
     std::optional<uint32_t> sample;  // --sample N: write sample tables of N properties, run nothing
-    std::string error;               // one line when the command line is wrong
+    // --report NAME: the report written without the screen, to standard output or --to FILE, with
+    // --days N (the lettings ending within N days), --town TOWN and --landlord CODE.
+    std::optional<std::string> report;
+    std::optional<std::string> to;
+    std::optional<std::string> town;
+    std::optional<std::string> landlord;
+    std::optional<uint32_t> days;
+    std::string error;  // one line when the command line is wrong
 };
 
 DemoCommandLine parseDemoCommandLine(std::span<const std::string_view> arguments);

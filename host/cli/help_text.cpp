@@ -7,6 +7,7 @@ const char* const programHelp =
        pcscreen demo [--data DIR] [--on dosbox[:MACHINE]] [--keys KEYS [--dump hex|text]...
                      [--png FILE]...] [--record FILE]
        pcscreen demo --sample N [--data DIR]
+       pcscreen demo --report NAME [--data DIR] [--to FILE]
        pcscreen dos PROGRAM.COM [--keys KEYS] [--dump hex|text]... [--png FILE]...
                     [--on dosbox[:MACHINE]] [--time-limit SECONDS]
        pcscreen --help | --version
