@@ -49,24 +49,6 @@ uint32_t secondsOf(uint32_t ticks) {
     return quotient;
 }
 
-// Two digits of the number, then the separator.
-char* putTwo(char* p, uint32_t value, char separator) {
-    *p++ = static_cast<char>('0' + value / 10 % 10);
-    *p++ = static_cast<char>('0' + value % 10);
-    *p++ = separator;
-    return p;
-}
-
-// The texts one after another into text, cut to its size.
-void joinTexts(char* text, uint16_t size, const char* const* parts, uint8_t count) {
-    uint16_t at = 0;
-    text[0] = 0;
-    for (uint8_t i = 0; i < count; ++i) {
-        at = static_cast<uint16_t>(at +
-                                   copyText(text + at, static_cast<uint16_t>(size - at), parts[i]));
-    }
-}
-
 class LettingsDemo {
 public:
     void run(const InputSource* input);
@@ -248,18 +230,19 @@ void LettingsDemo::drawBrowseFooter() {
     const int16_t row = static_cast<int16_t>(browse_.bottom - 1);
     const int16_t left = static_cast<int16_t>(browse_.left + 2);
     const int16_t right = static_cast<int16_t>(browse_.right - 18);
-    char text[40];
-    const char* const find[] = {" Find: ", browse_.search, " "};
-    joinTexts(text, sizeof text, find, browse_.search[0] != 0 ? 3 : 0);
+    char text[40] = "";
+    if (browse_.search[0] != 0) {
+        TextBuilder(text, sizeof text).add(" Find: ").add(browse_.search).add(' ');
+    }
     MousePointerHidden hidden;
     field(row, left, "", c_.browse, 30);
     writeText(row, left, text, c_.header);
-    char record[8];
-    char count[8];
-    numberToText(static_cast<int32_t>(browse_.highlight) + 1, record, sizeof record);
-    numberToText(rowCount(), count, sizeof count);
-    const char* const place[] = {" Record ", record, " of ", count, " "};
-    joinTexts(text, sizeof text, place, 5);
+    TextBuilder(text, sizeof text)
+        .add(" Record ")
+        .addNumber(browse_.highlight + 1)
+        .add(" of ")
+        .addNumber(rowCount())
+        .add(' ');
     field(row, right, "", c_.browse, 17);
     writeText(row, right, rowCount() == 0 ? " No records " : text, c_.header);
 }
@@ -291,11 +274,15 @@ void LettingsDemo::drawCurrent() {
 
 void LettingsDemo::showClock() {
     const uint32_t seconds = secondsOf(readBiosTicks());
-    char text[clockWidth + 1] = " ";
-    char* p = putTwo(text + 1, seconds / 3600 % 24, ':');
-    p = putTwo(p, seconds / 60 % 60, ':');
-    putTwo(p, seconds % 60, ' ');
-    text[clockWidth] = 0;
+    char text[clockWidth + 1];
+    TextBuilder(text, sizeof text)
+        .add(' ')
+        .addNumber(static_cast<int32_t>(seconds / 3600 % 24), 2, '0')
+        .add(':')
+        .addNumber(static_cast<int32_t>(seconds / 60 % 60), 2, '0')
+        .add(':')
+        .addNumber(static_cast<int32_t>(seconds % 60), 2, '0')
+        .add(' ');
     {
         MousePointerHidden hidden;
         writeText(screen_.maxRow, static_cast<int16_t>(screen_.columns - clockWidth), text,
@@ -339,9 +326,8 @@ bool LettingsDemo::save() {
         why = " may not be written.";
     }
     char text[120];
-    const char* const parts[] = {lists[table_].layout->fileName, why};
-    joinTexts(text, sizeof text, parts, 2);
-    return tell(text, " Saving ");
+    return tell(TextBuilder(text, sizeof text).add(lists[table_].layout->fileName).add(why).text(),
+                " Saving ");
 }
 
 bool LettingsDemo::openRecord(int16_t record) {
@@ -380,8 +366,12 @@ bool LettingsDemo::deleteRecord() {
     char code[16];
     getField(*table.layout, recordAt(table, record), 0, code, sizeof code);
     char question[48];
-    const char* const parts[] = {"Delete ", listViews[table_].noun, " ", code, "?"};
-    joinTexts(question, sizeof question, parts, 5);
+    TextBuilder(question, sizeof question)
+        .add("Delete ")
+        .add(listViews[table_].noun)
+        .add(' ')
+        .add(code)
+        .add('?');
     const int16_t answer = askYesNo(question, " Delete ");
     if (answer == questionStopped) {
         return false;
