@@ -434,6 +434,41 @@ TEST_F(DosboxKit, PcscreenDosRefusesWhatItCannotRunWithOneLineAndStatusTwo) {
               std::string::npos);
 }
 
+// A program is run under a name of pcscreen's, whatever its own: DOSBox's shell would take these
+// for its commands or devices. And TMPDIR is never written into DOSBox's configuration: any
+// folder works, and one that cannot hold the run gives way to /tmp.
+TEST_F(DosboxKit, PcscreenDosRunsAProgramOfAnyNameWithAnyTmpdir) {
+    for (const char* name : {"EXIT", "CLS", "DIR", "TYPE", "CD", "NUL"}) {
+        const std::string program = work_ + "/" + name + ".COM";
+        fs::copy_file(hello_, program, fs::copy_options::overwrite_existing);
+        const cli_test::ProcessResult run =
+            cli_test::runPcscreen({"dos", program, "--keys", "Enter"});
+        EXPECT_EQ(run.out, std::string(name) + ".COM ended with error level 0\n") << run.err;
+        EXPECT_EQ(run.status, 0);
+        fs::remove(program);
+    }
+    const std::string quoted = work_ + "/a \"quoted\" folder";
+    const std::string deep = work_ + "/" + std::string(200, 'd');
+    fs::create_directories(quoted);
+    fs::create_directories(deep);
+    const char* saved = getenv("TMPDIR");
+    const std::string before = saved != nullptr ? saved : "";
+    for (const std::string& tmpdir : {quoted, deep, work_ + "/none"}) {
+        SCOPED_TRACE(tmpdir);
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+        const cli_test::ProcessResult run =
+            cli_test::runPcscreen({"dos", hello_, "--keys", "Enter"});
+        EXPECT_EQ(run.out, "HELLO.COM ended with error level 0\n") << run.err;
+        EXPECT_EQ(run.status, 0);
+    }
+    if (saved != nullptr) {
+        setenv("TMPDIR", before.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_TRUE(fs::is_empty(quoted) && fs::is_empty(deep));
+}
+
 // The installed pcscreen takes the DOS programs installed beside it (PREFIX/share/pcscreen/dos).
 TEST_F(DosboxKit, TheInstalledPcscreenRunsTheInstalledDemo) {
     const std::string installed = work_ + "/prefix/share/pcscreen/dos/DEMO.COM";

@@ -15,37 +15,13 @@
 #include <sstream>
 
 #include "host/dosbox/ending_signals.h"
+#include "host/dosbox/run_folder.h"
 
 namespace pcscreen::dosbox {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        const char* base = getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                              "/pcscreen-dosbox-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            fs::remove_all(path_, ignored);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 bool writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -61,14 +37,14 @@ void endGroup(pid_t child) {
     }
 }
 
-// DOSBox writes its own configuration file under HOME when it finds none: HOME is the run's
-// folder, so that nothing outside it changes. It runs in a process group of its own, which a
-// signal that ends this process ends first; should this process die without that (SIGKILL), the
-// kernel ends DOSBox too.
+// DOSBox starts in the run's folder and names it only as ".", so that no path of the user's
+// (TMPDIR's, of any length and any characters) reaches its configuration or its buffers. It
+// writes its own configuration file under HOME when it finds none: HOME is the run's folder, so
+// that nothing outside it changes. It runs in a process group of its own, which a signal that
+// ends this process ends first; should this process die without that (SIGKILL), the kernel ends
+// DOSBox too, and the next run removes the folder.
 std::string runDosbox(const std::string& folder, std::chrono::seconds limit, bool& timedOut,
                       EndingSignals& signals) {
-    const std::string conf = folder + "/dosbox.conf";
-    const std::string log = folder + "/dosbox.log";
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
@@ -83,12 +59,12 @@ std::string runDosbox(const std::string& folder, std::chrono::seconds limit, boo
         pthread_sigmask(SIG_SETMASK, &signals.previousMask(), nullptr);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("HOME", folder.c_str(), 1);
-        if (freopen(log.c_str(), "w", stdout) == nullptr || dup2(1, 2) < 0 ||
-            freopen("/dev/null", "r", stdin) == nullptr) {
+        setenv("HOME", ".", 1);
+        if (chdir(folder.c_str()) != 0 || freopen("dosbox.log", "w", stdout) == nullptr ||
+            dup2(1, 2) < 0 || freopen("/dev/null", "r", stdin) == nullptr) {
             _exit(126);
         }
-        execlp("dosbox", "dosbox", "-conf", conf.c_str(), "-noconsole", "-exit",
+        execlp("dosbox", "dosbox", "-conf", "dosbox.conf", "-noconsole", "-exit",
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -122,7 +98,7 @@ std::string runDosbox(const std::string& folder, std::chrono::seconds limit, boo
     return "";
 }
 
-std::string configuration(const std::string& machine, const std::string& folder) {
+std::string configuration(const std::string& machine) {
     std::ostringstream c;
     c << "[sdl]\noutput=surface\n"
          "[dosbox]\nmachine="
@@ -139,9 +115,7 @@ std::string configuration(const std::string& machine, const std::string& folder)
          "[dos]\nxms=false\nems=false\numb=false\n"
          "[ipx]\nipx=false\n"
          "[autoexec]\n"
-         "mount c \""
-      << folder
-      << "\"\n"
+         "mount c .\n"
          "c:\n"
          "call RUN.BAT\n"
          "exit\n";
@@ -176,7 +150,7 @@ std::string readFile(const std::string& path) {
 namespace {
 
 DosboxOutcome runInFolder(const DosboxSession& session, EndingSignals& signals) {
-    TemporaryFolder folder;
+    const RunFolder folder;
     if (folder.path().empty()) {
         return {"", 0, "cannot make a temporary folder for DOSBox"};
     }
@@ -193,7 +167,7 @@ DosboxOutcome runInFolder(const DosboxSession& session, EndingSignals& signals) 
         }
     }
     if (!writeFile(folder.path() + "/RUN.BAT", batchFile(session.commands)) ||
-        !writeFile(folder.path() + "/dosbox.conf", configuration(session.machine, folder.path()))) {
+        !writeFile(folder.path() + "/dosbox.conf", configuration(session.machine))) {
         return {"", 0, "cannot write the DOSBox run's files in " + folder.path()};
     }
     bool timedOut = false;

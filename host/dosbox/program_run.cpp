@@ -38,8 +38,11 @@ ProgramRun runProgram(const std::string& machine, const std::string& program,
     const std::string name = dosNameOf(program);
     DosboxSession session;
     session.machine = machine;
-    session.files = {{name, program, ""}, {"KEYS.BIN", "", keySteps}};
-    session.commands = {"SET PCSCREEN_KEYS=KEYS.BIN", "SET PCSCREEN_REPORT=REPORT.TXT", name};
+    // Run under a name of pcscreen's: DOSBox's shell takes EXIT.COM, CLS.COM or DIR.COM for its
+    // own command, and NUL.COM or CON.COM for a device.
+    session.files = {{"PROGRAM.COM", program, ""}, {"KEYS.BIN", "", keySteps}};
+    session.commands = {"SET PCSCREEN_KEYS=KEYS.BIN", "SET PCSCREEN_REPORT=REPORT.TXT",
+                        "PROGRAM.COM"};
     session.output = "REPORT.TXT";
     session.timeLimit = timeLimit;
     const DosboxOutcome outcome = runInDosbox(session);
