@@ -103,7 +103,7 @@ TEST(Demo, QuitEscAndTheAbortKeyEndTheProgram) {
     }
     const ProcessResult aborted = demoWith("Down,Enter,Alt-C");
     EXPECT_EQ(aborted.status, 3);
-    EXPECT_EQ(aborted.out, "") << "no dump follows the abort key";
+    EXPECT_EQ(rows(aborted).size(), 25u) << "the dump shows the screen the abort key left";
 }
 
 TEST(Demo, BadCommandLinesGiveOneLineAndStatus2) {

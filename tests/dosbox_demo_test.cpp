@@ -91,11 +91,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DosboxDemo, testing::ValuesIn(demoCases()),
                              return info.param.row.name + "_" + info.param.machine;
                          });
 
-TEST(DosboxDemoCommand, AbortKeyEndsWithStatusThreeAndPrintsNothing) {
+TEST(DosboxDemoCommand, AbortKeyEndsWithStatusThreeAndTheScreenItLeft) {
+    const ProcessResult onPc = runPcscreen({"demo", "--keys", "Down,Alt-C", "--dump", "text"});
     const ProcessResult r =
         runPcscreen({"demo", "--on", "dosbox", "--keys", "Down,Alt-C", "--dump", "text"});
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, onPc.out);
+    EXPECT_EQ(r.outLines().size(), 25u);
     EXPECT_EQ(r.err, "");
 }
 

@@ -155,7 +155,10 @@ TEST(KeyboardCli, AbortKeyEndsTheRunWhereItIsRead) {
     const cli_test::ProcessResult run = cli_test::runScript(
         "? \"before\"\n? KEYPASS()\n? \"after\"\n", {"--key", "0x2E00", "--dump", "state"});
     EXPECT_EQ(run.status, runtime::abortExitStatus);
-    EXPECT_EQ(run.out, "before\n");
+    // What ran stays printed, and the dump of the machine the abort key left follows.
+    EXPECT_EQ(run.out.rfind("before\n{", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\"lastKey\": 302,"), std::string::npos);
+    EXPECT_EQ(run.out.find("after"), std::string::npos);
     EXPECT_EQ(run.err, "");
 }
 

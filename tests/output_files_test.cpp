@@ -134,6 +134,26 @@ TEST(OutputFiles, ASymbolicLinkIsFollowedAndStays) {
     }
 }
 
+// open(2) follows forty links and refuses the forty-first: so do the outputs.
+TEST(OutputFiles, AChainOfLinksIsFollowedAsFarAsTheKernelFollowsOne) {
+    for (const Output& output : outputs()) {
+        SCOPED_TRACE(output.name);
+        const Scratch scratch;
+        for (int link = 1; link <= 41; ++link) {
+            fs::create_symlink("link" + std::to_string(link - 1),
+                               scratch.path("link" + std::to_string(link)));
+        }
+        ProcessResult r = output.write(scratch.path("link40"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(contentOf(scratch.path("link0")).rfind(output.begins, 0), 0u);
+        fs::remove(scratch.path("link0"));
+        r = output.write(scratch.path("link41"));
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("Too many levels of symbolic links"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(scratch.path("link0")));
+    }
+}
+
 TEST(OutputFiles, AFifoIsWrittenThroughAndStaysAFifo) {
     for (const Output& output : outputs()) {
         SCOPED_TRACE(output.name);
@@ -272,6 +292,8 @@ TEST(OutputFiles, EveryPictureAskedForIsWrittenAndNoFileTwice) {
     EXPECT_EQ(contentOf(b), contentOf(a));
 
     fs::create_symlink("a.png", scratch.path("link"));
+    // A link to a file that no output has made yet.
+    fs::create_symlink("new", scratch.path("to-new"));
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -284,8 +306,15 @@ TEST(OutputFiles, EveryPictureAskedForIsWrittenAndNoFileTwice) {
         {{"demo", "--keys", "Down", "--png", scratch.path("new"), "--record", scratch.path("new")},
          "pcscreen: demo: --png " + scratch.path("new") + " and --record " + scratch.path("new") +
              " name the same file"},
+        {{"demo", "--keys", "Down", "--png", scratch.path("new"), "--record",
+          scratch.path("to-new")},
+         "pcscreen: demo: --png " + scratch.path("new") + " and --record " +
+             scratch.path("to-new") + " name the same file"},
         {{"demo", "--keys", "Down", "--record", a, "--record", b},
          "pcscreen: demo: --record given twice"},
+        {{"demo", "--keys", "Down", "--keys", "Up", "--png", a},
+         "pcscreen: demo: --keys given twice"},
+        {{"dos", "HELLO.COM", "--keys", "Down", "--keys=Up"}, "pcscreen: dos: --keys given twice"},
         {{"demo", "--keys", "Down", "--record", ""}, "pcscreen: demo: --record needs a file name"},
         {{"demo", "--keys", "Down", "--png="}, "pcscreen: demo: --png needs a file name"},
     };
@@ -299,6 +328,31 @@ TEST(OutputFiles, EveryPictureAskedForIsWrittenAndNoFileTwice) {
         EXPECT_EQ(contentOf(a), before);
         EXPECT_FALSE(fs::exists(scratch.path("new")));
     }
+}
+
+// The abort key ends the program at once, and the dumps, pictures and recording asked for are
+// still written, of the screen it left; the status stays the abort key's.
+TEST(OutputFiles, TheAbortKeyStillWritesEveryOutputAskedFor) {
+    const Scratch scratch;
+    const std::string picture = scratch.path("a.png");
+    const std::string recording = scratch.path("r.cast");
+    ProcessResult r = runPcscreen({"demo", "--keys", "Down,Alt-C", "--dump", "text", "--png",
+                                   picture, "--record", recording});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(r.outLines().size(), 25u) << r.out;
+    EXPECT_NE(r.outLines()[0].find("Lettings Office"), std::string::npos) << r.outLines()[0];
+    EXPECT_EQ(contentOf(picture).rfind(pngSignature, 0), 0u);
+    EXPECT_EQ(contentOf(recording).rfind(castHeader, 0), 0u);
+
+    fs::remove(picture);
+    r = runPcscreen({"run", "--key", "0x2E00", "--dump", "text", "--png", picture, "-"},
+                    "? 1\nPRINT(5, 0, \"drawn\")\n? KEYPASS()\n? 2\n");
+    EXPECT_EQ(r.status, 3) << r.err;
+    ASSERT_EQ(r.outLines().size(), 26u) << r.out;
+    EXPECT_EQ(r.outLines()[0], "1");
+    EXPECT_EQ(r.outLines()[6].substr(0, 5), "drawn");
+    EXPECT_EQ(contentOf(picture).rfind(pngSignature, 0), 0u);
 }
 
 }  // namespace

@@ -365,6 +365,30 @@ TEST(Recording, AWriteErrorIsToldInOneLineWithStatus4AndLeavesTheFileAsItWas) {
     std::filesystem::remove_all(dir);
 }
 
+// A write that fails brings a fatal signal of its own past the file size limit (SIGXFSZ): the
+// cut recording goes with the process, and the old file stays as it was.
+TEST(Recording, AFatalSignalAfterAWriteErrorLeavesTheFileAsItWas) {
+    const std::string dir =
+        ::testing::TempDir() + "pcscreen_record_xfsz_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string old = dir + "/old.cast";
+    { std::ofstream(old) << "old"; }
+    const ProcessResult r =
+        cli_test::runArranged({"demo", "--keys", "Down,Enter,Wait:600", "--record", old}, [] {
+            const rlimit small{4000, 4000};
+            setrlimit(RLIMIT_FSIZE, &small);
+            signal(SIGXFSZ, SIG_DFL);
+        });
+    EXPECT_EQ(r.status, -1) << "not ended by the signal: " << r.err;
+    {
+        std::ifstream in(old);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+        << "nothing left beside it";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Recording, ASignalThatEndsTheProcessLeavesTheRecordingWholeToItsLastFrame) {
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));

@@ -263,9 +263,10 @@ void loadProgram() {
     position = 4;
 }
 
-// The abort key ends the player as it ends the application: what was reported stays, and a "!"
-// record tells the host that the process ended there, before any dump.
+// The abort key ends the player as it ends the application: what was reported stays, the machine
+// follows as the abort key left it, and a "!" record tells the host that the process ended there.
 void reportAbort() {
+    dumpMachine();
     reportChar('!');
     reportEndOfLine();
     reportFlush();

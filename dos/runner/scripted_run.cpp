@@ -120,10 +120,14 @@ void restoreMachine() {
     platform::enableInterrupts();
 }
 
-// The abort key's exit: the hooks go at once, and the report says so as the process ends, after
-// the other exit handlers, so that the stack's depth counts their frames.
+// The abort key's exit: the hooks go at once and the machine is reported as the abort key left
+// it, before the exit moves the cursor; the report says so as the process ends, after the other
+// exit handlers, so that the stack's depth counts their frames.
 void noteAbort() {
-    restoreMachine();
+    if (running) {
+        restoreMachine();
+        dumpMachine();
+    }
     aborted = true;
 }
 

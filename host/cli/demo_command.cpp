@@ -4,6 +4,7 @@
 #include <pcscreen/session.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "demo/host/demo_files.h"
@@ -13,9 +14,9 @@
 #include "host/cli/demo_report_command.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/final_output.h"
+#include "host/cli/owed_at_abort.h"
 #include "host/cli/scripted_start.h"
 #include "host/cli/shown_text.h"
-#include "host/runtime/process_exit.h"
 #include "host/sample/sample_tables.h"
 
 namespace pcscreen::cli {
@@ -44,13 +45,13 @@ writes nothing where a table of one of those names is (in any case).
 
 Without --keys it runs on the terminal, the screen filling it (80x24 or larger; resize it at
 will), with the mouse. With --keys it runs on a virtual PC of 80x25 without a terminal, typing
-KEYS, then prints the dumps asked for and writes the picture to each --png FILE; the BIOS
-clock starts at 09:00:00. --record FILE (once) writes what the terminal was sent, with its
-times, as an asciicast v2 file (asciinema play FILE); with --keys, the frames an 80x25
-xterm-256color would have been sent. A regular FILE is replaced when the demo ends, or when
-a signal ends it (whole up to the last frame), keeping its mode; a recording that cannot be
-written whole leaves it as it was. A FIFO or a device is written through, a symbolic link
-followed to its target. No two outputs may name the same file.
+KEYS (one list), then prints the dumps asked for and writes the picture to each --png FILE,
+also when Alt-C ends it; the BIOS clock starts at 09:00:00. --record FILE (once) writes what
+the terminal was sent, with its times, as an asciicast v2 file (asciinema play FILE); with
+--keys, the frames an 80x25 xterm-256color would have been sent. A regular FILE is replaced
+when the demo ends, or when a signal ends it (whole up to the last frame), keeping its mode;
+a recording that cannot be written whole leaves it as it was. A FIFO or a device is written
+through, a symbolic link followed to its target. No two outputs may name the same file.
 --on dosbox runs DEMO.COM under DOSBox instead, typing the same KEYS (no clicks, wheel steps
 or resizes), and prints what the virtual PC's run prints; DEMO.COM reads and writes the
 lists' files in the same directory.
@@ -84,35 +85,30 @@ ends it with that signal's status (128 + the signal in a shell).
 
 namespace {
 
-// The session whose recording the abort key's exit, which never returns here, reports on.
-Session* recording = nullptr;
-
 // Ends the session; a recording that could not be written whole is told as standard output's
 // failures are, in one line with status 4.
-int finishRecording(Session& session, int status) {
+int finishRecording(Session& session) {
     const std::string error = session.finish();
     if (error.empty()) {
-        return status;
+        return exitSuccess;
     }
     std::cerr << "pcscreen: --record: " << shownText(error) << '\n';
     return exitOutputFailure;
 }
 
-// Runs the demo; the exit status as far as the recording goes.
-int runRecorded(Session& session) {
-    static bool hooked = false;
-    if (!hooked) {
-        runtime::addExitHook([] {
-            if (recording != nullptr) {
-                finishRecording(*recording, exitSuccess);
-            }
-        });
-        hooked = true;
+// Runs the demo, then settles the recording and what finalOutput prints and writes; the exit
+// status. The abort key's exit settles the same, keeping its own status.
+int runToTheEnd(Session& session, const std::function<int()>& finalOutput) {
+    const auto settle = [&session, &finalOutput] {
+        const int recorded = finishRecording(session);
+        const int written = finalOutput();
+        return written != exitSuccess ? written : recorded;
+    };
+    {
+        const OwedAtAbort owed([&settle] { settle(); });
+        demo::runDemoOn(session);
     }
-    recording = &session;
-    demo::runDemoOn(session);
-    recording = nullptr;
-    return finishRecording(session, exitSuccess);
+    return settle();
 }
 
 int onTerminal(const DemoCommandLine& line) {
@@ -126,7 +122,7 @@ int onTerminal(const DemoCommandLine& line) {
                   << " (pcscreen demo --keys KEYS runs it without one)\n";
         return exitFailure;
     }
-    return runRecorded(*session);
+    return runToTheEnd(*session, [] { return exitSuccess; });
 }
 
 int scripted(const DemoCommandLine& line) {
@@ -140,14 +136,14 @@ int scripted(const DemoCommandLine& line) {
         std::cerr << "pcscreen: " << shownText(error) << '\n';
         return exitFailure;
     }
-    const int recorded = runRecorded(*session);
-    for (const DumpKind kind : line.dumps) {
-        std::cout << (kind == DumpKind::hex ? session->hexDump() : session->textDump());
-    }
-    std::cout.flush();
-    const int pictures = savePictures(
-        line.pngs, [&session](const std::string& path) { return session->savePng(path); });
-    return pictures != exitSuccess ? pictures : recorded;
+    return runToTheEnd(*session, [&line, &session] {
+        for (const DumpKind kind : line.dumps) {
+            std::cout << (kind == DumpKind::hex ? session->hexDump() : session->textDump());
+        }
+        std::cout.flush();
+        return savePictures(line.pngs,
+                            [&session](const std::string& path) { return session->savePng(path); });
+    });
 }
 
 }  // namespace

@@ -65,9 +65,6 @@ int demoOnDosbox(const DemoCommandLine& line) {
     if (!report) {
         return fail("--on dosbox: " + error);
     }
-    if (report->aborted) {
-        return runtime::abortExitStatus;
-    }
     vpc::Config config;
     config.adapter = *adapter;
     vpc::VirtualPC pc(config);
@@ -78,8 +75,9 @@ int demoOnDosbox(const DemoCommandLine& line) {
         std::cout << (kind == DumpKind::hex ? api::hexDump(pc) : api::textDump(pc));
     }
     std::cout.flush();
-    return savePictures(line.pngs,
-                        [&pc](const std::string& path) { return png::saveScreenshot(pc, path); });
+    const int pictures = savePictures(
+        line.pngs, [&pc](const std::string& path) { return png::saveScreenshot(pc, path); });
+    return report->aborted ? runtime::abortExitStatus : pictures;
 }
 
 }  // namespace pcscreen::cli

@@ -34,7 +34,9 @@ DosCommandLine parseDosCommandLine(std::span<const std::string_view> arguments) 
         } else if (argument == "--version") {
             line.version = true;
         } else if (optionValue("--keys", arguments, i, value, line.error)) {
-            if (value) {
+            if (value && line.keys) {
+                line.error = "--keys given twice: put every step in one list (Down,Enter,Esc)";
+            } else if (value) {
                 line.keys = std::string(*value);
             }
         } else if (optionValue("--dump", arguments, i, value, line.error)) {

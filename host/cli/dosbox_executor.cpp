@@ -8,6 +8,7 @@
 #include "host/cli/executor.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/final_output.h"
+#include "host/cli/owed_at_abort.h"
 #include "host/cli/shown_text.h"
 #include "host/dosbox/call_list_compiler.h"
 #include "host/dosbox/dosbox_target.h"
@@ -83,16 +84,18 @@ int executeOnDosbox(const RunOptions& options, const ScriptSource& script) {
         return fail("--on dosbox: " + error);
     }
 
+    vpc::VirtualPC pc(run.machine);
+    if (std::string imageError = dosbox::loadMachineImage(*report, pc); !imageError.empty()) {
+        return fail("--on dosbox: " + imageError);
+    }
+    // The replay ends at the call that the abort key ended, as the run did.
+    const OwedAtAbort owed([&] { printFinalOutput(options.dumps, options.pngs, pc); });
     dosbox::setReplayResults(report->results, report->aborted);
     const runtime::SymbolTable replay = dosbox::replaySymbols(symbols);
     const runtime::Interpreter interpreter(replay, std::cout);
     if (const auto scriptError = interpreter.run(script.text)) {
         std::cerr << shownText(runtime::formatScriptError(script.name, *scriptError)) << '\n';
         return exitFailure;
-    }
-    vpc::VirtualPC pc(run.machine);
-    if (std::string imageError = dosbox::loadMachineImage(*report, pc); !imageError.empty()) {
-        return fail("--on dosbox: " + imageError);
     }
     return printFinalOutput(options.dumps, options.pngs, pc);
 }

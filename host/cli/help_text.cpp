@@ -78,8 +78,8 @@ the SCRIPT, even one that starts with -.
 
 Exit status: 0 the script ran; 2 a bad option, a missing script, a script that does not
 parse or run (one line on standard error: FILE:LINE:COL: message); 3 the abort key
-ended the process (what was printed stays, no dump follows); 4 standard output could
-not be written.
+ended the process (what was printed stays, and the dumps and pictures of the screen it
+left follow); 4 standard output could not be written.
 )";
 
 }  // namespace pcscreen::cli

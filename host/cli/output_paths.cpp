@@ -5,10 +5,22 @@
 #include <filesystem>
 
 #include "host/cli/shown_text.h"
+#include "host/process/output_file.h"
 
 namespace pcscreen::cli {
 
 namespace {
+
+// The file that writing to path reaches, as a path: a link whose target does not exist yet is
+// followed too, so that it meets the name that another output makes.
+std::filesystem::path placeOf(std::string path) {
+    std::string ignored;
+    if (!process::followLinks(path, ignored)) {
+        return path;
+    }
+    std::error_code failed;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+}
 
 // One file, by its inode when both exist, else by the path that writing them would reach.
 bool oneFile(const std::string& a, const std::string& b) {
@@ -17,12 +29,7 @@ bool oneFile(const std::string& a, const std::string& b) {
     if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0) {
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     }
-    std::error_code ignored;
-    const std::filesystem::path placeA =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(a, ignored), ignored);
-    const std::filesystem::path placeB =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(b, ignored), ignored);
-    return placeA == placeB;
+    return placeOf(a) == placeOf(b);
 }
 
 struct OutputPath {

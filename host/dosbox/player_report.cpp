@@ -51,6 +51,10 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
         if (line.empty()) {
             continue;
         }
+        // After the machine, only what the abort key's exit adds: the stack's depth and its mark.
+        if (ended && line != "!" && !line.starts_with("D ")) {
+            break;
+        }
         const char tag = line[0];
         if (tag == '?' && block == nullptr) {
             error = "the DOS player failed: " + line.substr(1);
@@ -73,7 +77,11 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
             report.results.push_back(r);
         } else if (line == "!") {
             report.aborted = true;
-            return report;
+            // A run that the abort key ended outside the scripted run has no machine to report.
+            if (!ended) {
+                return report;
+            }
+            break;
         } else if (line == "W") {
             report.stoppedAfterKeys = true;
         } else if (line.starts_with("D ") && block == nullptr) {
@@ -90,7 +98,7 @@ std::optional<PlayerReport> parsePlayerReport(const std::string& text, std::stri
             block = &report.records.back();
         } else if (line == "E") {
             ended = true;
-            break;
+            block = nullptr;
         } else if (block == nullptr || !appendHex(line, *block)) {
             break;
         }

@@ -17,7 +17,7 @@ struct CallResult {
 
 struct PlayerReport {
     std::vector<CallResult> results;     // one per call that returned, in order
-    bool aborted = false;                // the abort key ended the player; no dumps follow
+    bool aborted = false;                // the abort key ended it, the machine as it left it
     bool stoppedAfterKeys = false;       // a scripted run stopped a program polling for more keys
     std::optional<uint16_t> stackDepth;  // the deepest the program's stack went, in bytes
     std::vector<uint8_t> biosData;       // 0040:0000-00FF

@@ -85,7 +85,15 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The path that writing to path reaches: symbolic links followed, as open(2) follows them.
+// The mode a new file gets: read and write for all, less the umask.
+mode_t newFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
 bool followLinks(std::string& path, std::string& error) {
     for (int hops = 0; hops <= mostLinks; ++hops) {
         struct stat status {};
@@ -104,15 +112,6 @@ bool followLinks(std::string& path, std::string& error) {
     error = reason(ELOOP);
     return false;
 }
-
-// The mode a new file gets: read and write for all, less the umask.
-mode_t newFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-}  // namespace
 
 OutputFile::~OutputFile() {
     abandon();

@@ -19,6 +19,10 @@ enum class OnSignal {
     keep,  // a recording: what was written so far, which ends after a whole write
 };
 
+// The path that writing to path reaches: symbolic links followed, as open(2) follows them. False,
+// with a one-line reason, for a loop or a chain longer than the kernel follows.
+bool followLinks(std::string& path, std::string& error);
+
 class OutputFile {
 public:
     OutputFile() = default;
