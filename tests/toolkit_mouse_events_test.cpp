@@ -25,9 +25,17 @@ protected:
              e = nextMouseEvent(tracker)) {
             static const char* const names[] = {"none",  "press",  "release",
                                                 "click", "double", "wheel"};
-            out += (out.empty() ? "" : " ") + std::string(names[static_cast<int>(e.kind)]) +
-                   std::to_string(e.kind == MouseEventKind::wheel ? e.notches : e.button) + "@" +
-                   std::to_string(e.row) + "," + std::to_string(e.column);
+            // Appended a piece at a time: GCC 12 warns falsely (-Wrestrict) of a string put in
+            // front of a temporary one.
+            if (!out.empty()) {
+                out += ' ';
+            }
+            out += names[static_cast<int>(e.kind)];
+            out += std::to_string(e.kind == MouseEventKind::wheel ? e.notches : e.button);
+            out += '@';
+            out += std::to_string(e.row);
+            out += ',';
+            out += std::to_string(e.column);
             if (tracker.pendingNext == tracker.pendingCount) {
                 break;
             }
