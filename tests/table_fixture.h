@@ -130,8 +130,15 @@ inline std::string names(const std::string& path) {
         if (table::goTo(t.table, n) != TableError::none) {
             return out + "!unreadable";
         }
-        out += (out.empty() ? "" : ",") + std::string(table::isDeleted(t.table) ? "*" : "") +
-               t.field("NAME");
+        // A piece at a time: GCC 12 warns falsely (-Wrestrict) of a string put in front of a
+        // temporary one.
+        if (!out.empty()) {
+            out += ',';
+        }
+        if (table::isDeleted(t.table)) {
+            out += '*';
+        }
+        out += t.field("NAME");
     }
     return out;
 }

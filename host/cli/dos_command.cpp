@@ -100,8 +100,11 @@ int dosCommand(std::span<const std::string_view> arguments) {
     }
     const std::string name = dosbox::dosNameOf(line.program);
     if (name.empty()) {
-        return fail("'" + shownText(line.program) +
-                    "' is not a .COM with a DOS name (at most 8 letters or digits, then .COM)");
+        // Appended, not put in front of a temporary: GCC 12 warns falsely (-Wrestrict) of that.
+        return fail(std::string("'")
+                        .append(shownText(line.program))
+                        .append("' is not a .COM with a DOS name (at most 8 letters or digits, "
+                                "then .COM)"));
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(line.program, error)) {
