@@ -5,7 +5,6 @@
 #include "core/keyboard/key_driver_state.h"
 #include "core/keyboard/key_filter.h"
 #include "core/keyboard/key_translation.h"
-#include "include/pcscreen/pcscreen.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
 #include "platform/process_exit.h"
@@ -78,11 +77,6 @@ int16_t pollKey() {
     s.lastKey = k;
     // Before the filter, the idle step and the hot keys: none of them can hold the abort key.
     if (s.abortKey != 0 && k == s.abortKey) {
-        // The pointer goes first, so that the screen left behind (and any dump of it) is the
-        // program's own on every platform.
-        if (mouseCursorVisible() != 0) {
-            hideMouseCursor();
-        }
         platform::processExit();
     }
     return k;

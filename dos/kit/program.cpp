@@ -103,13 +103,14 @@ bool programStopped() {
     return dos::scriptedRunDone();
 }
 
-// The screen stays as the program drew it; the pointer goes and the cursor comes back at the
-// foot, one line on, where DOS's prompt will follow; the application's handlers run after.
+// The screen stays as the program drew it; the pointer goes first, so that a scripted run's
+// report of the screen is the program's own, and the cursor comes back at the foot, one line
+// on, where DOS's prompt will follow; the application's handlers run after.
 void processExit() {
+    hideMouseCursor();
     if (dos::exitHandler != nullptr) {
         dos::exitHandler();
     }
-    hideMouseCursor();
     ensureVideoState();
     setCursor(videoState.maxRow, 0);
     dos::teletype('\r');

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/runtime/process_exit.h"
+#include "include/pcscreen/pcscreen.h"
 
 namespace pcscreen::cli {
 
@@ -18,6 +19,9 @@ OwedAtAbort::OwedAtAbort(std::function<void()> owed) {
         runtime::addExitHook([] {
             const std::function<void()> owing = std::exchange(owedNow, nullptr);
             if (owing) {
+                // As a DOS program's exit does first, so that the screen shown is the program's
+                // and the library's records are as DOS leaves them.
+                hideMouseCursor();
                 owing();
             }
         });

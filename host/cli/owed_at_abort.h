@@ -6,7 +6,8 @@
 
 namespace pcscreen::cli {
 
-// While one lives, the abort key's exit runs owed first; the exit status stays the abort key's.
+// While one lives, the abort key's exit hides the mouse pointer, as a DOS program's exit does,
+// and runs owed; the exit status stays the abort key's.
 class OwedAtAbort {
 public:
     explicit OwedAtAbort(std::function<void()> owed);
