@@ -2,7 +2,9 @@
 // line, and the screen dumped when the session ends.
 #include <gtest/gtest.h>
 #include <pcscreen/session.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,12 @@ TEST(SessionArguments, TakeTheStandardOptions) {
 }
 
 TEST(SessionArguments, RefuseBadOnesWithOneLine) {
+    // A link to a file that neither output has made yet is the same file.
+    const std::string target =
+        ::testing::TempDir() + "pcscreen_session_target_" + std::to_string(getpid());
+    const std::string link = target + "_link";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
     struct Case {
         std::vector<const char*> arguments;
         const char* error;
@@ -45,6 +53,8 @@ TEST(SessionArguments, RefuseBadOnesWithOneLine) {
         {{"--keys", "a", "--dump", "png"}, "--dump takes hex or text, not 'png'"},
         {{"--keys", "a", "--png="}, "--png needs a file name"},
         {{"--keys", "a", "--png", "f", "--record", "f"}, "--png and --record name the same file"},
+        {{"--keys", "a", "--png", target.c_str(), "--record", link.c_str()},
+         "--png and --record name the same file"},
         {{"--keys", "a", "--size", "100"}, "--size takes COLSxROWS (80x25), not '100'"},
         {{"--keys", "a", "--size", "x25"}, "--size takes COLSxROWS"},
         {{"--keys", "a", "--size", "80x25x"}, "--size takes COLSxROWS"},
@@ -58,6 +68,7 @@ TEST(SessionArguments, RefuseBadOnesWithOneLine) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+    std::filesystem::remove(link);
 }
 
 TEST(SessionArguments, TheSessionDumpsItsScreenAtTheEnd) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "host/process/same_file.h"
+
 namespace pcscreen::api {
 
 namespace {
@@ -98,7 +100,8 @@ SessionArguments parseSessionArguments(int argc, const char* const* argv,
         a.error = "--record needs a file name";
     }
     a.options.record = record.value;
-    if (a.error.empty() && record.given && png.given && record.value == png.value) {
+    if (a.error.empty() && record.given && png.given &&
+        process::sameFile(record.value, png.value)) {
         a.error = "--png and --record name the same file '" + png.value + "'";
     }
     if (a.error.empty() && size.given &&
