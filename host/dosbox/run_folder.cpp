@@ -55,13 +55,16 @@ std::vector<std::string> bases() {
 // Whether the run folder open as folder has lost its owner. Its lock is held while it is checked,
 // so that a second pcscreen checking at the same time waits its turn.
 bool ownerGone(int folder, const struct stat& status, int& lock) {
+    const bool old = time(nullptr) - status.st_mtime > lockGraceSeconds;
     lock = openat(folder, runFolderLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (lock < 0) {
-        return errno == ENOENT && time(nullptr) - status.st_mtime > lockGraceSeconds;
+        return errno == ENOENT && old;
     }
+    // The owner locks its file before it writes its pid there: an empty one unlocked is one
+    // whose owner is between the two.
     struct stat lockStatus {};
-    return fstat(lock, &lockStatus) == 0 && S_ISREG(lockStatus.st_mode) &&
-           flock(lock, LOCK_EX | LOCK_NB) == 0;
+    return flock(lock, LOCK_EX | LOCK_NB) == 0 && fstat(lock, &lockStatus) == 0 &&
+           S_ISREG(lockStatus.st_mode) && (lockStatus.st_size > 0 || old);
 }
 
 }  // namespace
