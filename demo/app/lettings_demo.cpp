@@ -135,6 +135,12 @@ StepResult stepMain(void* demo, const Event& event) {
 // The browse's row: its columns a cell in from the bar's edge.
 void browseRow(PickList& list, uint16_t index, bool heading, char* buffer, uint16_t size) {
     const LettingsDemo& demo = *static_cast<const LettingsDemo*>(list.context);
+    if (size < 2) {  // room for no text: the list only asks whether the row is there
+        if (size == 1) {
+            buffer[0] = 0;
+        }
+        return;
+    }
     buffer[0] = ' ';
     if (heading) {
         copyText(buffer + 1, static_cast<uint16_t>(size - 1), demo.heading());
