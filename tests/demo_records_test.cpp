@@ -209,6 +209,8 @@ TEST_F(DemoRecords, AFileThatIsNotATableIsNamedAndLeftAlone) {
     const std::vector<std::string> deleting = run("Esc,Down,Enter,Del,x,Ins,x");
     EXPECT_TRUE(has(deleting, 19, "No records")) << deleting[19];
     EXPECT_EQ(data.read("LANDLORD.DBF"), letter);
+    // The message over the list laid out again as the screen changes size under it.
+    EXPECT_EQ(run("x,Down,Enter,Del,Resize:100x30"), run("Resize:100x30,x,Down,Enter,Del"));
     // The other lists go on as before.
     run("Esc,Enter,Del,Enter");
     readFiles();
