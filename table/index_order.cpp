@@ -273,16 +273,18 @@ IndexError IndexOrder::endChange() {
     return IndexError::none;
 }
 
-IndexError IndexOrder::add(const uint8_t* record, uint32_t number) {
+// A change is always marked, even when its caller began none: its end clears the mark.
+IndexError IndexOrder::markChange() {
     if (broken_) {
         return IndexError::needsRebuild;
     }
-    // A change is always marked, even when its caller began none: its end clears the mark.
-    if (!changing_) {
-        IndexError begun = beginChange();
-        if (begun != IndexError::none) {
-            return begun;
-        }
+    return changing_ ? IndexError::none : beginChange();
+}
+
+IndexError IndexOrder::add(const uint8_t* record, uint32_t number) {
+    IndexError marked = markChange();
+    if (marked != IndexError::none) {
+        return marked;
     }
     makeKey(record, key_);
     IndexError error = insert(number);
@@ -298,15 +300,9 @@ IndexError IndexOrder::add(const uint8_t* record, uint32_t number) {
 }
 
 IndexError IndexOrder::replace(const uint8_t* before, const uint8_t* after, uint32_t number) {
-    if (broken_) {
-        return IndexError::needsRebuild;
-    }
-    // A change is always marked, even when its caller began none: its end clears the mark.
-    if (!changing_) {
-        IndexError begun = beginChange();
-        if (begun != IndexError::none) {
-            return begun;
-        }
+    IndexError marked = markChange();
+    if (marked != IndexError::none) {
+        return marked;
     }
     copyBytes(key_, before, keyLength_);
     makeKey(after, spare_);

@@ -127,44 +127,14 @@ bool IndexOrder::descendEdge(uint32_t page, bool leftmost) {
     }
 }
 
-bool IndexOrder::moveForward() {
-    for (uint32_t leaves = 0; leaves < nextFree_; ++leaves) {
-        Step& leaf = path_[depth_ - 1];
-        if (leaf.slot + 1u < read32(page_)) {
-            ++leaf.slot;
-            return true;
-        }
-        uint8_t level = static_cast<uint8_t>(depth_ - 1);
-        bool found = false;
-        while (level > 0 && !found) {
-            --level;
-            if (readPage(path_[level].page, page_) != IndexError::none) {
-                return false;
-            }
-            found = path_[level].slot < read32(page_);
-        }
-        if (!found) {
-            return false;
-        }
-        ++path_[level].slot;
-        depth_ = static_cast<uint8_t>(level + 1);
-        if (!descendEdge(read32(slot(page_, path_[level].slot) + entryChild), true)) {
-            return false;
-        }
-        if (read32(page_) > 0) {
-            return true;
-        }
-    }
-    fail(IndexError::damaged);
-    return false;
-}
-
-bool IndexOrder::moveBack() {
+// One leaf entry on, either way: along the leaf, else up to the nearest level with an entry that
+// way and down its near edge. Empty leaves are passed over, at most as many as the file has pages.
+bool IndexOrder::moveAlong(bool forwards) {
     for (uint32_t leaves = 0; leaves < nextFree_; ++leaves) {
         Step& leaf = path_[depth_ - 1];
         uint32_t count = read32(page_);
-        if (leaf.slot > 0 && count > 0) {
-            --leaf.slot;
+        if (forwards ? leaf.slot + 1u < count : leaf.slot > 0 && count > 0) {
+            leaf.slot = static_cast<uint16_t>(forwards ? leaf.slot + 1u : leaf.slot - 1u);
             return true;
         }
         uint8_t level = static_cast<uint8_t>(depth_ - 1);
@@ -174,14 +144,15 @@ bool IndexOrder::moveBack() {
             if (readPage(path_[level].page, page_) != IndexError::none) {
                 return false;
             }
-            found = path_[level].slot > 0;
+            found = forwards ? path_[level].slot < read32(page_) : path_[level].slot > 0;
         }
         if (!found) {
             return false;
         }
-        --path_[level].slot;
+        Step& edge = path_[level];
+        edge.slot = static_cast<uint16_t>(forwards ? edge.slot + 1u : edge.slot - 1u);
         depth_ = static_cast<uint8_t>(level + 1);
-        if (!descendEdge(read32(slot(page_, path_[level].slot) + entryChild), false)) {
+        if (!descendEdge(read32(slot(page_, edge.slot) + entryChild), forwards)) {
             return false;
         }
         if (read32(page_) > 0) {
@@ -201,7 +172,7 @@ bool IndexOrder::stepChecked(bool forwards) {
         copyBytes(spare_, slot(page_, at.slot) + entryRecord,
                   static_cast<uint16_t>(entrySize_ - entryRecord));
     }
-    if (!(forwards ? moveForward() : moveBack())) {
+    if (!moveAlong(forwards)) {
         return false;
     }
     if (!fromEntry) {

@@ -165,12 +165,12 @@ private:
 
     IndexError compile(const char* expression, FindKeyField findField, void* fieldContext);
     IndexError refresh();
+    IndexError markChange();
     IndexError readPage(uint32_t page, uint8_t* bytes);
     IndexError writePage(uint32_t page, const uint8_t* bytes);
     IndexError descend(const uint8_t* key, uint16_t length, uint32_t number);
     bool descendEdge(uint32_t page, bool leftmost);
-    bool moveForward();
-    bool moveBack();
+    bool moveAlong(bool forwards);
     bool stepChecked(bool forwards);
     bool stepForward();
     bool stepBack();
