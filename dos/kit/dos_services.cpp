@@ -1,5 +1,6 @@
 #include "pcscreen/dos/program.h"
 
+#include "dos/kit/dos_call.h"
 #include "dos/runner/scripted_run.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
@@ -7,30 +8,6 @@
 namespace pcscreen::dos {
 
 namespace {
-
-// The registers of an INT 21h call, in and out; a .COM's ES is its DS, so DI points into the
-// program as DX does.
-struct DosRegisters {
-    uint16_t ax = 0;
-    uint16_t bx = 0;
-    uint16_t cx = 0;
-    uint16_t dx = 0;
-    uint16_t di = 0;
-};
-
-uint16_t near(const void* pointer) {
-    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer));
-}
-
-// The carry flag reports an error, with its code in AX.
-DosError dosCall(DosRegisters& r) {
-    bool carry;
-    asm volatile("int %[service]"
-                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "+D"(r.di), "=@ccc"(carry)
-                 : [service] "i"(bios::dosService)
-                 : "esi", "memory");
-    return carry ? static_cast<DosError>(r.ax) : DosError::none;
-}
 
 FileResult axResult(uint8_t function, uint8_t al, uint16_t bx, uint16_t cx, const void* dx) {
     DosRegisters r;

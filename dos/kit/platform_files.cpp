@@ -2,6 +2,7 @@
 // services they lack (a new file made only where none is, devices told from files, locks, commit
 // to the disk, a file's date). Names are DOS's, which has no case: a name is found as given.
 // A DOS without file sharing (no SHARE) answers a lock with invalid function: noSharing.
+#include "dos/kit/dos_call.h"
 #include "pcscreen/dos/files.h"
 #include "platform/bios_data.h"
 #include "platform/files.h"
@@ -11,29 +12,9 @@ namespace pcscreen::platform {
 
 namespace {
 
-struct Registers21 {
-    uint16_t ax = 0;
-    uint16_t bx = 0;
-    uint16_t cx = 0;
-    uint16_t dx = 0;
-    uint16_t si = 0;
-    uint16_t di = 0;
-};
-
-// The carry flag reports an error, its code in AX.
-dos::DosError call21(Registers21& r) {
-    bool carry;
-    asm volatile("int %[service]"
-                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "+S"(r.si), "+D"(r.di),
-                   "=@ccc"(carry)
-                 : [service] "i"(bios::dosService)
-                 : "memory");
-    return carry ? static_cast<dos::DosError>(r.ax) : dos::DosError::none;
-}
-
-uint16_t near(const void* pointer) {
-    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer));
-}
+using dos::dosCall;
+using dos::DosRegisters;
+using dos::near;
 
 FileError fromDos(dos::DosError error) {
     switch (error) {
@@ -68,23 +49,23 @@ FileError seekTo(FileHandle handle, uint32_t offset) {
 }
 
 FileError region(FileHandle handle, uint8_t function, uint32_t offset, uint32_t length) {
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::lockRegion, function);
     r.bx = dosHandle(handle);
     r.cx = static_cast<uint16_t>(offset >> 16);
     r.dx = static_cast<uint16_t>(offset);
     r.si = static_cast<uint16_t>(length >> 16);
     r.di = static_cast<uint16_t>(length);
-    const dos::DosError error = call21(r);
+    const dos::DosError error = dosCall(r);
     return error == dos::DosError::invalidFunction ? FileError::noSharing : fromDos(error);
 }
 
 }  // namespace
 
 FileDate today() {
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::getDate, 0);
-    call21(r);
+    dosCall(r);
     return {r.cx, static_cast<uint8_t>(r.dx >> 8), static_cast<uint8_t>(r.dx)};
 }
 
@@ -94,10 +75,10 @@ FileOpened openFile(const char* name, FileAccess access) {
     if (opened.error != dos::DosError::none) {
         return {-1, fromDos(opened.error)};
     }
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::deviceControl, 0);
     r.bx = opened.value;
-    if (call21(r) != dos::DosError::none || (r.dx & bios::int21::isDevice) != 0) {
+    if (dosCall(r) != dos::DosError::none || (r.dx & bios::int21::isDevice) != 0) {
         dos::closeFile(opened.value);
         return {-1, FileError::special};
     }
@@ -105,10 +86,10 @@ FileOpened openFile(const char* name, FileAccess access) {
 }
 
 FileOpened createFile(const char* name, const char*) {
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::createNewFile, 0);
     r.dx = near(name);
-    const dos::DosError error = call21(r);
+    const dos::DosError error = dosCall(r);
     if (error != dos::DosError::none) {
         return {-1, fromDos(error)};
     }
@@ -153,17 +134,17 @@ FileCount fileSize(FileHandle handle) {
 }
 
 FileError syncFile(FileHandle handle) {
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::commitFile, 0);
     r.bx = dosHandle(handle);
-    const dos::DosError error = call21(r);
+    const dos::DosError error = dosCall(r);
     if (error != dos::DosError::invalidFunction) {
         return fromDos(error);
     }
     // Before DOS 3.3: closing a duplicate of the handle writes out what DOS holds of the file.
     r.ax = makeWord(bios::int21::duplicateHandle, 0);
     r.bx = dosHandle(handle);
-    const dos::DosError duplicated = call21(r);
+    const dos::DosError duplicated = dosCall(r);
     if (duplicated != dos::DosError::none) {
         return fromDos(duplicated);
     }
@@ -175,10 +156,10 @@ FileError closeFile(FileHandle handle) {
 }
 
 FileTime fileTime(FileHandle handle) {
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::fileDateTime, 0);
     r.bx = dosHandle(handle);
-    const dos::DosError error = call21(r);
+    const dos::DosError error = dosCall(r);
     return {static_cast<uint32_t>(r.dx) << 16 | r.cx, fromDos(error)};
 }
 
@@ -207,10 +188,10 @@ FileError findName(const char* name, char* found, uint16_t size) {
     for (uint16_t i = 0; i <= length; ++i) {
         found[i] = name[i];
     }
-    Registers21 r;
+    DosRegisters r;
     r.ax = makeWord(bios::int21::fileAttributes, 0);
     r.dx = near(name);
-    return fromDos(call21(r));
+    return fromDos(dosCall(r));
 }
 
 FileError lockRange(FileHandle handle, uint32_t offset, uint32_t length) {
