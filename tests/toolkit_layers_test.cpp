@@ -101,6 +101,46 @@ TEST_F(Layers, PoppedAfterARedrawDrawsTheScreenAndTheLayersBelow) {
     EXPECT_EQ(afterLower, bare);
 }
 
+// Once a run hands a stop back the program is ending: the layers popped on the way out leave the
+// screen showing what was open (as a key script's dump is to show it), and once the stack is
+// empty a layer puts its cells back again.
+TEST_F(Layers, LayersPoppedAfterAStopStayShown) {
+    fillScreen(0x17, "\xB0");
+    const std::string bare = hexDump();
+    Popup lower;
+    lower.top = 2;
+    lower.left = 2;
+    lower.bottom = 6;
+    lower.right = 20;
+    lower.buffer = cells[0];
+    lower.bufferCells = 2000;
+    Popup upper = lower;
+    upper.top = 4;
+    upper.left = 10;
+    upper.buffer = cells[1];
+    ASSERT_EQ(openPopup(lower), 1);
+    ASSERT_EQ(openPopup(upper), 1);
+    const std::string open = hexDump();
+    const InputSource stops{[](void*) {
+                                Event e;
+                                e.kind = EventKind::stop;
+                                return e;
+                            },
+                            nullptr};
+    EXPECT_EQ(messageBox("Stopped here", "Note", 0x70, cells[1] + 1000, 1000, stops), -1);
+    const std::string withMessage = hexDump();
+    EXPECT_NE(withMessage, open);
+    closePopup(upper);
+    closePopup(lower);
+    EXPECT_EQ(hexDump(), withMessage);
+    EXPECT_EQ(topLayer(), nullptr);
+
+    fillScreen(0x17, "\xB0");
+    ASSERT_EQ(openPopup(lower), 1);
+    closePopup(lower);
+    EXPECT_EQ(hexDump(), bare);
+}
+
 }  // namespace
 }  // namespace pcscreen
 

@@ -46,7 +46,9 @@ int16_t pushLayer(Layer& layer);
 
 // Takes the layer off the stack: puts back the cells it covered and the cursor it found, or,
 // after a redraw since it was pushed, draws the screen and the layers below it again. A layer
-// not on the stack is left as it is.
+// not on the stack is left as it is. Once run has returned on a stop, the program is ending:
+// until the stack is empty, a layer popped leaves the screen as it is, so that the program ends
+// showing what was open (a key script's dump shows the dialog it ran out in).
 void popLayer(Layer& layer);
 
 // The application's screen, then every layer bottom to top, each laid out anew.

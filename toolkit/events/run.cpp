@@ -1,6 +1,7 @@
 #include "include/pcscreen/run.h"
 
 #include "include/pcscreen/layers.h"
+#include "toolkit/layers/layers_stopped.h"
 
 namespace pcscreen {
 
@@ -14,6 +15,7 @@ StepResult run(const Tool& tool, const InputSource& input) {
         case EventKind::none:
             continue;
         case EventKind::stop:
+            toolkit::holdLayersShown();
             return {StepOutcome::stopped, 0, nullptr};
         case EventKind::resize:
             redrawLayers();

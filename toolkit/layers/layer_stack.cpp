@@ -4,6 +4,7 @@
 #include "include/pcscreen/pcscreen.h"
 #include "platform/bios_data.h"
 #include "platform/platform.h"
+#include "toolkit/layers/layers_stopped.h"
 
 namespace pcscreen {
 
@@ -14,6 +15,8 @@ void (*screenDraw)(void* context) = nullptr;
 void* screenContext = nullptr;
 // Counts redraws, so that a layer knows whether the cells it saved are still of this screen.
 uint16_t redraws = 0;
+// Set by a stop: the program is ending and its layers stay shown as they come off.
+bool held = false;
 
 void readCursor(Layer& l) {
     platform::Registers r;
@@ -54,6 +57,14 @@ void drawFrom(Layer* l) {
 
 }  // namespace
 
+namespace toolkit {
+
+void holdLayersShown() {
+    held = top != nullptr;
+}
+
+}  // namespace toolkit
+
 void setScreenDraw(void (*draw)(void* context), void* context) {
     screenDraw = draw;
     screenContext = context;
@@ -88,6 +99,10 @@ void popLayer(Layer& l) {
     *link = l.below;
     l.below = nullptr;
     l.pushed = false;
+    if (held) {
+        held = top != nullptr;
+        return;
+    }
     putCursorBack(l);
     if (wasTop && l.redrawsAtPush == redraws && l.buffer != nullptr) {
         restoreRegion(l.top, l.left, l.bottom, l.right, l.buffer, l.bufferCells);
@@ -114,6 +129,7 @@ void resetLayers() {
         l->below = nullptr;
         l->pushed = false;
     }
+    held = false;
     screenDraw = nullptr;
     screenContext = nullptr;
 }
