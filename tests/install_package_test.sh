@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix as a user would, then builds the examples against the
 # installed package only (examples/workbench with find_package and with pkg-config,
-# examples/hello with find_package), runs the workbench headless with scripted keys and checks
-# its screen, runs hello headless from its command line, and in a terminal (tmux) and leaves it
-# with a key.
+# examples/hello and examples/stockbook with find_package), runs the workbench headless with
+# scripted keys and checks its screen, runs hello headless from its command line, and in a
+# terminal (tmux) and leaves it with a key, and checks the stock book's screens after key scripts.
 set -euo pipefail
 build_dir=$1
 source_dir=$2
@@ -26,7 +26,7 @@ stray=$(cd "$prefix/include" && {
 } | tr '\n' ' ')
 [ -z "$stray" ] || fail "installed outside the public headers: $stray"
 
-for example in workbench hello; do
+for example in workbench hello stockbook; do
   cmake -S "$source_dir/examples/$example" -B "$work/$example" -G Ninja \
     -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work/$example" >/dev/null
@@ -79,6 +79,41 @@ screen=$("$work/hello/hello" --keys x --size 60x20 --dump text)
 sed -n 10p <<<"$screen" | grep -q "Press any key to leave" || fail "hello --dump text: $screen"
 refused=$("$work/hello/hello" --size 60x20 2>&1) && fail "hello: --size without --keys taken"
 grep -q "^hello: --size, --dump and --png need --keys" <<<"$refused" || fail "hello: $refused"
+
+# The stock book: its menu bar, a dialog that refuses a bad field, and a resize while the dialog
+# and its pick list (and help over them) are open giving the screen of the same keys at the new
+# size from the start.
+stock="$work/stockbook/stockbook"
+row() { "$stock" --keys "$1" --dump text | sed -n "$2p"; }
+row "Alt-I" 3 | grep -q "│ Open   │" || fail "stockbook: no Items pull-down: $(row Alt-I 3)"
+row "" 4 | grep -q "Alloy Bolt  *AB1000  *0  *0.05 01/01/2026 Acme Tools" ||
+  fail "stockbook: first item: $(row '' 4)"
+row "Enter,Tab,Tab,Ctrl-Y,4,2,Enter" 4 | grep -q "Alloy Bolt  *AB1000  *42 " ||
+  fail "stockbook: the quantity was not stored: $(row 'Enter,Tab,Tab,Ctrl-Y,4,2,Enter' 4)"
+row "b,r,a,s,s,Space,h,Enter" 10 | grep -q "Name      Brass Hinge" ||
+  fail "stockbook: the search did not open Brass Hinge: $(row 'b,r,a,s,s,Space,h,Enter' 10)"
+new="Ins,x,y,1,2,3,4,Tab,N,u,t,Tab"
+while IFS='|' read -r keys message; do
+  row "$keys" 17 | grep -qF "$message" || fail "stockbook $keys: not refused: $(row "$keys" 17)"
+done <<CASES
+Ins,x,y,1,2,3,4,Enter|An item needs a name.
+Ins,a,b,1,0,0,0,Tab,N,u,t,Enter|That code is another item's.
+$new,9,9,9,9,9,Enter|A number from 0 to 9999.
+$new,5,Tab,1,2,.,5,Tab,3,0,0,2,2,0,2,6,Enter|A date as DD/MM/YYYY that the calendar has.
+$new,5,Tab,1,2,.,5,Tab,3,1,0,1,2,0,2,6,Enter|A supplier from the list (F2).
+CASES
+row "$new,5,Tab,1,2,.,5,Tab,3,1,0,1,2,0,2,6,Tab,F2,Down,Enter,Enter" 23 |
+  grep -q "Nut  *XY1234  *5  *12.50 31/01/2026 Bolton & Co" || fail "stockbook: new item not stored"
+for keys in "Enter,Tab,Tab,Tab,Tab,Tab,F2" "Enter,Tab,Tab,Tab,Tab,Tab,F2,F1" "F10,Right"; do
+  for after in "" ",Esc"; do
+    [ "$("$stock" --keys "$keys,Resize:100x30$after" --dump hex)" = \
+      "$("$stock" --keys "Resize:100x30,$keys$after" --dump hex)" ] ||
+      fail "stockbook: a resize after $keys$after is not as the new size from the start"
+  done
+done
+row "Enter,Tab,Tab,Tab,Tab,Tab,F2,Resize:100x30" 20 | grep -q "│Bolton & Co │" ||
+  fail "stockbook: no supplier list after the resize"
+[ -z "$("$stock" --keys "Esc,Y" --dump text | tr -d ' \n')" ] || fail "stockbook: Esc, Y does not leave"
 
 # hello in a real terminal: its box in the middle, then a key leaves it.
 tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 \
