@@ -86,8 +86,9 @@ TEST(CliRun, TheManualPageNamesEveryOption) {
     std::ifstream file(std::string(PCSCREEN_SOURCE_DIR) + "/docs/pcscreen.1");
     std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(page.empty());
+    // One character for two, by hand: GCC 12 warns falsely (-Wrestrict) of replace() here.
     for (size_t at; (at = page.find("\\-")) != std::string::npos;) {
-        page.replace(at, 2, "-");
+        page.erase(at, 1);
     }
     for (const char* command : {"run", "demo", "dos"}) {
         const std::string help = runPcscreen({command, "--help"}).out;

@@ -210,7 +210,8 @@ TEST_F(TableIndexes, TwoProgramsKeepOneIndexWhole) {
     std::mt19937 random(11);
     for (int step = 0; step < 300; ++step) {
         OpenTable& who = step % 2 == 0 ? a : b;
-        std::string name = "N" + std::to_string(random() % 1000);
+        // Appended: GCC 12 warns falsely (-Wrestrict) of a string put in front of a temporary.
+        std::string name = std::string("N").append(std::to_string(random() % 1000));
         if (random() % 3 != 0) {
             appendPerson(who.table, name.c_str(), "Bath", "1");
         } else {
