@@ -124,7 +124,7 @@ TEST_F(DemoReports, TheRentRollListsEveryPropertyInReferenceOrderWithTheTotal) {
     EXPECT_TRUE(lastLine(run).ends_with(" " + pounds(total))) << lastLine(run);
     // Each line names its landlord, or says the code is on no landlord's record.
     EXPECT_NE(run.lines[4].find("Ann Acre"), std::string::npos) << run.lines[4];
-    EXPECT_NE(run.lines[7].find("L009 (not found)"), std::string::npos) << run.lines[7];
+    EXPECT_NE(run.lines[7].find("L009 (unknown)"), std::string::npos) << run.lines[7];
 }
 
 TEST_F(DemoReports, FiltersKeepOneTownOrOneLandlordInAnyCase) {

@@ -69,7 +69,7 @@ TEST(Demo, KeysAndClicksOpenBrowseScreensAndEscGoesBack) {
         {"Down,Enter,Down,Down", 19, "Record 3 of 12"},
         {"Down,Enter,Esc", 7, "Main Menu"},
         {"Click:11:35", 3, " Agencies "},
-        {"Up,Up,Enter", 3, " Reports "},
+        {"Up,Up,Enter,Esc", 7, "Main Menu"},  // out of the reports' list
         {"Down,Down,Down,Enter", 9, "T5004  P1006"},
         {"Click:12:40,Click:10:20", 19, "Record 5 of 12"},
         {"Click:11:35,Esc", 7, "Main Menu"},                   // the key after the click goes back

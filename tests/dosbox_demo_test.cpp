@@ -28,13 +28,14 @@ struct DemoRow {
     std::string dump;  // hex or text
 };
 
-// Every browse screen is reached by its menu entry, then paged.
+// Every browse screen is reached by its menu entry, then paged. The Reports entry is not among
+// them: DEMO.COM has no room for the reports, and keeps its list of them (docs/demo.md).
 std::vector<DemoRow> demoRows() {
     std::vector<DemoRow> rows = {
         {"MenuMoves", "Down,Down,Up,End,Home,Down,Down", "hex"},
         {"HelpOnF1", "Down,F1", "hex"},
         {"HelpClosedByAKey", "Down,Down,F1,x,Up", "hex"},
-        {"HelpOverABrowseScreen", "End,Up,Enter,Down,F1", "text"},
+        {"HelpOverABrowseScreen", "End,Up,Up,Enter,Down,F1", "text"},
         {"IdleClockOnTheMenu", "Down,Wait:5", "hex"},
         {"IdleClockMovesOnInABrowseScreen", "Enter,Down,Wait:9", "hex"},
         {"KeyClearsTheClock", "Wait:4,Down", "hex"},
@@ -43,7 +44,7 @@ std::vector<DemoRow> demoRows() {
         {"QuitEntry", "End,Enter", "text"},
         {"AbortKey", "Down,Enter,Alt-C", "hex"},
     };
-    for (int entry = 0; entry < 5; ++entry) {
+    for (int entry = 0; entry < 4; ++entry) {
         std::string keys;
         for (int i = 0; i < entry; ++i) {
             keys += "Down,";

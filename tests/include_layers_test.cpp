@@ -67,7 +67,7 @@ const std::map<std::string, Parts>& allowedIncludes() {
         {"demo/app", {"include"}},
         {"demo/app/reports", {"include"}},
         {"demo/dos", with(dosSide, {"dos/runner", "demo/app"})},
-        {"demo/host", {"demo/app", "include", "host/process"}},
+        {"demo/host", {"demo/app", "demo/app/reports", "include", "host/process"}},
     };
     return table;
 }

@@ -83,13 +83,15 @@ TEST(TerminalSizes, AResizeLaysTheScreenOutAgain) {
     pane.resize(100, 30);
     ASSERT_TRUE(pane.waitFor([](const Screen& s) { return menuPlaced(s, 100, 30); }))
         << pane.dump();
-    pane.key("Up");  // round to Quit, then up to Reports
+    pane.key("Up");  // round to Quit, then up past Reports to Lettings
+    pane.key("Up");
     pane.key("Up");
     pane.key("Enter");
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return browsePlaced(s, " Reports ", 100, 30); }))
-        << pane.dump();
+    ASSERT_TRUE(pane.waitFor([](const Screen& s) {
+        return browsePlaced(s, " Lettings ", 100, 30);
+    })) << pane.dump();
     pane.resize(90, 26);
-    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return browsePlaced(s, " Reports ", 90, 26); }))
+    ASSERT_TRUE(pane.waitFor([](const Screen& s) { return browsePlaced(s, " Lettings ", 90, 26); }))
         << pane.dump();
     pane.key("Escape");
     pane.key("Escape");

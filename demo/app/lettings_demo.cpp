@@ -4,6 +4,7 @@
 
 #include "demo/app/demo_input.h"
 #include "demo/app/demo_popups.h"
+#include "demo/app/demo_reports.h"
 #include "demo/app/lettings_tables.h"
 #include "demo/app/list_views.h"
 #include "demo/app/record_form.h"
@@ -412,6 +413,15 @@ StepResult LettingsDemo::onMenu(const Event& event) {
     if (r.key == key::esc || menu_.choice == quitEntry) {
         return r;
     }
+#if PCSCREEN_DEMO_REPORTS
+    if (menu_.choice == listCount) {
+        if (!showDemoReports(demoInput())) {
+            return {StepOutcome::stopped, r.key};
+        }
+        drawCurrent();
+        return {StepOutcome::taken, r.key};
+    }
+#endif
     table_ = menu_.choice;
     openBrowse();
     drawCurrent();

@@ -57,6 +57,10 @@ void setDemoDataDirectory(const std::string& directory) {
     dataDirectory = directory;
 }
 
+const std::string& demoDataDirectory() {
+    return dataDirectory;
+}
+
 void stopDemoFilesAfter(long calls) {
     callsLeft = calls;
 }

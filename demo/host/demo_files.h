@@ -8,6 +8,7 @@ namespace pcscreen::demo {
 
 // Where the lists' files are: the working directory until this is called.
 void setDemoDataDirectory(const std::string& directory);
+const std::string& demoDataDirectory();
 
 // Fault injection for the tests of saving: after `calls` more file calls, every one fails as if
 // the process had stopped there (the write that fails first writes half of its bytes).

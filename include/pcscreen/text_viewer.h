@@ -30,7 +30,10 @@ struct TextViewer {
     int16_t columns = 0;
     int16_t attribute = -1;         // negative: the standard attribute
     int16_t matchAttribute = 0x70;  // the text found
-    ScreenCell* buffer = nullptr;   // its layer's room: textViewerCells
+    // Keys that finish the viewer for the caller to act on (F2 to print), beside Esc.
+    const int16_t* finishKeys = nullptr;
+    uint8_t finishKeyCount = 0;
+    ScreenCell* buffer = nullptr;  // its layer's room: textViewerCells
     uint16_t bufferCells = 0;
 
     // The viewer's state: the first line and column shown, the search and the line it found.

@@ -20,6 +20,7 @@
 #include "pcscreen/mouse_events.h"
 #include "pcscreen/pcscreen.h"
 #include "pcscreen/popups.h"
+#include "pcscreen/progress.h"
 #include "pcscreen/regions.h"
 #include "pcscreen/run.h"
 #include "pcscreen/status_line.h"

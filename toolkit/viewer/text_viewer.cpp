@@ -270,6 +270,11 @@ void drawTextViewer(TextViewer& v) {
 }
 
 StepResult stepTextViewer(TextViewer& v, const Event& event) {
+    for (uint8_t i = 0; event.kind == EventKind::key && i < v.finishKeyCount; ++i) {
+        if (event.key == v.finishKeys[i]) {
+            return {StepOutcome::finished, event.key};
+        }
+    }
     const StepResult result =
         event.kind == EventKind::key ? keyStep(v, event.key) : mouse(v, event);
     if (result.outcome == StepOutcome::taken) {

@@ -22,23 +22,13 @@ bool send(ReportPages& pages, const char* text) {
 bool sendHeader(ReportPages& pages) {
     ++pages.page;
     pages.onPage = reportHeaderLines;
-    char number[8];
-    numberToText(pages.page, number, sizeof number);
-    // The name at the left, the date in the middle and the page at the right.
+    // The name at the left, then as much room as it leaves, the date and the page at the right.
+    char right[32];
+    TextBuilder(right, sizeof right).add(pages.date).add("   Page ").addNumber(pages.page);
+    const uint16_t rightLength = textLength(right);
     ReportLine top;
-    const uint16_t dateLength = textLength(pages.date);
-    const uint16_t side = static_cast<uint16_t>((reportWidth - dateLength) / 2);
-    top.left(pages.title, side);
-    top.length = side;
-    top.text[top.length] = '\0';
-    TextBuilder rest(top.text + top.length, static_cast<uint16_t>(reportLineSize - top.length));
-    rest.add(pages.date);
-    const uint16_t used = static_cast<uint16_t>(top.length + rest.length());
-    const uint16_t pageLength = static_cast<uint16_t>(5 + textLength(number));
-    for (uint16_t column = used; column + pageLength < reportWidth; ++column) {
-        rest.add(' ');
-    }
-    rest.add("Page ").add(number);
+    top.left(pages.title, static_cast<uint16_t>(reportWidth - 2 - rightLength))
+        .right(right, rightLength);
     char rule[reportLineSize];
     const uint16_t ruleLength = textLength(pages.heading);
     for (uint16_t i = 0; i < ruleLength; ++i) {

@@ -7,7 +7,7 @@
 
 namespace pcscreen::demo {
 
-constexpr uint16_t reportWidth = 78;
+constexpr uint16_t reportWidth = 72;  // what a text viewer on 80 columns shows whole
 constexpr uint16_t reportLineSize = reportWidth + 1;
 constexpr uint16_t reportHeaderLines = 4;
 constexpr uint16_t minimumPageLength = reportHeaderLines + 4;

@@ -174,7 +174,7 @@ void landlordName(const char* code, char* name, uint16_t size) {
     } else if (seekEqual(run.landlordByCode, run.landlords, "CODE", code)) {
         readField(run.landlords, "NAME", name, size);
     } else {
-        TextBuilder(name, size).add(code).add(" (not found)");
+        TextBuilder(name, size).add(code).add(" (unknown)");
     }
 }
 
@@ -223,9 +223,9 @@ bool rentRoll() {
     }
     ReportLine heading;
     heading.left("Ref", 5)
-        .left("Address", 25)
+        .left("Address", 22)
         .left("Town", 12)
-        .left("Landlord", 18)
+        .left("Landlord", 15)
         .right("Rent", 10);
     copyText(run.heading, sizeof run.heading, heading.text);
     uint32_t count = 0;
@@ -246,7 +246,7 @@ bool rentRoll() {
         ++count;
         total += rent;
         ReportLine line;
-        line.left(reference, 5).left(address, 25).left(town, 12).left(name, 18).right(amount, 10);
+        line.left(reference, 5).left(address, 22).left(town, 12).left(name, 15).right(amount, 10);
         return emit(line.text);
     });
     if (!whole) {
@@ -257,7 +257,7 @@ bool rentRoll() {
         .add("Total: ")
         .addNumber(static_cast<int32_t>(count))
         .add(count == 1 ? " property" : " properties");
-    totalLine(label, 66, total, 10);
+    totalLine(label, 5 + 2 + 22 + 2 + 12 + 2 + 15, total, 10);
     return !run.pages.stopped;
 }
 
@@ -368,8 +368,8 @@ bool ending() {
     }
     ReportLine heading;
     heading.left("Ref", 5)
-        .left("Property", 8)
-        .left("Tenant", 21)
+        .left("Prop.", 5)
+        .left("Tenant", 19)
         .left("Start", 10)
         .right("Months", 6)
         .left("Last day", 10)
@@ -397,8 +397,8 @@ bool ending() {
         ++count;
         ReportLine line;
         line.left(reference, 5)
-            .left(property, 8)
-            .left(tenant, 21)
+            .left(property, 5)
+            .left(tenant, 19)
             .left(startText, 10)
             .right(months, 6)
             .left(lastText, 10)
@@ -486,7 +486,7 @@ bool tenants() {
     heading.left("Tenant", 21)
         .left("Ref", 5)
         .left("Prop.", 5)
-        .left("Address", 25)
+        .left("Address", 23)
         .left("Last day", 10);
     copyText(run.heading, sizeof run.heading, heading.text);
     uint32_t count = 0;
@@ -514,7 +514,7 @@ bool tenants() {
         line.left(tenant, 21)
             .left(reference, 5)
             .left(property, 5)
-            .left(address, 25)
+            .left(address, 23)
             .left(lastText, 10);
         return emit(line.text);
     });
