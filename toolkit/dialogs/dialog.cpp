@@ -6,12 +6,15 @@
 #include "include/pcscreen/regions.h"
 #include "include/pcscreen/text.h"
 #include "toolkit/dialogs/dialog_parts.h"
+#include "toolkit/mouse/clicks.h"
+#include "toolkit/regions/box_place.h"
 
 namespace pcscreen {
 
 namespace {
 
 using toolkit::hotLetter;
+using toolkit::isClick;
 using toolkit::PartCells;
 using toolkit::partCells;
 
@@ -24,19 +27,11 @@ bool takesFocus(const DialogPart& part) {
            (part.kind != PartKind::list || part.list != nullptr);
 }
 
-bool isClick(const MouseEvent& e) {
-    return e.kind == MouseEventKind::click || e.kind == MouseEventKind::doubleClick;
-}
-
-int16_t centred(int16_t place, int16_t size, int16_t screen) {
-    return place >= 0 ? place : static_cast<int16_t>((screen - size) / 2);
-}
-
 // The box's place on today's screen; the fields and lists follow it.
 void layOut(Dialog& d) {
     const ScreenGeometry g = screenGeometry();
-    d.boxTop = centred(d.top, d.height, g.rows);
-    d.boxLeft = centred(d.left, d.width, g.columns);
+    d.boxTop = toolkit::placeOrCentre(d.top, d.height, g.rows);
+    d.boxLeft = toolkit::placeOrCentre(d.left, d.width, g.columns);
     for (uint8_t i = 0; i < d.count; ++i) {
         DialogPart& part = d.parts[i];
         if (part.kind == PartKind::field && part.field != nullptr) {

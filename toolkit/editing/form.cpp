@@ -3,6 +3,7 @@
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/regions.h"
 #include "include/pcscreen/text.h"
+#include "toolkit/regions/box_place.h"
 
 namespace pcscreen {
 
@@ -34,15 +35,11 @@ uint8_t fieldAt(const Form& form, const MouseEvent& e) {
     return form.count;
 }
 
-int16_t centred(int16_t place, int16_t size, int16_t screen) {
-    return place >= 0 ? place : static_cast<int16_t>((screen - size) / 2);
-}
-
 // The box's place on today's screen; drawForm puts the fields' origins there.
 void layOut(Form& form) {
     const ScreenGeometry g = screenGeometry();
-    form.boxTop = centred(form.top, form.height, g.rows);
-    form.boxLeft = centred(form.left, form.width, g.columns);
+    form.boxTop = toolkit::placeOrCentre(form.top, form.height, g.rows);
+    form.boxLeft = toolkit::placeOrCentre(form.left, form.width, g.columns);
 }
 
 // What the box covers with the room its shadow may take.

@@ -3,6 +3,7 @@
 #include "toolkit/lists/list_cursor.h"
 #include "toolkit/lists/list_layout.h"
 #include "toolkit/lists/list_moves.h"
+#include "toolkit/mouse/clicks.h"
 #include "toolkit/regions/screen_cells.h"
 
 namespace pcscreen {
@@ -10,7 +11,7 @@ namespace pcscreen {
 StepResult listMouse(PickList& list, const MouseEvent& e) {
     const toolkit::ItemRows rows = toolkit::itemRows(list);
     const ScreenRect box = toolkit::cutToScreen(list.top, list.left, list.bottom, list.right);
-    const bool click = e.kind == MouseEventKind::click || e.kind == MouseEventKind::doubleClick;
+    const bool click = toolkit::isClick(e);
     if (e.row < box.top || e.row > box.bottom || e.column < box.left || e.column > box.right) {
         return {click ? StepOutcome::finished : StepOutcome::ignored, 0};
     }

@@ -2,6 +2,7 @@
 #include "include/pcscreen/menus.h"
 #include "include/pcscreen/pcscreen.h"
 #include "toolkit/menus/menu_text.h"
+#include "toolkit/regions/box_place.h"
 
 namespace pcscreen {
 
@@ -40,8 +41,8 @@ void layOutMenu(Menu& m) {
     auto width = static_cast<int16_t>(widest + 4 + 2 * m.margin);
     width = width < m.width ? m.width : width;
     const auto height = static_cast<int16_t>(m.count + 2 + 2 * m.margin);
-    m.boxTop = m.top >= 0 ? m.top : static_cast<int16_t>((g.rows - height) / 2);
-    m.boxLeft = m.left >= 0 ? m.left : static_cast<int16_t>((g.columns - width) / 2);
+    m.boxTop = toolkit::placeOrCentre(m.top, height, g.rows);
+    m.boxLeft = toolkit::placeOrCentre(m.left, width, g.columns);
     m.boxBottom = static_cast<int16_t>(m.boxTop + height - 1);
     m.boxRight = static_cast<int16_t>(m.boxLeft + width - 1);
 }

@@ -4,6 +4,7 @@
 #include "include/pcscreen/pcscreen.h"
 #include "include/pcscreen/popups.h"
 #include "include/pcscreen/text.h"
+#include "toolkit/mouse/clicks.h"
 
 namespace pcscreen {
 
@@ -114,10 +115,6 @@ uint8_t lowerCase(uint8_t c) {
     return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c - 'A' + 'a') : c;
 }
 
-bool isClick(const MouseEvent& e) {
-    return e.kind == MouseEventKind::click || e.kind == MouseEventKind::doubleClick;
-}
-
 // The message's layer: its box with the room a shadow may take.
 void placeLayer(Message& m, const Layout& l) {
     m.layer.top = static_cast<int16_t>(l.top - 1);
@@ -143,7 +140,8 @@ StepResult stepButtons(Message& m, const Event& e) {
     const uint8_t count = m.buttonCount;
     if (e.kind == EventKind::mouse) {
         const Layout l = layOut(m.text, m.title, m.buttons, count);
-        const uint8_t at = isClick(e.mouse) ? buttonAt(l, m.buttons, count, e.mouse) : count;
+        const uint8_t at =
+            toolkit::isClick(e.mouse) ? buttonAt(l, m.buttons, count, e.mouse) : count;
         return at < count ? choose(at, 0, m) : StepResult{StepOutcome::ignored, 0};
     }
     switch (e.key) {
@@ -195,7 +193,7 @@ StepResult stepMessage(Message& m, const Event& e) {
         }
         return stepButtons(m, e);
     }
-    if (e.kind == EventKind::key || isClick(e.mouse)) {
+    if (e.kind == EventKind::key || toolkit::isClick(e.mouse)) {
         return {StepOutcome::finished, e.kind == EventKind::key ? e.key : int16_t{0}};
     }
     return {StepOutcome::ignored, 0};
