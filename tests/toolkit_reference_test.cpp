@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/toolkit_fixture.h"
+#include "tests/toolkit_script.h"
 
 namespace pcscreen {
 namespace {
@@ -77,10 +78,7 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              f.size = sizeof name;
              f.attribute = 0x70;
              beginField(f);
-             Event end;
-             end.kind = EventKind::key;
-             end.key = key::end;
-             stepField(f, end);
+             stepField(f, testing_support::keyEvent(key::end));
              drawField(f);
              Field p;
              p.row = 4;
@@ -184,10 +182,7 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              d.title = " Letting ";
              d.attribute = 0x1F;
              beginDialog(d);
-             Event enter;
-             enter.kind = EventKind::key;
-             enter.key = key::enter;
-             stepDialog(d, enter);
+             stepDialog(d, testing_support::keyEvent(key::enter));
              drawDialog(d);
              return std::string();
          }},
@@ -204,10 +199,7 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              list.item = fruitItem;
              list.typing = listTyping;
              beginList(list, 9);
-             Event typed;
-             typed.kind = EventKind::key;
-             typed.key = 'k';
-             stepList(list, typed);
+             stepList(list, testing_support::keyEvent('k'));
              drawList(list);
              return std::string();
          }},
@@ -254,10 +246,7 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              list.item = fruitItem;
              list.scrollBar = listScrollBar;
              beginList(list, 9);
-             Event down;
-             down.kind = EventKind::key;
-             down.key = key::pageDown;
-             stepList(list, down);
+             stepList(list, testing_support::keyEvent(key::pageDown));
              drawList(list);
              return std::string();
          }},
@@ -281,10 +270,7 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              drawMenuBar(bar);
              drawStatusLine(status);
              pullDownMenu(bar, 0);
-             Event down;
-             down.kind = EventKind::key;
-             down.key = key::down;
-             stepMenuBar(bar, down);
+             stepMenuBar(bar, testing_support::keyEvent(key::down));
              drawMenuBar(bar);
              drawMenu(bar.pullDown);
              std::string picture = api::textDump(*vpc::VirtualPC::current());
@@ -323,10 +309,7 @@ const std::map<std::string, std::function<std::string()>>& scenes() {
              viewer.bufferCells = 600;
              drawTextViewer(viewer);
              for (const char c : {'f', 'i', 'n', 'd'}) {
-                 Event typed;
-                 typed.kind = EventKind::key;
-                 typed.key = c;
-                 stepTextViewer(viewer, typed);
+                 stepTextViewer(viewer, testing_support::keyEvent(c));
              }
              drawTextViewer(viewer);
              return std::string();
