@@ -78,6 +78,28 @@ TEST_F(StatusLines, AClickOnALabelComesInAsItsKey) {
               (std::vector<std::string>{"key 97", "mouse 24", "key 13", "mouse 5", "key 98"}));
 }
 
+// A label whose key is a hot key runs its handler, as the key typed does, over whatever tool reads
+// the source: the click comes in as nothing.
+TEST_F(StatusLines, AClickOnAHotKeysLabelRunsItsHandler) {
+    static int ran;
+    ran = 0;
+    ASSERT_EQ(setHotKey(key::f1, [](int16_t) -> int16_t { return ++ran; }), 1);
+    testing_support::ScriptInput script({mouseStep(MouseEventKind::click, 24, 2), keyStep('b')});
+    StatusInput state;
+    state.line = &line;
+    state.inner = script.source();
+    const InputSource source = statusLineInput(state);
+    std::vector<int16_t> keys;
+    for (Event e = nextEvent(source); e.kind != EventKind::stop; e = nextEvent(source)) {
+        if (e.kind != EventKind::none) {
+            keys.push_back(e.key);
+        }
+    }
+    setHotKey(key::f1, nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(keys, (std::vector<int16_t>{'b'}));
+}
+
 // Forty lines of a report.
 void reportLine(void*, uint16_t index, char* buffer, uint16_t size) {
     std::snprintf(buffer, size, "Line %02u of the report%s", index,
@@ -179,8 +201,8 @@ TEST_F(Viewer, AResizeWhileTheViewerIsOpen) {
     using namespace key;
     testing_support::expectSameAfterResize(fresh, scene, keySteps({end}), keySteps({up}), 12, 44);
     testing_support::expectSameAfterResize(fresh, scene, keySteps({'p', 'a', 'i'}), {}, 30, 100);
-    testing_support::expectSameAfterResize(fresh, scene, keySteps({down, down}), keySteps({down}), 50,
-                                           132);
+    testing_support::expectSameAfterResize(fresh, scene, keySteps({down, down}), keySteps({down}),
+                                           50, 132);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ void drawStatusLine(const StatusLine& line);
 // The key of the label a click (or double click) lands on, or 0.
 int16_t statusLineKey(const StatusLine& line, const MouseEvent& event);
 
-// A source over another one: a click on a label becomes a key event of its key; the rest passes
-// as it came. The state must stay where it is while the source is read.
+// A source over another one: a click on a label becomes a key event of its key (or, for a hot key,
+// runs its handler as the key typed does, and comes in as nothing); the rest passes as it came. The
+// state must stay where it is while the source is read.
 struct StatusInput {
     const StatusLine* line = nullptr;
     InputSource inner;

@@ -1,5 +1,6 @@
 #include "include/pcscreen/status_line.h"
 
+#include "core/keyboard/hot_keys.h"
 #include "include/pcscreen/pcscreen.h"
 
 namespace pcscreen {
@@ -34,8 +35,10 @@ Event readThrough(void* context) {
         const int16_t key = statusLineKey(*state.line, e.mouse);
         if (key != 0) {
             e = Event{};
-            e.kind = EventKind::key;
-            e.key = key;
+            if (dispatchHotKey(key) == 0) {  // a hot key runs as it does when typed
+                e.kind = EventKind::key;
+                e.key = key;
+            }
         }
     }
     return e;
