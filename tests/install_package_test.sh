@@ -111,6 +111,8 @@ for keys in "Enter,Tab,Tab,Tab,Tab,Tab,F2" "Enter,Tab,Tab,Tab,Tab,Tab,F2,F1" "F1
       fail "stockbook: a resize after $keys$after is not as the new size from the start"
   done
 done
+row "Enter,Click:24:2" 10 | grep -q "│   Enter or a double click           open the item" ||
+  fail "stockbook: a click on F1 Help over the dialog: $(row Enter,Click:24:2 10)"
 row "Enter,Tab,Tab,Tab,Tab,Tab,F2,Resize:100x30" 20 | grep -q "│Bolton & Co │" ||
   fail "stockbook: no supplier list after the resize"
 [ -z "$("$stock" --keys "Esc,Y" --dump text | tr -d ' \n')" ] || fail "stockbook: Esc, Y does not leave"

@@ -434,9 +434,6 @@ StepResult stepBook(void*, const Event& event) {
             }
         }
         switch (event.key) {
-        case key::f1:
-            showHelp(0);
-            return {StepOutcome::taken};
         case key::f10:
             return useMenuBar();
         case key::ins:
