@@ -78,9 +78,10 @@ KEYS is a comma-separated list of steps:
 for example: Down,Enter,Wait:5,Esc
 
 Exit status: 0 the demo ended (or the sample was written); 2 a bad option or no terminal, a
-picture that cannot be written, or a sample not written; 3 the abort key ended it; 4 the recording or standard output could not be written
-(one line on standard error). A signal that ends it gives the terminal back first, and
-ends it with that signal's status (128 + the signal in a shell).
+picture that cannot be written, or a sample not written; 3 the abort key ended it; 4 the
+recording or standard output could not be written (one line on standard error). A signal
+that ends it gives the terminal back first, and ends it with that signal's status (128 +
+the signal in a shell).
 )";
 
 namespace {
