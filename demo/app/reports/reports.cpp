@@ -209,25 +209,86 @@ void dateText(const Date& date, char* text, uint16_t size) {
     }
 }
 
-void totalLine(const char* label, uint16_t width, int64_t pence, uint16_t amountWidth) {
+// A report's column: its heading, its width, and whether its values stand at the right.
+struct Column {
+    const char* name;
+    uint16_t width;
+    bool right;
+};
+
+template <uint16_t count>
+ReportLine columnLine(const Column (&columns)[count], const char* const (&values)[count]) {
+    ReportLine line;
+    for (uint16_t i = 0; i < count; ++i) {
+        if (columns[i].right) {
+            line.right(values[i], columns[i].width);
+        } else {
+            line.left(values[i], columns[i].width);
+        }
+    }
+    return line;
+}
+
+template <uint16_t count>
+void setHeading(const Column (&columns)[count]) {
+    const char* names[count];
+    for (uint16_t i = 0; i < count; ++i) {
+        names[i] = columns[i].name;
+    }
+    copyText(run.heading, sizeof run.heading, columnLine(columns, names).text);
+}
+
+template <uint16_t count>
+bool emitRow(const Column (&columns)[count], const char* const (&values)[count]) {
+    return emit(columnLine(columns, values).text);
+}
+
+// The label over the columns from first to the one before the last, the sum under the last;
+// blank under the columns before first.
+template <uint16_t count>
+bool sumLine(const Column (&columns)[count], uint16_t first, const char* label, int64_t pence) {
+    uint16_t before = 0, span = 0;
+    for (uint16_t i = 0; i + 1 < count; ++i) {
+        uint16_t& width = i < first ? before : span;
+        const bool opens = i == 0 || i == first;
+        width = static_cast<uint16_t>(width + (opens ? 0 : 2) + columns[i].width);
+    }
     char amount[valueSize];
     money(pence, amount, sizeof amount);
     ReportLine line;
-    line.left(label, width).right(amount, amountWidth);
-    emit("") && emit(line.text);
+    if (first > 0) {
+        line.left("", before);
+    }
+    line.left(label, span).right(amount, columns[count - 1].width);
+    return emit(line.text);
 }
+
+// "Total: 3 lettings", or with another lead.
+void countLabel(char* label, const char* lead, uint32_t count, const char* one, const char* many) {
+    TextBuilder(label, reportLineSize)
+        .add(lead)
+        .addNumber(static_cast<int32_t>(count))
+        .add(count == 1 ? one : many);
+}
+
+// The count under the report's lines; false when the report stopped.
+bool countTotal(uint32_t count, const char* one, const char* many) {
+    char label[reportLineSize];
+    countLabel(label, "Total: ", count, one, many);
+    emit("") && emit(label);
+    return !run.pages.stopped;
+}
+
+constexpr Column rentRollColumns[] = {
+    {"Ref", 5, false},       {"Address", 22, false}, {"Town", 12, false},
+    {"Landlord", 15, false}, {"Rent", 10, true},
+};
 
 bool rentRoll() {
     if (!openProperties() || !openLandlords()) {
         return false;
     }
-    ReportLine heading;
-    heading.left("Ref", 5)
-        .left("Address", 22)
-        .left("Town", 12)
-        .left("Landlord", 15)
-        .right("Rent", 10);
-    copyText(run.heading, sizeof run.heading, heading.text);
+    setHeading(rentRollColumns);
     uint32_t count = 0;
     int64_t total = 0;
     const bool whole = walk(run.properties, run.propertyByRef, [&] {
@@ -245,24 +306,24 @@ bool rentRoll() {
         money(rent, amount, sizeof amount);
         ++count;
         total += rent;
-        ReportLine line;
-        line.left(reference, 5).left(address, 22).left(town, 12).left(name, 15).right(amount, 10);
-        return emit(line.text);
+        return emitRow(rentRollColumns, {reference, address, town, name, amount});
     });
     if (!whole) {
         return false;
     }
     char label[reportLineSize];
-    TextBuilder(label, sizeof label)
-        .add("Total: ")
-        .addNumber(static_cast<int32_t>(count))
-        .add(count == 1 ? " property" : " properties");
-    totalLine(label, 5 + 2 + 22 + 2 + 12 + 2 + 15, total, 10);
+    countLabel(label, "Total: ", count, " property", " properties");
+    emit("") && sumLine(rentRollColumns, 0, label, total);
     return !run.pages.stopped;
 }
 
 // A landlord's group of properties: its line before the first, then the properties and their
 // subtotal; nothing when none passes the filters.
+constexpr Column landlordColumns[] = {
+    {"Code", 4, false},  {"Ref", 5, false},  {"Address", 25, false},
+    {"Town", 12, false}, {"Rent", 10, true},
+};
+
 struct Group {
     uint32_t count = 0;
     int64_t subtotal = 0;
@@ -284,24 +345,16 @@ bool addToGroup(Group& group, const char* code, const char* name, const char* ph
     money(rent, amount, sizeof amount);
     ++group.count;
     group.subtotal += rent;
-    ReportLine line;
-    line.left("", 4).left(reference, 5).left(address, 25).left(town, 12).right(amount, 10);
-    return emit(line.text);
+    return emitRow(landlordColumns, {"", reference, address, town, amount});
 }
 
 bool endGroup(const Group& group) {
     if (group.count == 0) {
         return true;
     }
-    char label[reportLineSize], amount[valueSize];
-    TextBuilder(label, sizeof label)
-        .add("Subtotal: ")
-        .addNumber(static_cast<int32_t>(group.count))
-        .add(group.count == 1 ? " property" : " properties");
-    money(group.subtotal, amount, sizeof amount);
-    ReportLine line;
-    line.left("", 4).left(label, 5 + 2 + 25 + 2 + 12).right(amount, 10);
-    return emit(line.text) && emit("");
+    char label[reportLineSize];
+    countLabel(label, "Subtotal: ", group.count, " property", " properties");
+    return sumLine(landlordColumns, 1, label, group.subtotal) && emit("");
 }
 
 bool byLandlord() {
@@ -309,9 +362,7 @@ bool byLandlord() {
         !openIndex(run.propertyByLandlord, run.properties, "PROPLAND.NDX", "LANDLORD+REF")) {
         return false;
     }
-    ReportLine heading;
-    heading.left("Code", 4).left("Ref", 5).left("Address", 25).left("Town", 12).right("Rent", 10);
-    copyText(run.heading, sizeof run.heading, heading.text);
+    setHeading(landlordColumns);
     uint32_t landlords = 0;
     uint32_t properties = 0;
     int64_t total = 0;
@@ -354,27 +405,20 @@ bool byLandlord() {
         .add(landlords == 1 ? " landlord, " : " landlords, ")
         .addNumber(static_cast<int32_t>(properties))
         .add(properties == 1 ? " property" : " properties");
-    ReportLine line;
-    char amount[valueSize];
-    money(total, amount, sizeof amount);
-    line.left(label, 4 + 2 + 5 + 2 + 25 + 2 + 12).right(amount, 10);
-    emit(line.text);
+    sumLine(landlordColumns, 0, label, total);
     return !run.pages.stopped;
 }
+
+constexpr Column endingColumns[] = {
+    {"Ref", 5, false},   {"Prop.", 5, false},     {"Tenant", 19, false}, {"Start", 10, false},
+    {"Months", 6, true}, {"Last day", 10, false}, {"Days", 5, true},
+};
 
 bool ending() {
     if (!openLettings() || (filtered() && !openProperties())) {
         return false;
     }
-    ReportLine heading;
-    heading.left("Ref", 5)
-        .left("Prop.", 5)
-        .left("Tenant", 19)
-        .left("Start", 10)
-        .right("Months", 6)
-        .left("Last day", 10)
-        .right("Days", 5);
-    copyText(run.heading, sizeof run.heading, heading.text);
+    setHeading(endingColumns);
     uint32_t count = 0;
     const bool whole = walk(run.lettings, run.lettingByRef, [&] {
         Date start, last;
@@ -395,26 +439,10 @@ bool ending() {
         dateText(last, lastText, sizeof lastText);
         numberToText(days, left, sizeof left);
         ++count;
-        ReportLine line;
-        line.left(reference, 5)
-            .left(property, 5)
-            .left(tenant, 19)
-            .left(startText, 10)
-            .right(months, 6)
-            .left(lastText, 10)
-            .right(left, 5);
-        return emit(line.text);
+        return emitRow(endingColumns,
+                       {reference, property, tenant, startText, months, lastText, left});
     });
-    if (!whole) {
-        return false;
-    }
-    char label[reportLineSize];
-    TextBuilder(label, sizeof label)
-        .add("Total: ")
-        .addNumber(static_cast<int32_t>(count))
-        .add(count == 1 ? " letting" : " lettings");
-    emit("") && emit(label);
-    return !run.pages.stopped;
+    return whole && countTotal(count, " letting", " lettings");
 }
 
 // Whether a letting of the current property runs today.
@@ -429,14 +457,17 @@ bool letToday(const char* reference) {
     return false;
 }
 
+constexpr Column vacantColumns[] = {
+    {"Ref", 5, false}, {"Address", 25, false}, {"Town", 12, false},
+    {"Beds", 4, true}, {"Rent", 10, true},
+};
+
 bool vacant() {
     if (!openProperties() || !openTable(run.lettings, "LETTING.DBF") ||
         !openIndex(run.lettingByProperty, run.lettings, "LETPROP.NDX", "PROPERTY")) {
         return false;
     }
-    ReportLine heading;
-    heading.left("Ref", 5).left("Address", 25).left("Town", 12).right("Beds", 4).right("Rent", 10);
-    copyText(run.heading, sizeof run.heading, heading.text);
+    setHeading(vacantColumns);
     uint32_t count = 0;
     uint32_t of = 0;
     int64_t total = 0;
@@ -458,9 +489,7 @@ bool vacant() {
         money(rent, amount, sizeof amount);
         ++count;
         total += rent;
-        ReportLine line;
-        line.left(reference, 5).left(address, 25).left(town, 12).right(beds, 4).right(amount, 10);
-        return emit(line.text);
+        return emitRow(vacantColumns, {reference, address, town, beds, amount});
     });
     if (!whole) {
         return false;
@@ -472,9 +501,14 @@ bool vacant() {
         .add(" vacant of ")
         .addNumber(static_cast<int32_t>(of))
         .add(of == 1 ? " property" : " properties");
-    totalLine(label, 5 + 2 + 25 + 2 + 12 + 2 + 4, total, 10);
+    emit("") && sumLine(vacantColumns, 0, label, total);
     return !run.pages.stopped;
 }
+
+constexpr Column tenantColumns[] = {
+    {"Tenant", 21, false},  {"Ref", 5, false},       {"Prop.", 5, false},
+    {"Address", 23, false}, {"Last day", 10, false},
+};
 
 bool tenants() {
     if (!openTable(run.lettings, "LETTING.DBF") ||
@@ -482,13 +516,7 @@ bool tenants() {
         !openProperties()) {
         return false;
     }
-    ReportLine heading;
-    heading.left("Tenant", 21)
-        .left("Ref", 5)
-        .left("Prop.", 5)
-        .left("Address", 23)
-        .left("Last day", 10);
-    copyText(run.heading, sizeof run.heading, heading.text);
+    setHeading(tenantColumns);
     uint32_t count = 0;
     const bool whole = walk(run.lettings, run.lettingByTenant, [&] {
         char tenant[valueSize], reference[valueSize], property[valueSize], address[valueSize];
@@ -510,24 +538,9 @@ bool tenants() {
             dateText(last, lastText, sizeof lastText);
         }
         ++count;
-        ReportLine line;
-        line.left(tenant, 21)
-            .left(reference, 5)
-            .left(property, 5)
-            .left(address, 23)
-            .left(lastText, 10);
-        return emit(line.text);
+        return emitRow(tenantColumns, {tenant, reference, property, address, lastText});
     });
-    if (!whole) {
-        return false;
-    }
-    char label[reportLineSize];
-    TextBuilder(label, sizeof label)
-        .add("Total: ")
-        .addNumber(static_cast<int32_t>(count))
-        .add(count == 1 ? " tenant" : " tenants");
-    emit("") && emit(label);
-    return !run.pages.stopped;
+    return whole && countTotal(count, " tenant", " tenants");
 }
 
 void makeTitle(const ReportRequest& request) {
