@@ -413,15 +413,16 @@ StepResult LettingsDemo::onMenu(const Event& event) {
     if (r.key == key::esc || menu_.choice == quitEntry) {
         return r;
     }
-#if PCSCREEN_DEMO_REPORTS
     if (menu_.choice == listCount) {
-        if (!showDemoReports(demoInput())) {
+        const ReportsShown reports = showDemoReports(demoInput());
+        if (reports == ReportsShown::stopped) {
             return {StepOutcome::stopped, r.key};
         }
-        drawCurrent();
-        return {StepOutcome::taken, r.key};
+        if (reports == ReportsShown::shown) {
+            drawCurrent();
+            return {StepOutcome::taken, r.key};
+        }
     }
-#endif
     table_ = menu_.choice;
     openBrowse();
     drawCurrent();

@@ -9,7 +9,7 @@
 
 namespace pcscreen::demo {
 
-bool showDemoReports(const InputSource& input) {
+ReportsShown showDemoReports(const InputSource& input) {
     const std::string directory = demoDataDirectory() + "/";
     ReportsScreen screen;
     screen.directory = directory.c_str();
@@ -20,7 +20,7 @@ bool showDemoReports(const InputSource& input) {
     screen.today = {static_cast<int16_t>(year), month, day};
     screen.printer = hostReportPrinter(screen.pageLength);
     screen.input = input;
-    return showReports(screen);
+    return showReports(screen) ? ReportsShown::shown : ReportsShown::stopped;
 }
 
 }  // namespace pcscreen::demo
